@@ -1,0 +1,138 @@
+#include "game.h"
+
+#include "score.h"
+
+#include <cmath>
+
+namespace pegvault {
+
+namespace {
+
+constexpr char CR = '\r';
+const std::string WinMessage = "Yes! You're a winner!";
+const std::string LoseMessage = "Sorry... You lose!";
+const std::string LoseAfterLastRowMessage = LoseMessage + CR + "Click OK to watch the code";
+const std::string PeepQuestion =
+    std::string("Do you realy want to cheat and watch the code?") + CR + "You will lose this game!";
+
+constexpr std::int16_t FirstRow = 1;
+constexpr std::int16_t LastRow = RowCount;
+constexpr std::int16_t WinningBlacks = CodeLength;
+
+} // namespace
+
+Game::Game(GameState& state, View& view, RandomSource& random, const LevelMarks& marks)
+    : m_state(state), m_view(view), m_random(random), m_marks(marks)
+{
+}
+
+void Game::Initialize()
+{
+    m_random.Reseed();
+    m_view.RemoveImages();
+    m_state.GameOver = false;
+    for (int p = 1; p <= PositionCount; ++p) {
+        for (std::int16_t r = FirstRow; r <= LastRow; ++r) {
+            m_state.Board(r, p) = BoardCell{};
+            m_view.SetRowLabelItalic(r, false);
+        }
+    }
+    CreateCode();
+    m_state.BlackPegCount = 0;
+    m_state.WhitePegCount = 0;
+    for (const auto& info : PegColors) {
+        m_state.LastPegIndex(info.color) = 0;
+        m_view.PlaceTemplate(info.color, info.paletteHome);
+    }
+    m_state.CurrentRow = FirstRow;
+    m_view.SetRowLabelItalic(FirstRow, true);
+}
+
+std::int16_t Game::DrawColorNumber()
+{
+    return static_cast<std::int16_t>(std::floor(m_state.ColorCount * m_random.Next()) + 1);
+}
+
+void Game::CreateCode()
+{
+    std::array<std::int16_t, CodeLength + 1> number{};
+    number[1] = DrawColorNumber();
+    bool DoubleUsed = false;
+    m_view.SetPurpleTemplateVisible(m_state.ColorCount != 6);
+
+    const DoublesPolicy policy = PolicyFromMarks(m_marks);
+    m_view.SetLevelCaption(LevelCaption(m_state.ColorCount, policy));
+
+    for (int i = 2; i <= CodeLength; ++i) {
+        bool rejected = false;
+        do {
+            number[i] = DrawColorNumber();
+            rejected = false;
+            for (int j = 1; j < i && policy != DoublesPolicy::MoreDoubles; ++j) {
+                if (number[i] != number[j]) {
+                    continue;
+                }
+                if (policy == DoublesPolicy::NoDoubles || DoubleUsed) {
+                    rejected = true;
+                } else {
+                    DoubleUsed = true;
+                }
+            }
+        } while (rejected);
+    }
+
+    for (int i = 1; i <= CodeLength; ++i) {
+        m_state.SecretCode(i) = std::string(ColorName(ColorOfNumber(number[i])));
+    }
+}
+
+bool Game::RowIsFull() const
+{
+    for (int p = 1; p <= PositionCount; ++p) {
+        if (m_state.Board(m_state.CurrentRow, p).Color.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Game::GetScores()
+{
+    if (m_state.GameOver || !RowIsFull()) {
+        return;
+    }
+    const std::int16_t row = m_state.CurrentRow;
+    const Code guess{m_state.Board(row, 1).Color, m_state.Board(row, 2).Color, m_state.Board(row, 3).Color,
+                     m_state.Board(row, 4).Color};
+    const Score score = ScoreGuess(guess, m_state.SecretCode);
+    m_view.PutScore(row, score.black, score.white);
+
+    if (score.black == WinningBlacks) {
+        m_view.PrintCode();
+        m_view.MsgBox(WinMessage, MsgBoxButtons::OK, MessageTitle);
+        m_state.GameOver = true;
+    } else if (row == LastRow) {
+        m_view.MsgBox(LoseAfterLastRowMessage, MsgBoxButtons::OK, MessageTitle);
+        m_view.PrintCode();
+        m_state.GameOver = true;
+    } else {
+        m_view.SetRowLabelItalic(m_state.CurrentRow, false);
+        ++m_state.CurrentRow;
+        m_view.SetRowLabelItalic(m_state.CurrentRow, true);
+    }
+}
+
+void Game::PeepCode()
+{
+    if (m_state.GameOver) {
+        return;
+    }
+    if (m_view.MsgBox(PeepQuestion, MsgBoxButtons::YesNo, MessageTitle) != MsgBoxResult::Yes) {
+        return;
+    }
+    m_state.GameOver = true;
+    m_view.PrintCode();
+    m_view.MsgBox(LoseMessage, MsgBoxButtons::OK, MessageTitle);
+}
+
+} // namespace pegvault

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pegvault {
+
+// The six entries of the Level menu, in menu order.
+enum class LevelEntry {
+    Mnu6ColorsNoDoubles,
+    Mnu6Colors1Double,
+    Mnu6ColorsMoreDoubles,
+    Mnu7ColorsNoDoubles,
+    Mnu7Colors1Double,
+    Mnu7ColorsMoreDoubles,
+};
+
+inline constexpr std::array<LevelEntry, 6> LevelEntries{
+    LevelEntry::Mnu6ColorsNoDoubles,   LevelEntry::Mnu6Colors1Double,
+    LevelEntry::Mnu6ColorsMoreDoubles, LevelEntry::Mnu7ColorsNoDoubles,
+    LevelEntry::Mnu7Colors1Double,     LevelEntry::Mnu7ColorsMoreDoubles,
+};
+
+enum class DoublesPolicy { NoDoubles, OneDouble, MoreDoubles };
+
+/* 6 or 7 */
+std::int16_t LevelColorCount(LevelEntry entry);
+
+// The rule on repeated colours is kept only as the check marks of the Level
+// menu; the rules read it through this.
+class LevelMarks {
+public:
+    virtual ~LevelMarks() = default;
+    virtual bool IsChecked(LevelEntry entry) const = 0;
+};
+
+// Asks, in this order: is a "1 Double" entry checked; else a "More Doubles"
+// entry; else it is no doubles.
+DoublesPolicy PolicyFromMarks(const LevelMarks& marks);
+
+// Lines joined by a lone carriage return, e.g. " 6 Colors\rNo Doubles".
+std::string LevelCaption(std::int16_t ColorCount, DoublesPolicy policy);
+
+// Marks held as a value: the one checked entry.
+class CheckedEntry : public LevelMarks {
+public:
+    explicit CheckedEntry(LevelEntry entry = LevelEntry::Mnu6ColorsNoDoubles) : m_entry(entry) {}
+    bool IsChecked(LevelEntry entry) const override { return entry == m_entry; }
+    void Check(LevelEntry entry) { m_entry = entry; }
+
+private:
+    LevelEntry m_entry;
+};
+
+} // namespace pegvault

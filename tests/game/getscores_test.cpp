@@ -1,0 +1,155 @@
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+namespace {
+
+const std::string Win = "MsgBox PegVault OK Yes! You're a winner!";
+const std::string LossAfterRow6 = "MsgBox PegVault OK Sorry... You lose!\rClick OK to watch the code";
+const std::string PeepQuestion =
+    "MsgBox PegVault YesNo Do you realy want to cheat and watch the code?\rYou will lose this game!";
+const std::string Lost = "MsgBox PegVault OK Sorry... You lose!";
+
+class GetScoresTest : public ::testing::Test {
+protected:
+    GameState state;
+    RecordingView view;
+    ScriptedRandom random;
+    CheckedEntry marks;
+    Game game{state, view, random, marks};
+
+    void SetUp() override
+    {
+        state.ColorCount = 6;
+        random.Script({1, 2, 3, 4}, 6);  // Red Green Blue Yellow
+        game.Initialize();
+        view.calls.clear();
+    }
+
+    void Place(const Code& guess)
+    {
+        for (int p = 1; p <= 4; ++p) {
+            state.Board(state.CurrentRow, p) = BoardCell{guess(p), static_cast<std::int16_t>(state.CurrentRow)};
+        }
+    }
+
+    void PlayMissRows(int rows)
+    {
+        for (int i = 0; i < rows; ++i) {
+            Place({"Orange", "Orange", "Brown", "Red"});
+            game.GetScores();
+        }
+        view.calls.clear();
+    }
+};
+
+TEST_F(GetScoresTest, IncompleteRowDoesNothing)
+{
+    Place({"Red", "Red", "Red", "Red"});
+    state.Board(1, 3) = BoardCell{};
+    game.GetScores();
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(state.CurrentRow, 1);
+
+    state.Board(1, 3) = BoardCell{"Blue", 1};
+    game.GetScores();
+    EXPECT_EQ(view.calls.front(), "PutScore 1 2 0");
+}
+
+TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)
+{
+    Place({"Green", "Red", "Blue", "Brown"});
+    game.GetScores();
+    game.GetScores();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 1 1 2", "Italic 1 off", "Italic 2 on"}));
+    EXPECT_EQ(state.CurrentRow, 2);
+    EXPECT_FALSE(state.GameOver);
+}
+
+TEST_F(GetScoresTest, NoCommonColourScoresNothingAndMovesOn)
+{
+    Place({"Orange", "Brown", "Orange", "Brown"});
+    game.GetScores();
+    EXPECT_EQ(view.calls.front(), "PutScore 1 0 0");
+    EXPECT_EQ(state.CurrentRow, 2);
+}
+
+TEST_F(GetScoresTest, WinShowsTheCodeBeforeItsMessage)
+{
+    PlayMissRows(2);
+    Place({"Red", "Green", "Blue", "Yellow"});
+    game.GetScores();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 3 4 0", "PrintCode", Win}));
+    EXPECT_TRUE(state.GameOver);
+    EXPECT_EQ(state.CurrentRow, 3);
+}
+
+TEST_F(GetScoresTest, RightGuessInRowSixWins)
+{
+    PlayMissRows(5);
+    ASSERT_EQ(state.CurrentRow, 6);
+    Place({"Red", "Green", "Blue", "Yellow"});
+    game.GetScores();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 4 0", "PrintCode", Win}));
+    EXPECT_TRUE(state.GameOver);
+}
+
+TEST_F(GetScoresTest, LossAfterRowSixShowsItsMessageBeforeTheCode)
+{
+    PlayMissRows(5);
+    Place({"Yellow", "Blue", "Green", "Red"});
+    game.GetScores();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 0 4", LossAfterRow6, "PrintCode"}));
+    EXPECT_TRUE(state.GameOver);
+    EXPECT_EQ(state.CurrentRow, 6);
+}
+
+TEST_F(GetScoresTest, EndedGameRefusesScoringAndPeeking)
+{
+    PlayMissRows(5);
+    Place({"Red", "Green", "Blue", "Yellow"});
+    game.GetScores();
+    view.calls.clear();
+
+    game.GetScores();
+    game.PeepCode();
+    EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(GetScoresTest, PeepAnsweredNoChangesNothingAndAsksAgainNextTime)
+{
+    Place({"Red", "Green", "Blue", "Brown"});
+    view.answers = {MsgBoxResult::No, MsgBoxResult::No};
+    game.PeepCode();
+    game.PeepCode();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{PeepQuestion, PeepQuestion}));
+    EXPECT_FALSE(state.GameOver);
+
+    game.GetScores();
+    EXPECT_EQ(view.calls.at(2), "PutScore 1 3 0") << "the game goes on";
+}
+
+TEST_F(GetScoresTest, PeepAnsweredYesShowsTheCodeThenLoses)
+{
+    PlayMissRows(2);
+    view.answers = {MsgBoxResult::Yes};
+    game.PeepCode();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{PeepQuestion, "PrintCode", Lost}));
+    EXPECT_TRUE(state.GameOver);
+    EXPECT_EQ(state.CurrentRow, 3) << "a peek leaves the row where it was";
+
+    view.calls.clear();
+    Place({"Red", "Green", "Blue", "Yellow"});
+    game.GetScores();
+    game.PeepCode();
+    EXPECT_TRUE(view.calls.empty());
+
+    random.Script({1, 2, 3, 4}, 6);
+    game.Initialize();
+    EXPECT_FALSE(state.GameOver) << "only a new game reopens the board";
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs the Debian/Ubuntu packages that `make run` or `make test` needs.
+# As root it runs apt-get; otherwise it prints the one line to run.
+set -eu
+
+run_packages="g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core"
+test_packages="$run_packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils"
+
+case "${1:-run}" in
+    run) wanted=$run_packages ;;
+    test) wanted=$test_packages ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=""
+for package in $wanted; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    case "$status" in
+        *"install ok installed"*) ;;
+        *) missing="$missing $package" ;;
+    esac
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    # shellcheck disable=SC2086
+    apt-get install -y -q --no-install-recommends $missing
+else
+    echo "Missing packages. Run:" >&2
+    echo "  sudo apt-get install -y$missing" >&2
+    exit 1
+fi
