@@ -1,0 +1,274 @@
+#include "formmain.h"
+
+#include "board/forms/dragcontroller.h"
+#include "board/forms/imagecontrol.h"
+#include "board/forms/label.h"
+#include "board/forms/menuentry.h"
+#include "board/forms/surface.h"
+#include "board/forms/twips.h"
+#include "layout.h"
+#include "pegartwork.h"
+#include "pegboard.h"
+
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace pegvault {
+
+namespace {
+
+using forms::ImageControl;
+using forms::MenuEntry;
+
+struct LevelItem {
+    LevelEntry entry;
+    const char* name;
+    const char* caption;
+};
+
+constexpr std::array<LevelItem, LevelEntries.size()> LevelItems{{
+    {LevelEntry::Mnu6ColorsNoDoubles, "Mnu6ColorsNoDoubles", "6 Colors, No Doubles"},
+    {LevelEntry::Mnu6Colors1Double, "Mnu6Colors1Double", "6 Colors, 1 Double Allowed"},
+    {LevelEntry::Mnu6ColorsMoreDoubles, "Mnu6ColorsMoreDoubles", "6 Colors, More Doubles Allowed"},
+    {LevelEntry::Mnu7ColorsNoDoubles, "Mnu7ColorsNoDoubles", "7 Colors, No Doubles"},
+    {LevelEntry::Mnu7Colors1Double, "Mnu7Colors1Double", "7 Colors, 1 Double Allowed"},
+    {LevelEntry::Mnu7ColorsMoreDoubles, "Mnu7ColorsMoreDoubles", "7 Colors, More Doubles Allowed"},
+}};
+
+const QColor WindowBackground(0xB9, 0xB9, 0xB9);
+
+QFont LabelFont(double pointSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+std::vector<forms::Line> BoardLines()
+{
+    std::vector<forms::Line> lines;
+    for (int i = 0; i < layout::LineCount; ++i) {
+        lines.push_back({geometry::GridLeft, layout::Line1Y(i), geometry::ScoreStripRight, layout::Line1Y(i)});
+    }
+    for (const double x : layout::Line2X) {
+        lines.push_back({x, geometry::GridTop, x, geometry::GridBottom});
+    }
+    return lines;
+}
+
+std::size_t Slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget* parent)
+    : QMainWindow(parent),
+      m_messageBox(messageBox),
+      m_game(m_state, *this, random, *this),
+      m_surface(new forms::Surface(this)),
+      m_drag(new forms::DragController(this))
+{
+    setWindowTitle(QStringLiteral("Pegvault"));
+    setWindowIcon(QIcon(QPixmap::fromImage(DrawPegPicture(PegPicture::Red, 2.0))));
+    CreateControls();
+    CreateMenus();
+    Form_Load();
+}
+
+FormMain::~FormMain() = default;
+
+void FormMain::CreateControls()
+{
+    m_surface->setObjectName(QStringLiteral("FormMain"));
+    m_surface->setFixedSize(forms::ToPixels(layout::ClientWidth), forms::ToPixels(layout::ClientHeight));
+    QPalette palette = m_surface->palette();
+    palette.setColor(QPalette::Window, WindowBackground);
+    m_surface->setPalette(palette);
+    m_surface->setAutoFillBackground(true);
+    m_surface->SetLines(BoardLines());
+    m_surface->OnDragDrop([this](ImageControl& Source, float X, float Y) { Form_DragDrop(Source, X, Y); });
+    setCentralWidget(m_surface);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_label2 = new forms::Label(m_surface, layout::Label2.Left, layout::Label2.Top, layout::Label2.Width,
+                                layout::Label2.Height);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setFont(LabelFont(layout::CaptionPointSize, false));
+    m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_label2->OnDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
+
+    for (int i = 0; i < layout::RowLabelCount; ++i) {
+        const layout::Box box = layout::Label1(i);
+        auto* label = new forms::Label(m_surface, box.Left, box.Top, box.Width, box.Height);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        label->setFont(LabelFont(layout::RowNumberPointSize, true));
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->SetCaption(QString::number(i + 1));
+        label->OnDragDrop([this, i](ImageControl& Source, float X, float Y) { Label1_DragDrop(i, Source, X, Y); });
+        m_label1.at(i) = label;
+    }
+
+    const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box) {
+        auto* button = new QPushButton(text, m_surface);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(forms::PixelRect(box.Left, box.Top, box.Width, box.Height));
+        button->setAutoDefault(false);
+        return button;
+    };
+    m_cmdStart = makeButton("CmdStart", QStringLiteral("(Re)Start"), layout::CmdStart);
+    m_cmdGetScores = makeButton("CmdGetScores", QStringLiteral("Get Scores"), layout::CmdGetScores);
+    connect(m_cmdStart, &QPushButton::clicked, this, [this] { CmdStart_Click(); });
+    connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
+    setTabOrder(m_cmdGetScores, m_cmdStart);
+    m_cmdGetScores->setFocus();
+
+    m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag);
+    for (const auto& info : PegColors) {
+        const PegColor color = info.color;
+        forms::ImageArray& images = m_pegs->Images(color);
+        images.OnMouseDown([this, color](std::int16_t Index, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
+            m_pegs->Peg_MouseDown(color, Index);
+        });
+        images.OnDragDrop([this, color](std::int16_t Index, ImageControl& Source, float X, float Y) {
+            Peg_DragDrop(color, Index, Source, X, Y);
+        });
+    }
+}
+
+void FormMain::CreateMenus()
+{
+    menuBar()->setNativeMenuBar(false);
+
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("MnuFile"));
+    m_mnuQuit = new MenuEntry(QStringLiteral("&Quit"), this, [this] { MnuQuit_Click(); });
+    m_mnuQuit->setObjectName(QStringLiteral("MnuQuit"));
+    mnuFile->addAction(m_mnuQuit);
+
+    QMenu* mnuLevel = menuBar()->addMenu(QStringLiteral("&Level"));
+    mnuLevel->setObjectName(QStringLiteral("MnuLevel"));
+    for (const auto& item : LevelItems) {
+        const LevelEntry entry = item.entry;
+        auto* action = new MenuEntry(QString::fromLatin1(item.caption), this, [this, entry] { MnuLevel_Click(entry); });
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->SetChecked(entry == LevelEntry::Mnu6ColorsNoDoubles);
+        mnuLevel->addAction(action);
+        m_levelEntries.at(Slot(entry)) = action;
+    }
+
+    QMenu* mnuCheat = menuBar()->addMenu(QStringLiteral("Cheat"));
+    mnuCheat->setObjectName(QStringLiteral("MnuCheat"));
+    m_mnuPeepCode = new MenuEntry(QStringLiteral("Peep Code"), this, [this] { MnuPeepCode_Click(); });
+    m_mnuPeepCode->setObjectName(QStringLiteral("MnuPeepCode"));
+    mnuCheat->addAction(m_mnuPeepCode);
+}
+
+forms::ImageArray& FormMain::Images(PegColor color) { return m_pegs->Images(color); }
+
+forms::ImageArray& FormMain::ScorePegs(bool black) { return black ? m_pegs->Black() : m_pegs->White(); }
+
+forms::Label& FormMain::RowLabel(int row) { return *m_label1.at(row - 1); }
+
+forms::Label& FormMain::LevelCaption() { return *m_label2; }
+
+MenuEntry& FormMain::Entry(LevelEntry entry) { return *m_levelEntries.at(Slot(entry)); }
+
+void FormMain::Form_Load()
+{
+    m_state.ColorCount = 6;
+    m_game.Initialize();
+}
+
+void FormMain::CmdStart_Click() { m_game.Initialize(); }
+
+void FormMain::CmdGetScores_Click() { m_game.GetScores(); }
+
+void FormMain::MnuLevel_Click(LevelEntry chosen)
+{
+    if (MsgBox("Restart game?", MsgBoxButtons::YesNo, MessageTitle) != MsgBoxResult::Yes) {
+        return;
+    }
+    m_state.ColorCount = LevelColorCount(chosen);
+    for (const LevelEntry entry : LevelEntries) {
+        Entry(entry).SetChecked(entry == chosen);
+    }
+    m_game.Initialize();
+}
+
+void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
+
+void FormMain::MnuPeepCode_Click() { m_game.PeepCode(); }
+
+// Drops on a control arrive measured from its own corner; the board works in
+// window coordinates, so the control's place is added first. A peg clicked
+// without moving thus lands back on its own hole.
+void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y) { m_pegs->DragDropRoutine(Source, X, Y); }
+
+void FormMain::Label1_DragDrop(int Index, ImageControl& Source, float X, float Y)
+{
+    const forms::Label& label = *m_label1.at(Index);
+    m_pegs->DragDropRoutine(Source, X + float(label.Left()), Y + float(label.Top()));
+}
+
+void FormMain::Label2_DragDrop(ImageControl& Source, float X, float Y)
+{
+    m_pegs->DragDropRoutine(Source, X + float(m_label2->Left()), Y + float(m_label2->Top()));
+}
+
+void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& Source, float X, float Y)
+{
+    const ImageControl* target = Images(color)(Index);
+    if (target == nullptr) {
+        return;
+    }
+    m_pegs->DragDropRoutine(Source, X + float(target->Left()), Y + float(target->Top()));
+}
+
+void FormMain::RemoveImages() { m_pegs->RemoveImages(); }
+
+void FormMain::SetRowLabelItalic(std::int16_t Row, bool italic) { RowLabel(Row).SetFontItalic(italic); }
+
+void FormMain::SetLevelCaption(const std::string& caption)
+{
+    m_label2->SetCaption(QString::fromStdString(caption));
+}
+
+void FormMain::SetPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->SetVisible(visible); }
+
+void FormMain::PlaceTemplate(PegColor color, Place place)
+{
+    ImageControl& palettePeg = *Images(color)(0);
+    palettePeg.SetTop(place.Top);
+    palettePeg.SetLeft(place.Left);
+}
+
+void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
+{
+    m_pegs->PutScore(Row, Black, White);
+}
+
+void FormMain::PrintCode() { m_pegs->PrintCode(); }
+
+MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
+{
+    const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
+    switch (m_messageBox.Show(this, QString::fromStdString(prompt), style, ToQString(title))) {
+    case forms::MsgBoxAnswer::Yes:
+        return MsgBoxResult::Yes;
+    case forms::MsgBoxAnswer::No:
+        return MsgBoxResult::No;
+    case forms::MsgBoxAnswer::OK:
+        break;
+    }
+    return MsgBoxResult::OK;
+}
+
+bool FormMain::IsChecked(LevelEntry entry) const { return m_levelEntries.at(Slot(entry))->Checked(); }
+
+} // namespace pegvault

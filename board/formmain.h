@@ -1,0 +1,90 @@
+#pragma once
+
+#include "board/forms/messagebox.h"
+#include "game/game.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+
+namespace pegvault {
+
+namespace forms {
+class DragController;
+class ImageArray;
+class ImageControl;
+class Label;
+class MenuEntry;
+class Surface;
+} // namespace forms
+
+class PegBoard;
+
+// The board window: the one window of the game. It lays out the controls,
+// hands their events to the rules, and carries out what the rules ask.
+class FormMain : public QMainWindow, private View, private LevelMarks {
+    Q_OBJECT
+
+public:
+    FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget* parent = nullptr);
+    ~FormMain() override;
+
+    const GameState& State() const { return m_state; }
+    forms::ImageArray& Images(PegColor color);
+    forms::ImageArray& ScorePegs(bool black);
+    forms::Label& RowLabel(int row);
+    forms::Label& LevelCaption();
+    forms::MenuEntry& Entry(LevelEntry entry);
+    forms::MenuEntry& PeepCodeEntry() { return *m_mnuPeepCode; }
+    forms::MenuEntry& QuitEntry() { return *m_mnuQuit; }
+    QPushButton& StartButton() { return *m_cmdStart; }
+    QPushButton& GetScoresButton() { return *m_cmdGetScores; }
+    forms::Surface& ClientArea() { return *m_surface; }
+
+private:
+    void CreateControls();
+    void CreateMenus();
+
+    void Form_Load();
+    void CmdStart_Click();
+    void CmdGetScores_Click();
+    void MnuLevel_Click(LevelEntry chosen);
+    void MnuQuit_Click();
+    void MnuPeepCode_Click();
+    void Form_DragDrop(forms::ImageControl& Source, float X, float Y);
+    void Label1_DragDrop(int Index, forms::ImageControl& Source, float X, float Y);
+    void Label2_DragDrop(forms::ImageControl& Source, float X, float Y);
+    void Peg_DragDrop(PegColor color, std::int16_t Index, forms::ImageControl& Source, float X, float Y);
+
+    // View
+    void RemoveImages() override;
+    void SetRowLabelItalic(std::int16_t Row, bool italic) override;
+    void SetLevelCaption(const std::string& caption) override;
+    void SetPurpleTemplateVisible(bool visible) override;
+    void PlaceTemplate(PegColor color, Place place) override;
+    void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White) override;
+    void PrintCode() override;
+    MsgBoxResult MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title) override;
+
+    // LevelMarks
+    bool IsChecked(LevelEntry entry) const override;
+
+    GameState m_state;
+    forms::MessageBox& m_messageBox;
+    Game m_game;
+    forms::Surface* m_surface;
+    forms::DragController* m_drag;
+    std::unique_ptr<PegBoard> m_pegs;
+    std::array<forms::Label*, RowCount> m_label1{};
+    forms::Label* m_label2 = nullptr;
+    QPushButton* m_cmdStart = nullptr;
+    QPushButton* m_cmdGetScores = nullptr;
+    forms::MenuEntry* m_mnuQuit = nullptr;
+    std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};
+    forms::MenuEntry* m_mnuPeepCode = nullptr;
+};
+
+} // namespace pegvault

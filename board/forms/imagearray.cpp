@@ -1,0 +1,87 @@
+#include "imagearray.h"
+
+#include "imagecontrol.h"
+
+namespace pegvault::forms {
+
+ImageArray::ImageArray(QWidget* parent, QString Tag, Picture picture, double Left, double Top, bool visible)
+    : m_parent(parent), m_tag(std::move(Tag)), m_picture(std::move(picture))
+{
+    auto* design = new ImageControl(*this, 0, m_parent);
+    design->resize(PictureAt(1.0).deviceIndependentSize().toSize());
+    design->SetLeft(Left);
+    design->SetTop(Top);
+    design->setVisible(visible);
+    m_elements.emplace(0, design);
+}
+
+ImageArray::~ImageArray()
+{
+    for (auto& [index, element] : m_elements) {
+        delete element.data();
+    }
+}
+
+ImageControl* ImageArray::operator()(std::int16_t index) const
+{
+    const auto found = m_elements.find(index);
+    return found == m_elements.end() ? nullptr : found->second.data();
+}
+
+bool ImageArray::Load(std::int16_t index)
+{
+    if (index < 1 || m_elements.count(index) > 0) {
+        return false;
+    }
+    const ImageControl& design = *m_elements.at(0);
+    auto* element = new ImageControl(*this, index, m_parent);
+    element->resize(design.size());
+    element->SetLeft(design.Left());
+    element->SetTop(design.Top());
+    element->hide();
+    m_elements.emplace(index, element);
+    return true;
+}
+
+bool ImageArray::Unload(std::int16_t index)
+{
+    const auto found = m_elements.find(index);
+    if (index < 1 || found == m_elements.end()) {
+        return false;
+    }
+    // The element may be the one whose event is being handled: it leaves the
+    // array now and is deleted once control is back in the event loop.
+    ImageControl* element = found->second.data();
+    m_elements.erase(found);
+    if (element != nullptr) {
+        element->hide();
+        element->deleteLater();
+    }
+    return true;
+}
+
+const QPixmap& ImageArray::PictureAt(qreal devicePixelRatio)
+{
+    auto found = m_pictures.find(devicePixelRatio);
+    if (found == m_pictures.end()) {
+        found = m_pictures.emplace(devicePixelRatio, QPixmap::fromImage(m_picture(devicePixelRatio))).first;
+    }
+    return found->second;
+}
+
+void ImageArray::MouseDown(std::int16_t Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X,
+                           float Y) const
+{
+    if (m_mouseDown) {
+        m_mouseDown(Index, Button, Shift, X, Y);
+    }
+}
+
+void ImageArray::DragDrop(std::int16_t Index, ImageControl& Source, float X, float Y) const
+{
+    if (m_dragDrop) {
+        m_dragDrop(Index, Source, X, Y);
+    }
+}
+
+} // namespace pegvault::forms

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class QWidget;
+
+namespace pegvault::forms {
+
+class ImageControl;
+
+// A control array of images. Element 0 is made with the array; Load makes a
+// further element as a hidden copy of element 0 (its picture, size, Tag and
+// place), Unload destroys one. Elements are numbered 1..32767 by the caller.
+class ImageArray {
+public:
+    using Picture = std::function<QImage(qreal devicePixelRatio)>;
+    using MouseDownHandler =
+        std::function<void(std::int16_t Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)>;
+    using DragDropHandler = std::function<void(std::int16_t Index, ImageControl& Source, float X, float Y)>;
+
+    ImageArray(QWidget* parent, QString Tag, Picture picture, double Left, double Top, bool visible);
+    ~ImageArray();
+    ImageArray(const ImageArray&) = delete;
+    ImageArray& operator=(const ImageArray&) = delete;
+
+    /* nullptr when the element is not loaded */
+    ImageControl* operator()(std::int16_t index) const;
+
+    /* 1 <= index; false, and nothing made, when the index is in use */
+    bool Load(std::int16_t index);
+    /* false when the element does not exist; element 0 is never unloaded */
+    bool Unload(std::int16_t index);
+
+    const QString& Tag() const { return m_tag; }
+    std::size_t LoadedCount() const { return m_elements.size() - 1; }
+
+    // Arrays without a drop handler let drops fall through to nothing.
+    void OnMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
+    void OnDragDrop(DragDropHandler handler) { m_dragDrop = std::move(handler); }
+
+    const QPixmap& PictureAt(qreal devicePixelRatio);
+    void MouseDown(std::int16_t Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) const;
+    void DragDrop(std::int16_t Index, ImageControl& Source, float X, float Y) const;
+
+private:
+    QWidget* m_parent;
+    QString m_tag;
+    Picture m_picture;
+    std::map<qreal, QPixmap> m_pictures;
+    std::map<std::int16_t, QPointer<ImageControl>> m_elements;
+    MouseDownHandler m_mouseDown;
+    DragDropHandler m_dragDrop;
+};
+
+} // namespace pegvault::forms

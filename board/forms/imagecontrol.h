@@ -1,0 +1,48 @@
+#pragma once
+
+#include "droptarget.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace pegvault::forms {
+
+class ImageArray;
+
+// One element of an image control array: a picture at its natural size,
+// placed in twips. It only reports presses and drops to its array.
+class ImageControl : public QWidget, public DropTarget {
+    Q_OBJECT
+
+public:
+    ImageControl(ImageArray& array, std::int16_t index, QWidget* parent);
+
+    std::int16_t Index() const { return m_index; }
+    const QString& Tag() const;
+    ImageArray& Array() const { return m_array; }
+
+    double Left() const { return m_left; }
+    double Top() const { return m_top; }
+    void SetLeft(double Left);
+    void SetTop(double Top);
+    bool Visible() const { return isVisible(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+    void DragDrop(ImageControl& Source, float X, float Y) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void MoveToPlace();
+
+    ImageArray& m_array;
+    std::int16_t m_index;
+    double m_left = 0;
+    double m_top = 0;
+};
+
+} // namespace pegvault::forms

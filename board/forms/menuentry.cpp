@@ -1,0 +1,23 @@
+#include "menuentry.h"
+
+namespace pegvault::forms {
+
+MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void()> click)
+    : QAction(caption, parent), m_click(std::move(click))
+{
+    connect(this, &QAction::triggered, this, [this] {
+        setChecked(m_checked);
+        if (m_click) {
+            m_click();
+        }
+    });
+}
+
+void MenuEntry::SetChecked(bool checked)
+{
+    m_checked = checked;
+    setCheckable(true);
+    setChecked(checked);
+}
+
+} // namespace pegvault::forms

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAction>
+
+#include <functional>
+
+namespace pegvault::forms {
+
+// A menu entry that can carry a check mark. Unlike a plain checkable action,
+// choosing it does not toggle the mark: only SetChecked changes it.
+class MenuEntry : public QAction {
+    Q_OBJECT
+
+public:
+    MenuEntry(const QString& caption, QObject* parent, std::function<void()> click);
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked);
+
+private:
+    std::function<void()> m_click;
+    bool m_checked = false;
+};
+
+} // namespace pegvault::forms

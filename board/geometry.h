@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/pegcolor.h"
+
+#include <cstdint>
+
+// Where things are on the board, in twips from the client area's top-left
+// corner. Row 1 is the bottom row; position 1 the leftmost hole.
+namespace pegvault::geometry {
+
+inline constexpr double GridLeft = 1200;
+inline constexpr double PositionWidth = 720;
+inline constexpr double GridRight = 4080;
+inline constexpr double GridTop = 720;
+inline constexpr double RowHeight = 1200;
+inline constexpr double GridBottom = 7920;
+inline constexpr double PegSquare = 480;
+inline constexpr double ScoreStripLeft = 4200;
+inline constexpr double ScoreStripRight = 5400;
+inline constexpr double ScoreColumnLeft = 4320;
+inline constexpr double ScoreColumnRight = 4800;
+inline constexpr float RevealRow = 6.8F;  // a line above row 6
+
+// Array_X: the position 1..4 whose band holds X, else 0. Array_Y: CurrentRow
+// if Y lies in its band, else 0. Band ends count as inside; on a shared edge
+// the left position and the upper row win.
+void ToArray(float X, float Y, std::int16_t CurrentRow, std::int16_t& Array_X, std::int16_t& Array_Y);
+
+/* 1 <= position <= 4; row may have a fraction */
+Place HolePlace(int position, double row);
+
+/* 1 <= Row <= 6, 1 <= slot <= 4: lower left, lower right, upper left, upper right */
+Place ScoreSlotPlace(int Row, int slot);
+
+} // namespace pegvault::geometry

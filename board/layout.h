@@ -1,0 +1,39 @@
+#pragma once
+
+#include "geometry.h"
+
+#include <array>
+
+// The window's design: every control's place and size, in twips.
+namespace pegvault::layout {
+
+inline constexpr double ClientWidth = 7500;
+inline constexpr double ClientHeight = 8025;
+
+struct Box {
+    double Left, Top, Width, Height;
+};
+
+inline constexpr Box CmdStart{5880, 2040, 1215, 495};
+inline constexpr Box CmdGetScores{5880, 5640, 1215, 495};
+inline constexpr Box Label2{5520, 120, 1815, 1455};
+
+inline constexpr int RowLabelCount = 6;
+/* 0 <= index <= 5; element i labels row i + 1 */
+constexpr Box Label1(int index) { return {120, 6840 - 1200.0 * index, 855, 975}; }
+
+inline constexpr double BlackTemplateLeft = 5880;
+inline constexpr double BlackTemplateTop = 6240;
+inline constexpr double WhiteTemplateLeft = 5880;
+inline constexpr double WhiteTemplateTop = 6840;
+
+inline constexpr double CaptionPointSize = 13.5;
+inline constexpr double RowNumberPointSize = 36;
+
+// Seven across the board at the row edges, seven down: the hole columns,
+// the gap and the score strip.
+inline constexpr int LineCount = 7;
+constexpr double Line1Y(int index) { return geometry::GridTop + geometry::RowHeight * index; }
+inline constexpr std::array<double, LineCount> Line2X{1200, 1920, 2640, 3360, 4080, 4200, 5400};
+
+} // namespace pegvault::layout

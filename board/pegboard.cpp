@@ -1,0 +1,178 @@
+#include "pegboard.h"
+
+#include "board/forms/imagecontrol.h"
+#include "geometry.h"
+#include "layout.h"
+#include "pegartwork.h"
+
+#include <limits>
+
+namespace pegvault {
+
+namespace {
+
+using forms::DragAction;
+using forms::ImageArray;
+using forms::ImageControl;
+
+constexpr std::array<PegPicture, ColorTotal> ColorPictures{
+    PegPicture::Red,    PegPicture::Green, PegPicture::Blue,   PegPicture::Yellow,
+    PegPicture::Orange, PegPicture::Brown, PegPicture::Purple,
+};
+
+constexpr std::array<PegColor, ColorTotal> RemovalOrder{
+    PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Yellow, PegColor::Orange, PegColor::Brown, PegColor::Purple,
+};
+
+constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
+
+ImageArray::Picture PictureOf(PegPicture picture)
+{
+    return [picture](qreal devicePixelRatio) { return DrawPegPicture(picture, devicePixelRatio); };
+}
+
+} // namespace
+
+PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& drag)
+    : m_state(state),
+      m_drag(drag),
+      m_black(surface, QString(), PictureOf(PegPicture::Black), layout::BlackTemplateLeft, layout::BlackTemplateTop,
+              false),
+      m_white(surface, QString(), PictureOf(PegPicture::White), layout::WhiteTemplateLeft, layout::WhiteTemplateTop,
+              false)
+{
+    for (const auto& info : PegColors) {
+        const auto slot = static_cast<std::size_t>(info.color) - 1;
+        m_colors.at(slot) =
+            std::make_unique<ImageArray>(surface, QString::fromUtf8(info.name.data(), qsizetype(info.name.size())),
+                                         PictureOf(ColorPictures.at(slot)), info.paletteHome.Left,
+                                         info.paletteHome.Top, true);
+    }
+}
+
+ImageControl* PegBoard::NewPeg(PegColor color)
+{
+    std::int16_t& last = m_state.LastPegIndex(color);
+    if (last == LastElementNumber) {
+        return nullptr;
+    }
+    ++last;
+    ImageArray& images = Images(color);
+    if (!images.Load(last)) {
+        return nullptr;
+    }
+    ImageControl* peg = images(last);
+    peg->SetLeft(PaletteHome(color).Left);
+    peg->SetTop(PaletteHome(color).Top);
+    peg->SetVisible(true);
+    return peg;
+}
+
+void PegBoard::Peg_MouseDown(PegColor color, std::int16_t Index)
+{
+    if (m_state.GameOver) {
+        return;
+    }
+    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color);
+    if (peg != nullptr) {
+        m_drag.Drag(*peg, DragAction::Begin);
+    }
+}
+
+void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
+{
+    if (m_state.GameOver) {
+        return;
+    }
+    std::int16_t Array_X = 0;
+    std::int16_t Array_Y = 0;
+    geometry::ToArray(X, Y, m_state.CurrentRow, Array_X, Array_Y);
+
+    const std::string tag = Source.Tag().toStdString();
+    for (int p = 1; p <= PositionCount; ++p) {
+        for (int r = 1; r <= RowCount; ++r) {
+            BoardCell& cell = m_state.Board(r, p);
+            if (cell.Color != tag || cell.PegIndex != Source.Index()) {
+                continue;
+            }
+            if (r != m_state.CurrentRow) {
+                m_drag.Drag(Source, DragAction::Cancel);
+                return;
+            }
+            cell = BoardCell{};
+        }
+    }
+
+    if (Array_X != 0 && Array_Y != 0 && m_state.Board(Array_Y, Array_X).Color.empty()) {
+        m_state.Board(Array_Y, Array_X) = BoardCell{tag, Source.Index()};
+        const Place place = geometry::HolePlace(Array_X, Array_Y);
+        Source.SetLeft(place.Left);
+        Source.SetTop(place.Top);
+        return;
+    }
+
+    m_drag.Drag(Source, DragAction::Cancel);
+    if (const auto color = ColorNamed(tag)) {
+        Images(*color).Unload(Source.Index());
+    }
+}
+
+void PegBoard::PutImage(ImageControl& C, std::int16_t X, float Y)
+{
+    const Place place = geometry::HolePlace(X, Y);
+    C.SetLeft(place.Left);
+    C.SetTop(place.Top);
+}
+
+void PegBoard::UnloadAll(ImageArray& array, std::int16_t& count)
+{
+    const std::int16_t n = count;
+    for (std::int16_t i = 1; i <= n && i > 0; ++i) {
+        array.Unload(i);
+    }
+    count = 0;
+}
+
+void PegBoard::RemoveImages()
+{
+    UnloadAll(m_black, m_state.BlackPegCount);
+    UnloadAll(m_white, m_state.WhitePegCount);
+    for (const PegColor color : RemovalOrder) {
+        UnloadAll(Images(color), m_state.LastPegIndex(color));
+    }
+}
+
+void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
+{
+    if (Black + White > PositionCount) {
+        return;
+    }
+    int n = 0;
+    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs) {
+        for (int i = 0; i < pegs; ++i) {
+            ++n;
+            ++count;
+            array.Load(count);
+            ImageControl* peg = array(count);
+            const Place place = geometry::ScoreSlotPlace(Row, n);
+            peg->SetVisible(true);
+            peg->SetTop(place.Top);
+            peg->SetLeft(place.Left);
+        }
+    };
+    draw(m_black, m_state.BlackPegCount, Black);
+    draw(m_white, m_state.WhitePegCount, White);
+}
+
+void PegBoard::PrintCode()
+{
+    for (std::int16_t i = 1; i <= CodeLength; ++i) {
+        const auto color = ColorNamed(m_state.SecretCode(i));
+        ImageControl* peg = color ? NewPeg(*color) : nullptr;
+        if (peg != nullptr) {
+            PutImage(*peg, i, geometry::RevealRow);
+        }
+    }
+}
+
+} // namespace pegvault

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "board/forms/dragcontroller.h"
+#include "board/forms/imagearray.h"
+#include "game/gamestate.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace pegvault {
+
+// The pegs on the window: the seven colour arrays (element 0 is the palette
+// peg), the two score-peg arrays, and what the game does with them.
+class PegBoard {
+public:
+    PegBoard(QWidget* surface, GameState& state, forms::DragController& drag);
+
+    forms::ImageArray& Images(PegColor color) { return *m_colors.at(static_cast<std::size_t>(color) - 1); }
+    forms::ImageArray& Black() { return m_black; }
+    forms::ImageArray& White() { return m_white; }
+
+    /* any element of the colour's array, 0 being the palette peg */
+    void Peg_MouseDown(PegColor color, std::int16_t Index);
+    /* X, Y in window twips */
+    void DragDropRoutine(forms::ImageControl& Source, float X, float Y);
+    /* 1 <= X <= 4; Y a row, possibly with a fraction */
+    void PutImage(forms::ImageControl& C, std::int16_t X, float Y);
+    void RemoveImages();
+    /* 1 <= Row <= 6; draws nothing when Black + White > 4 */
+    void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White);
+    void PrintCode();
+
+private:
+    // Loads the colour's next element at its palette place, shown; none once
+    // the colour has used up every element number of this game.
+    forms::ImageControl* NewPeg(PegColor color);
+    static void UnloadAll(forms::ImageArray& array, std::int16_t& count);
+
+    GameState& m_state;
+    forms::DragController& m_drag;
+    std::array<std::unique_ptr<forms::ImageArray>, ColorTotal> m_colors;
+    forms::ImageArray m_black;
+    forms::ImageArray m_white;
+};
+
+} // namespace pegvault
