@@ -40,6 +40,8 @@ public:
 
     const QString& Tag() const { return m_tag; }
     std::size_t LoadedCount() const { return m_elements.size() - 1; }
+    /* 0 when only element 0 exists */
+    std::int16_t HighestIndex() const { return m_elements.rbegin()->first; }
 
     // Arrays without a drop handler let drops fall through to nothing.
     void OnMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }

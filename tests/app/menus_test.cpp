@@ -1,0 +1,147 @@
+#include "tests/support/window.h"
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+namespace {
+
+const std::string RestartQuestion = "Restart game?";
+
+class LevelMenu : public WindowTest {
+protected:
+    void Choose(LevelEntry entry, forms::MsgBoxAnswer answer, const std::vector<int>& code = {})
+    {
+        boxes.answers.push_back(answer);
+        random.Script(code, LevelColorCount(entry));
+        window->Entry(entry).trigger();
+    }
+
+    std::vector<std::string> Checked() const
+    {
+        std::vector<std::string> checked;
+        for (const LevelEntry entry : LevelEntries) {
+            if (window->Entry(entry).Checked()) {
+                checked.push_back(window->Entry(entry).objectName().toStdString());
+            }
+        }
+        return checked;
+    }
+};
+
+TEST_F(LevelMenu, StartsAtSixColoursNoDoubles)
+{
+    EXPECT_EQ(State().ColorCount, 6);
+    EXPECT_EQ(State().SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
+    EXPECT_EQ(State().CurrentRow, 1);
+    EXPECT_EQ(window->LevelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+    EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"});
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(LevelMenu, AnsweredNoChangesNothing)
+{
+    FillRow({PegColor::Red, PegColor::Green});
+    const GameState before = State();
+    Choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::No);
+
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].prompt, RestartQuestion);
+    EXPECT_EQ(boxes.shown[0].title, "PegVault");
+    EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
+    EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"}) << "choosing does not move the mark";
+    EXPECT_EQ(State().ColorCount, 6);
+    EXPECT_EQ(State().SecretCode, before.SecretCode);
+    EXPECT_EQ(State().Board(1, 1), before.Board(1, 1));
+    EXPECT_EQ(State().Board(1, 2), before.Board(1, 2));
+    EXPECT_NE(Peg(PegColor::Red, 1), nullptr);
+    EXPECT_FALSE(Peg(PegColor::Purple, 0)->isVisible());
+    EXPECT_EQ(random.reseeds, 1) << "no new game";
+}
+
+TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
+{
+    struct Step {
+        LevelEntry entry;
+        std::vector<int> code;
+        std::string caption;
+        Code secret;
+    };
+    const std::vector<Step> steps{
+        {LevelEntry::Mnu7Colors1Double, {7, 7, 7, 1, 2}, " 7 Colors\rOne Double\rAllowed",
+         {"Purple", "Purple", "Red", "Green"}},
+        {LevelEntry::Mnu7ColorsNoDoubles, {7, 6, 5, 4}, " 7 Colors\rNo Doubles", {"Purple", "Brown", "Orange", "Yellow"}},
+        {LevelEntry::Mnu6ColorsMoreDoubles, {6, 6, 6, 6}, " 6 Colors\rMore Doubles\rAllowed",
+         {"Brown", "Brown", "Brown", "Brown"}},
+        {LevelEntry::Mnu6ColorsMoreDoubles, {1, 1, 2, 2}, " 6 Colors\rMore Doubles\rAllowed",
+         {"Red", "Red", "Green", "Green"}},  // the same entry again
+        {LevelEntry::Mnu6Colors1Double, {3, 3, 4, 5}, " 6 Colors\rOne Double\rAllowed", {"Blue", "Blue", "Yellow", "Orange"}},
+        {LevelEntry::Mnu7ColorsMoreDoubles, {7, 7, 7, 7}, " 7 Colors\rMore Doubles\rAllowed",
+         {"Purple", "Purple", "Purple", "Purple"}},
+        {LevelEntry::Mnu6ColorsNoDoubles, {1, 2, 3, 4}, " 6 Colors\rNo Doubles", {"Red", "Green", "Blue", "Yellow"}},
+    };
+    for (const auto& [entry, code, caption, secret] : steps) {
+        SCOPED_TRACE(caption);
+        FillRow({PegColor::Red, PegColor::Orange});
+        Choose(entry, forms::MsgBoxAnswer::Yes, code);
+        EXPECT_EQ(Checked(), std::vector<std::string>{window->Entry(entry).objectName().toStdString()});
+        EXPECT_EQ(State().ColorCount, LevelColorCount(entry));
+        EXPECT_EQ(window->LevelCaption().Caption().toStdString(), caption);
+        EXPECT_EQ(State().SecretCode, secret);
+        EXPECT_EQ(Peg(PegColor::Purple, 0)->isVisible(), State().ColorCount == 7);
+        EXPECT_EQ(State().Board(1, 1), BoardCell{});
+        EXPECT_EQ(AllImages().size(), 9U) << "only the nine templates are left";
+        EXPECT_TRUE(random.values.empty());
+    }
+}
+
+TEST_F(LevelMenu, PurplePegsGoWithASixColourLevelAndComeBackWithSeven)
+{
+    Choose(LevelEntry::Mnu7ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {7, 1, 2, 3});
+    FillRow({PegColor::Purple, PegColor::Purple});
+    ASSERT_EQ(State().Board(1, 1).Color, "Purple");
+    ASSERT_EQ(State().Board(1, 2).Color, "Purple");
+
+    Choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    EXPECT_FALSE(Peg(PegColor::Purple, 0)->isVisible());
+    EXPECT_EQ(Peg(PegColor::Purple, 1), nullptr);
+    DragFromPalette(PegColor::Purple, HoleCentre(1, 1));
+    EXPECT_EQ(State().Board(1, 1), BoardCell{}) << "no purple peg can be taken";
+    EXPECT_EQ(State().LastPegIndex(PegColor::Purple), 0);
+
+    Choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    EXPECT_TRUE(Peg(PegColor::Purple, 0)->isVisible());
+}
+
+TEST_F(LevelMenu, RestartDrawsANewCodeWithoutAskingAndKeepsTheLevel)
+{
+    Choose(LevelEntry::Mnu7Colors1Double, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    boxes.shown.clear();
+    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Brown});
+    ClickButton(window->GetScoresButton());
+    ASSERT_EQ(State().CurrentRow, 2);
+
+    random.Script({5, 5, 5, 6, 7}, 7);
+    ClickButton(window->StartButton());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(State().SecretCode, (Code{"Orange", "Orange", "Brown", "Purple"}));
+    EXPECT_EQ(State().ColorCount, 7);
+    EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu7Colors1Double"});
+    EXPECT_EQ(State().CurrentRow, 1);
+    EXPECT_TRUE(window->RowLabel(1).FontItalic());
+    EXPECT_FALSE(window->RowLabel(2).FontItalic());
+    EXPECT_EQ(AllImages().size(), 9U);
+}
+
+TEST_F(LevelMenu, ANewGameAfterTheEndIsPlayable)
+{
+    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+    ClickButton(window->GetScoresButton());
+    ASSERT_TRUE(State().GameOver);
+
+    Choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {4, 3, 2, 1});
+    EXPECT_FALSE(State().GameOver);
+    DragFromPalette(PegColor::Red, HoleCentre(1, 3));
+    EXPECT_EQ(State().Board(1, 3), (BoardCell{"Red", 1}));
+}
+
+} // namespace

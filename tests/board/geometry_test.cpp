@@ -1,0 +1,59 @@
+#include "board/geometry.h"
+
+#include <gtest/gtest.h>
+
+using namespace pegvault;
+using namespace pegvault::geometry;
+
+namespace {
+
+struct HitCase {
+    std::int16_t currentRow;
+    float x, y;
+    std::int16_t arrayX, arrayY;
+};
+
+TEST(ToArray, MapsPointsToHolesOfTheCurrentRowOnly)
+{
+    const std::vector<HitCase> cases{
+        {1, 1560, 7320, 1, 1},   {1, 3720, 7320, 4, 1},  {1, 1560, 6120, 1, 0},  // row 2 is not current
+        {6, 1200, 720, 1, 6},    {6, 4080, 1920, 4, 6},  {6, 4080.5F, 1000, 0, 6},
+        {6, 1199.9F, 1000, 0, 6}, {6, 2000, 700, 2, 0},
+        {1, 1920, 7320, 1, 1},   {1, 2640, 7320, 2, 1},  {1, 3360, 7320, 3, 1},  // shared edges go left
+        {5, 2000, 1920, 2, 0},   {5, 2000, 1920.5F, 2, 5},  // and up
+        {2, 2000, 6720, 2, 2},   {1, 2000, 6720, 2, 0},
+        {1, 2000, 7920, 2, 1},   {1, 2000, 7920.5F, 2, 0},
+        {1, 4800, 7320, 0, 1},   // score strip
+        {1, 500, 7320, 0, 1},    // row label
+        {3, 6600, 4680, 0, 3},   // palette
+    };
+    for (const auto& [currentRow, x, y, arrayX, arrayY] : cases) {
+        std::int16_t Array_X = -1;
+        std::int16_t Array_Y = -1;
+        ToArray(x, y, currentRow, Array_X, Array_Y);
+        EXPECT_EQ(Array_X, arrayX) << "(" << x << ", " << y << ") row " << currentRow;
+        EXPECT_EQ(Array_Y, arrayY) << "(" << x << ", " << y << ") row " << currentRow;
+    }
+}
+
+TEST(HolePlace, CentresThePegSquareOnTheHole)
+{
+    EXPECT_EQ(HolePlace(1, 1), (Place{1320, 7080}));
+    EXPECT_EQ(HolePlace(4, 6), (Place{3480, 1080}));
+    EXPECT_EQ(HolePlace(3, 4), (Place{2760, 3480}));
+    const Place reveal = HolePlace(2, RevealRow);
+    EXPECT_EQ(reveal.Left, 2040);
+    EXPECT_NEAR(reveal.Top, 120, 0.001);
+}
+
+TEST(ScoreSlotPlace, FillsLowerPairThenUpperPair)
+{
+    EXPECT_EQ(ScoreSlotPlace(1, 1), (Place{4320, 7320}));
+    EXPECT_EQ(ScoreSlotPlace(1, 2), (Place{4800, 7320}));
+    EXPECT_EQ(ScoreSlotPlace(1, 3), (Place{4320, 6840}));
+    EXPECT_EQ(ScoreSlotPlace(1, 4), (Place{4800, 6840}));
+    EXPECT_EQ(ScoreSlotPlace(6, 1), (Place{4320, 1320}));
+    EXPECT_EQ(ScoreSlotPlace(6, 4), (Place{4800, 840}));
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+#include "tests/support/window.h"
+
+#include "board/forms/dragcontroller.h"
+#include "board/pegboard.h"
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+namespace {
+
+using Play = WindowTest;
+
+const BoardCell Empty{};
+
+TEST_F(Play, PegFromThePaletteDropsIntoAHoleOfTheCurrentRow)
+{
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, PalettePoint(PegColor::Red));
+    const forms::ImageControl* peg = Peg(PegColor::Red, 1);
+    ASSERT_NE(peg, nullptr) << "a press on the palette makes a new peg";
+    EXPECT_TRUE(peg->isVisible());
+    EXPECT_EQ(peg->Left(), 6600);
+    EXPECT_EQ(peg->Top(), 4680);
+    QTest::mouseMove(Handle(), HoleCentre(1, 1));
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, HoleCentre(1, 1));
+
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(peg->Left(), 1320);
+    EXPECT_EQ(peg->Top(), 7080);
+    EXPECT_EQ(Peg(PegColor::Red, 0)->Left(), 6600) << "the palette peg stays";
+    ExpectBoardInvariants();
+}
+
+TEST_F(Play, RefusedDropsRemoveTheDraggedPeg)
+{
+    struct Refusal {
+        const char* where;
+        QPoint to;
+    };
+    const std::vector<Refusal> refusals{
+        {"a row that is not current", HoleCentre(2, 1)},
+        {"the score strip", InWindow(4800, 7320)},
+        {"the gap beside the holes", InWindow(4140, 7320)},
+        {"a row number", InWindow(500, 7300)},
+        {"the level caption", InWindow(6000, 600)},
+        {"the palette", PalettePoint(PegColor::Blue)},
+        {"the empty window below the palette", InWindow(7000, 7800)},
+    };
+    std::int16_t made = 0;
+    for (const auto& [where, to] : refusals) {
+        SCOPED_TRACE(where);
+        DragFromPalette(PegColor::Green, to);
+        ++made;
+        EXPECT_EQ(State().LastPegIndex(PegColor::Green), made) << "the index is not given back";
+        EXPECT_EQ(Peg(PegColor::Green, made), nullptr);
+        ExpectBoardInvariants();
+    }
+    DragFromPalette(PegColor::Green, HoleCentre(1, 2));
+    EXPECT_EQ(State().Board(1, 2), (BoardCell{"Green", std::int16_t(made + 1)})) << "the next peg takes the next index";
+}
+
+TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
+{
+    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+    DragBetween(HoleCentre(1, 1), HoleCentre(1, 4));
+    EXPECT_EQ(State().Board(1, 1), Empty);
+    EXPECT_EQ(State().Board(1, 4), (BoardCell{"Red", 1}));
+    ExpectBoardInvariants();
+
+    DragBetween(HoleCentre(1, 4), HoleCentre(1, 4) + QPoint(12, 12));
+    EXPECT_EQ(State().Board(1, 4), (BoardCell{"Red", 1})) << "dropped back on its own hole";
+
+    DragBetween(HoleCentre(1, 4), InWindow(4800, 7320));
+    EXPECT_EQ(State().Board(1, 4), Empty) << "dragged onto the score strip, it is gone";
+    EXPECT_EQ(Peg(PegColor::Red, 1), nullptr);
+    ExpectBoardInvariants();
+}
+
+TEST_F(Play, DropOnAnOccupiedHoleRemovesTheNewcomer)
+{
+    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+    DragFromPalette(PegColor::Blue, HoleCentre(1, 2));
+    DragFromPalette(PegColor::Yellow, HoleCentre(1, 1) + QPoint(-10, 0));
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(Peg(PegColor::Yellow, 1), nullptr);
+
+    DragBetween(HoleCentre(1, 2), HoleCentre(1, 1) + QPoint(18, 0));
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(State().Board(1, 2), Empty) << "its old hole stays empty";
+    EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr);
+    ExpectBoardInvariants();
+}
+
+TEST_F(Play, ClickWithoutMovingLeavesABoardPegAndDropsANewOne)
+{
+    DragFromPalette(PegColor::Orange, HoleCentre(1, 3));
+    QTest::mouseClick(Handle(), Qt::LeftButton, {}, HoleCentre(1, 3));
+    EXPECT_EQ(State().Board(1, 3), (BoardCell{"Orange", 1}));
+
+    QTest::mouseClick(Handle(), Qt::RightButton, {}, PalettePoint(PegColor::Orange));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(State().LastPegIndex(PegColor::Orange), 2) << "any button takes a peg";
+    EXPECT_EQ(Peg(PegColor::Orange, 2), nullptr) << "and dropping it on itself removes it";
+    ExpectBoardInvariants();
+}
+
+TEST_F(Play, ReleaseWhereNothingTakesDropsChangesNothing)
+{
+    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+    ClickButton(window->GetScoresButton());  // incomplete row: nothing
+    DragFromPalette(PegColor::Green, HoleCentre(1, 2));
+    DragFromPalette(PegColor::Blue, HoleCentre(1, 3));
+    DragFromPalette(PegColor::Brown, HoleCentre(1, 4));
+    ClickButton(window->GetScoresButton());  // 3 black: a black peg at slot 1 of row 1
+    ASSERT_EQ(State().CurrentRow, 2);
+    DragFromPalette(PegColor::Yellow, HoleCentre(2, 1));
+
+    const std::vector<QPoint> nowhere{
+        Middle(window->StartButton(), *window),
+        Middle(window->GetScoresButton(), *window),
+        InWindow(4320 + 232, 7320 + 232),  // a score peg
+        QPoint(-40, 100),                  // outside the window
+        QPoint(30, 4),                     // the menu bar
+    };
+    for (const QPoint to : nowhere) {
+        DragBetween(HoleCentre(2, 1), to);
+        EXPECT_EQ(State().Board(2, 1), (BoardCell{"Yellow", 1}));
+        DragFromPalette(PegColor::Purple, to);  // hidden at six colours: nothing to take
+        DragFromPalette(PegColor::Orange, to);
+    }
+    EXPECT_EQ(State().LastPegIndex(PegColor::Orange), 1) << "the left-over peg covers the palette peg";
+    const forms::ImageControl* leftOver = Peg(PegColor::Orange, 1);
+    ASSERT_NE(leftOver, nullptr) << "a peg let go where nothing takes it stays";
+    EXPECT_EQ(leftOver->Left(), 5880);
+    EXPECT_EQ(leftOver->Top(), 4680);
+    DragFromPalette(PegColor::Orange, HoleCentre(2, 2));
+    EXPECT_EQ(State().Board(2, 2), (BoardCell{"Orange", 1})) << "and can still be played";
+    EXPECT_EQ(State().LastPegIndex(PegColor::Purple), 0);
+    ExpectBoardInvariants();
+}
+
+TEST_F(Play, ScoredRowsStayFixed)
+{
+    FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    ClickButton(window->GetScoresButton());
+    ASSERT_EQ(State().CurrentRow, 2);
+    for (const QPoint to : {HoleCentre(2, 1), InWindow(7000, 7800), HoleCentre(1, 3)}) {
+        DragBetween(HoleCentre(1, 2), to);
+        EXPECT_EQ(State().Board(1, 2), (BoardCell{"Orange", 1}));
+        EXPECT_EQ(Peg(PegColor::Orange, 1)->Left(), 2040);
+    }
+    EXPECT_EQ(State().Board(2, 1), Empty);
+    ExpectBoardInvariants();
+}
+
+TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
+{
+    struct Row {
+        std::vector<PegColor> guess;
+        std::vector<std::pair<bool, Place>> pegs;  // black?, place
+    };
+    const std::vector<Row> rows{
+        {{PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange},  // (1, 2)
+         {{true, {4320, 7320}}, {false, {4800, 7320}}, {false, {4320, 6840}}}},
+        {{PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown}, {}},  // (0, 0)
+        {{PegColor::Green, PegColor::Red, PegColor::Yellow, PegColor::Blue},  // (0, 4)
+         {{false, {4320, 4920}}, {false, {4800, 4920}}, {false, {4320, 4440}}, {false, {4800, 4440}}}},
+        {{PegColor::Red, PegColor::Green, PegColor::Yellow, PegColor::Blue},  // (2, 2)
+         {{true, {4320, 3720}}, {true, {4800, 3720}}, {false, {4320, 3240}}, {false, {4800, 3240}}}},
+    };
+    std::int16_t blacks = 0;
+    std::int16_t whites = 0;
+    for (const auto& [guess, pegs] : rows) {
+        const std::int16_t row = State().CurrentRow;
+        FillRow(guess);
+        ClickButton(window->GetScoresButton());
+        for (const auto& [black, place] : pegs) {
+            const std::int16_t index = black ? ++blacks : ++whites;
+            const forms::ImageControl* peg = window->ScorePegs(black)(index);
+            ASSERT_NE(peg, nullptr) << "row " << row;
+            EXPECT_TRUE(peg->isVisible());
+            EXPECT_EQ(peg->Left(), place.Left) << "row " << row << (black ? " black " : " white ") << index;
+            EXPECT_EQ(peg->Top(), place.Top) << "row " << row << (black ? " black " : " white ") << index;
+        }
+        EXPECT_EQ(State().BlackPegCount, blacks);
+        EXPECT_EQ(State().WhitePegCount, whites);
+        ExpectBoardInvariants();
+    }
+}
+
+std::vector<Place> PlacesOf(const std::vector<forms::ImageControl*>& pegs)
+{
+    std::vector<Place> places;
+    for (const auto* peg : pegs) {
+        EXPECT_NE(peg, nullptr);
+        if (peg != nullptr) {
+            EXPECT_TRUE(peg->isVisible());
+            places.push_back({peg->Left(), std::round(peg->Top() * 1000) / 1000});
+        }
+    }
+    return places;
+}
+
+const std::vector<Place> RevealRow{{1320, 120}, {2040, 120}, {2760, 120}, {3480, 120}};
+
+TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
+{
+    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+    ClickButton(window->GetScoresButton());
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
+    EXPECT_EQ(boxes.shown[0].title, "PegVault");
+    EXPECT_EQ(PlacesOf({Peg(PegColor::Red, 2), Peg(PegColor::Green, 2), Peg(PegColor::Blue, 2),
+                        Peg(PegColor::Yellow, 2)}),
+              RevealRow);
+    EXPECT_TRUE(State().GameOver);
+
+    window->PeepCodeEntry().trigger();
+    EXPECT_EQ(boxes.shown.size(), 1U) << "no peek after the end";
+    EXPECT_EQ(Peg(PegColor::Red, 3), nullptr) << "the code is not drawn twice";
+}
+
+TEST_F(Play, LossAfterRowSixShowsTheCode)
+{
+    for (int row = 1; row <= 6; ++row) {
+        FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Red});
+        ClickButton(window->GetScoresButton());
+    }
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].prompt, "Sorry... You lose!\rClick OK to watch the code");
+    EXPECT_TRUE(State().GameOver);
+    EXPECT_EQ(State().CurrentRow, 6);
+    EXPECT_TRUE(window->RowLabel(6).FontItalic());
+    EXPECT_EQ(PlacesOf({Peg(PegColor::Red, 7), Peg(PegColor::Green, 1), Peg(PegColor::Blue, 1),
+                        Peg(PegColor::Yellow, 1)}),
+              RevealRow);
+    EXPECT_EQ(State().WhitePegCount, 6);
+    ExpectBoardInvariants();
+}
+
+TEST_F(Play, PeekGivesUpTheGameAndFreezesTheBoard)
+{
+    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    random.Script({1, 1, 3, 2}, 6);
+    window->Entry(LevelEntry::Mnu6ColorsMoreDoubles).trigger();
+    ASSERT_EQ(State().SecretCode, (Code{"Red", "Red", "Blue", "Green"}));
+    FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    boxes.shown.clear();
+
+    boxes.answers = {forms::MsgBoxAnswer::No};
+    window->PeepCodeEntry().trigger();
+    EXPECT_FALSE(State().GameOver);
+    EXPECT_EQ(Peg(PegColor::Red, 2), nullptr);
+
+    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    window->PeepCodeEntry().trigger();
+    ASSERT_EQ(boxes.shown.size(), 3U);
+    EXPECT_EQ(boxes.shown[0].prompt, "Do you realy want to cheat and watch the code?\rYou will lose this game!");
+    EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
+    EXPECT_EQ(boxes.shown[1].prompt, boxes.shown[0].prompt) << "asked again after a No";
+    EXPECT_EQ(boxes.shown[2].prompt, "Sorry... You lose!");
+    EXPECT_EQ(boxes.shown[2].style, forms::MsgBoxStyle::OK);
+    EXPECT_TRUE(State().GameOver);
+    EXPECT_EQ(PlacesOf({Peg(PegColor::Red, 2), Peg(PegColor::Red, 3), Peg(PegColor::Blue, 1), Peg(PegColor::Green, 1)}),
+              RevealRow)
+        << "each code position gets a peg of its own";
+
+    const GameState before = State();
+    ClickButton(window->GetScoresButton());
+    window->PeepCodeEntry().trigger();
+    DragFromPalette(PegColor::Yellow, HoleCentre(2, 1));
+    DragBetween(HoleCentre(1, 1), InWindow(7000, 7800));
+    EXPECT_EQ(boxes.shown.size(), 3U);
+    EXPECT_EQ(State().BlackPegCount, 0);
+    EXPECT_EQ(State().LastPegIndex(PegColor::Yellow), 0) << "no peg is taken once the game is over";
+    EXPECT_EQ(State().Board(1, 1), before.Board(1, 1));
+    EXPECT_EQ(State().CurrentRow, 1);
+    EXPECT_TRUE(window->RowLabel(1).FontItalic());
+    ExpectBoardInvariants();
+
+    random.Script({4, 3, 2, 1}, 6);
+    ClickButton(window->StartButton());
+    EXPECT_EQ(AllImages().size(), 9U) << "a new game leaves only the nine templates";
+    EXPECT_FALSE(State().GameOver);
+    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+}
+
+TEST_F(Play, RestartWhileDraggingLeavesNothingBehind)
+{
+    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, HoleCentre(1, 1));
+    QTest::mouseMove(Handle(), HoleCentre(1, 2));
+    random.Script({1, 2, 3, 4}, 6);
+    window->StartButton().click();  // the space bar on the focused button
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, HoleCentre(1, 2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(State().Board(1, 2), Empty);
+    EXPECT_EQ(AllImages().size(), 9U);
+}
+
+TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
+{
+    QWidget surface;
+    forms::DragController drag(&surface);
+    GameState state;
+    state.CurrentRow = 1;
+    state.SecretCode = Code{"Red", "Blue", "Red", "Green"};
+    PegBoard board(&surface, state, drag);
+    state.LastPegIndex(PegColor::Red) = 32767;
+    state.LastPegIndex(PegColor::Blue) = 32766;
+
+    board.Peg_MouseDown(PegColor::Red, 0);
+    EXPECT_EQ(state.LastPegIndex(PegColor::Red), 32767);
+    EXPECT_EQ(board.Images(PegColor::Red).LoadedCount(), 0U);
+    EXPECT_EQ(drag.Source(), nullptr) << "nothing to drag";
+
+    board.PrintCode();
+    EXPECT_EQ(state.LastPegIndex(PegColor::Red), 32767);
+    EXPECT_EQ(state.LastPegIndex(PegColor::Blue), 32767);
+    EXPECT_NE(board.Images(PegColor::Blue)(32767), nullptr);
+    EXPECT_EQ(board.Images(PegColor::Green)(1)->Left(), 3480);
+
+    board.RemoveImages();
+    EXPECT_EQ(state.LastPegIndex(PegColor::Red), 0);
+    EXPECT_EQ(board.Images(PegColor::Blue).LoadedCount(), 0U);
+}
+
+TEST(PegBoard, ScoresOverFourDrawNothing)
+{
+    QWidget surface;
+    forms::DragController drag(&surface);
+    GameState state;
+    PegBoard board(&surface, state, drag);
+    board.PutScore(1, 3, 2);
+    EXPECT_EQ(state.BlackPegCount, 0);
+    EXPECT_EQ(state.WhitePegCount, 0);
+    board.PutScore(6, 0, 4);
+    EXPECT_EQ(state.WhitePegCount, 4);
+    EXPECT_EQ(board.White()(4)->Top(), 840);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "tests/support/window.h"
+
+#include "board/pegartwork.h"
+
+#include <QMenuBar>
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+namespace {
+
+using WindowLayout = WindowTest;
+
+TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
+{
+    EXPECT_EQ(window->windowTitle(), "Pegvault");
+    EXPECT_EQ(window->ClientArea().size(), QSize(500, 535));
+    EXPECT_EQ(window->ClientArea().geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window does not resize";
+
+    struct Control {
+        QWidget* widget;
+        QRect pixels;
+        QString text;
+    };
+    const std::vector<Control> controls{
+        {&window->StartButton(), {392, 136, 81, 33}, "(Re)Start"},
+        {&window->GetScoresButton(), {392, 376, 81, 33}, "Get Scores"},
+        {&window->LevelCaption(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
+        {&window->RowLabel(1), {8, 456, 57, 65}, "1"},
+        {&window->RowLabel(6), {8, 56, 57, 65}, "6"},
+    };
+    for (const auto& [widget, pixels, text] : controls) {
+        EXPECT_EQ(widget->geometry(), pixels) << widget->objectName().toStdString();
+        EXPECT_EQ(widget->property("text").toString(), text) << widget->objectName().toStdString();
+    }
+    for (int row = 1; row <= 6; ++row) {
+        const QFont font = window->RowLabel(row).font();
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(font.pointSizeF(), 36);
+        EXPECT_EQ(font.italic(), row == 1) << "only the current row is italic";
+        EXPECT_EQ(window->RowLabel(row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(window->RowLabel(row).geometry().top(), (6840 - 1200 * (row - 1)) / 15);
+    }
+    const QFont caption = window->LevelCaption().font();
+    EXPECT_EQ(caption.pointSizeF(), 13.5);
+    EXPECT_FALSE(caption.bold());
+    EXPECT_EQ(caption.families().front(), "MS Sans Serif");
+    EXPECT_EQ(window->LevelCaption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
+{
+    for (const auto& info : PegColors) {
+        const forms::ImageControl& palettePeg = *Peg(info.color, 0);
+        EXPECT_EQ(palettePeg.geometry(),
+                  QRect(int(info.paletteHome.Left / 15), int(info.paletteHome.Top / 15), 31, 31))
+            << info.name;
+        EXPECT_EQ(palettePeg.Tag().toStdString(), info.name);
+        EXPECT_EQ(palettePeg.isVisible(), info.color != PegColor::Purple) << info.name;
+    }
+    EXPECT_EQ(window->ScorePegs(true)(0)->geometry(), QRect(392, 416, 31, 31));
+    EXPECT_EQ(window->ScorePegs(false)(0)->geometry(), QRect(392, 456, 31, 31));
+    EXPECT_FALSE(window->ScorePegs(true)(0)->isVisible());
+    EXPECT_FALSE(window->ScorePegs(false)(0)->isVisible());
+}
+
+TEST_F(WindowLayout, DrawsTheBoardGridOnePixelWide)
+{
+    const QImage shot = window->ClientArea().grab().toImage();
+    const QRgb ink = qRgb(0, 0, 0);
+    const QRgb background = qRgb(0xB9, 0xB9, 0xB9);
+    for (int i = 0; i <= 6; ++i) {
+        const int y = (720 + 1200 * i) / 15;
+        EXPECT_EQ(shot.pixel(200, y), ink) << "line across at " << y;
+        EXPECT_EQ(shot.pixel(200, y - 1), background);
+        EXPECT_EQ(shot.pixel(200, y + 1), background);
+        EXPECT_EQ(shot.pixel(360, y), ink) << "lines reach the right edge";
+    }
+    for (const int x : {1200, 1920, 2640, 3360, 4080, 4200, 5400}) {
+        EXPECT_EQ(shot.pixel(x / 15, 300), ink) << "line down at " << x / 15;
+        EXPECT_EQ(shot.pixel(x / 15 + 1, 300), background);
+        EXPECT_EQ(shot.pixel(x / 15, 528), ink) << "lines reach the bottom edge";
+        EXPECT_EQ(shot.pixel(x / 15, 529), background);
+    }
+    EXPECT_EQ(shot.pixel(6600 / 15 + 15, 4680 / 15 + 15), qRgb(255, 0, 0)) << "the red palette peg shows";
+}
+
+TEST_F(WindowLayout, MenusHaveTheirEntriesInOrder)
+{
+    const auto menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    std::vector<std::vector<std::string>> captions;
+    for (QAction* menu : menus) {
+        std::vector<std::string> entries{menu->text().toStdString()};
+        for (QAction* entry : menu->menu()->actions()) {
+            entries.push_back(entry->text().toStdString());
+            EXPECT_TRUE(entry->shortcut().isEmpty());
+            EXPECT_TRUE(entry->isEnabled());
+        }
+        captions.push_back(entries);
+    }
+    EXPECT_EQ(captions, (std::vector<std::vector<std::string>>{
+                            {"&File", "&Quit"},
+                            {"&Level", "6 Colors, No Doubles", "6 Colors, 1 Double Allowed",
+                             "6 Colors, More Doubles Allowed", "7 Colors, No Doubles", "7 Colors, 1 Double Allowed",
+                             "7 Colors, More Doubles Allowed"},
+                            {"Cheat", "Peep Code"},
+                        }));
+    for (const LevelEntry entry : LevelEntries) {
+        EXPECT_EQ(window->Entry(entry).Checked(), entry == LevelEntry::Mnu6ColorsNoDoubles);
+    }
+}
+
+TEST_F(WindowLayout, GetScoresHasTheFocusThenRestart)
+{
+    EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton());
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->StartButton());
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton()) << "only the two buttons take the focus";
+    for (const auto* image : AllImages()) {
+        EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST(WindowHighDpi, PegsAreDrawnAtTheScreenResolution)
+{
+    pegvault::forms::ImageArray::Picture picture = [](qreal ratio) { return DrawPegPicture(PegPicture::Red, ratio); };
+    QWidget parent;
+    pegvault::forms::ImageArray array(&parent, "Red", picture, 0, 0, true);
+    EXPECT_EQ(array(0)->size(), QSize(31, 31));
+    EXPECT_EQ(array.PictureAt(2.0).size(), QSize(62, 62));
+    EXPECT_EQ(array.PictureAt(2.0).deviceIndependentSize(), QSizeF(31, 31));
+}
+
+} // namespace
