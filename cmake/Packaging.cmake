@@ -1,0 +1,102 @@
+# Installation layout and the Debian package.
+#
+# Include this at the end of the top-level CMakeLists.txt, after the
+# subdirectories, so that the pegvault target exists:
+#
+#     include(cmake/Packaging.cmake)
+#
+# Then `cmake --install <build>` installs the game for the desktop, and
+# `cpack -G DEB` in the build directory makes pegvault_<version>_<arch>.deb.
+
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+if(NOT TARGET pegvault)
+    message(FATAL_ERROR
+        "Packaging.cmake: no pegvault target; include it after add_subdirectory(app).")
+endif()
+
+set(PEGVAULT_APP_ID org.pegvault.Pegvault)
+cmake_path(SET PEGVAULT_DATA_DIR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../data")
+
+# --- Installed files ---------------------------------------------------------
+
+install(TARGETS pegvault RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES "${PEGVAULT_DATA_DIR}/${PEGVAULT_APP_ID}.desktop"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${PEGVAULT_DATA_DIR}/${PEGVAULT_APP_ID}.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+install(FILES "${PEGVAULT_DATA_DIR}/icons/${PEGVAULT_APP_ID}.svg"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN ITEMS 48 64 128 256)
+    install(FILES "${PEGVAULT_DATA_DIR}/icons/${size}/${PEGVAULT_APP_ID}.png"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# --- Debian package ----------------------------------------------------------
+
+set(PEGVAULT_PACKAGE_MAINTAINER "Pegvault developers <developers@pegvault.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pegvault)
+set(CPACK_PACKAGE_VENDOR "Pegvault developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${PEGVAULT_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code-breaking game with coloured pegs")
+# CPack indents each line of this for the control file.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Pegvault is a code-breaking game for one player. The computer hides a\n\
+code of four coloured pegs; drag pegs into the rows of the board and read\n\
+the black and white score pegs to find the code within six rows. Six\n\
+levels use six or seven colours, with or without repeated colours.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_PACKAGE_NAME pegvault)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PEGVAULT_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Dependencies: dpkg-shlibdeps (from dpkg-dev) names the packages that hold
+# the libraries pegvault links to, Qt 6 among them. It only can when those
+# libraries come from Debian packages; otherwise fall back to a fixed list
+# (the t64 names are those of Ubuntu 24.04).
+find_program(PEGVAULT_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(PEGVAULT_DPKG dpkg)
+set(pegvault_qt_from_dpkg FALSE)
+if(PEGVAULT_DPKG_SHLIBDEPS AND PEGVAULT_DPKG AND TARGET Qt6::Widgets)
+    get_target_property(pegvault_qt_widgets Qt6::Widgets LOCATION)
+    if(pegvault_qt_widgets)
+        file(REAL_PATH "${pegvault_qt_widgets}" pegvault_qt_widgets)
+        execute_process(COMMAND "${PEGVAULT_DPKG}" -S "${pegvault_qt_widgets}"
+                        RESULT_VARIABLE pegvault_dpkg_result
+                        OUTPUT_QUIET ERROR_QUIET)
+        if(pegvault_dpkg_result EQUAL 0)
+            set(pegvault_qt_from_dpkg TRUE)
+        endif()
+    endif()
+endif()
+
+if(pegvault_qt_from_dpkg)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+    message(STATUS "Packaging: dpkg-shlibdeps or a packaged Qt 6 is missing; "
+                   "the Debian package gets a fixed Depends list.")
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6widgets6 (>= 6.2) | libqt6widgets6t64 (>= 6.2), \
+libqt6gui6 (>= 6.2) | libqt6gui6t64 (>= 6.2), \
+libqt6core6 (>= 6.2) | libqt6core6t64 (>= 6.2), \
+libstdc++6, libc6")
+endif()
+
+include(CPack)
