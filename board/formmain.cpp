@@ -232,11 +232,18 @@ void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& So
 
 void FormMain::RemoveImages() { m_pegs->RemoveImages(); }
 
-void FormMain::SetRowLabelItalic(std::int16_t Row, bool italic) { RowLabel(Row).SetFontItalic(italic); }
+void FormMain::SetRowLabelItalic(std::int16_t Row, bool italic)
+{
+    RowLabel(Row).SetFontItalic(italic);
+    RowLabel(Row).setAccessibleName(italic ? QStringLiteral("Row %1, current row").arg(Row)
+                                           : QStringLiteral("Row %1").arg(Row));
+}
 
 void FormMain::SetLevelCaption(const std::string& caption)
 {
-    m_label2->SetCaption(QString::fromStdString(caption));
+    const QString text = QString::fromStdString(caption);
+    m_label2->SetCaption(text);
+    m_label2->setAccessibleName(QStringLiteral("Level: ") + text.simplified());
 }
 
 void FormMain::SetPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->SetVisible(visible); }

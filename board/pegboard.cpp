@@ -26,6 +26,8 @@ constexpr std::array<PegColor, ColorTotal> RemovalOrder{
 
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
 
+QString Named(PegColor color) { return QString::fromUtf8(ColorName(color).data(), qsizetype(ColorName(color).size())); }
+
 ImageArray::Picture PictureOf(PegPicture picture)
 {
     return [picture](qreal devicePixelRatio) { return DrawPegPicture(picture, devicePixelRatio); };
@@ -43,10 +45,9 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
 {
     for (const auto& info : PegColors) {
         const auto slot = static_cast<std::size_t>(info.color) - 1;
-        m_colors.at(slot) =
-            std::make_unique<ImageArray>(surface, QString::fromUtf8(info.name.data(), qsizetype(info.name.size())),
-                                         PictureOf(ColorPictures.at(slot)), info.paletteHome.Left,
-                                         info.paletteHome.Top, true);
+        m_colors.at(slot) = std::make_unique<ImageArray>(surface, Named(info.color), PictureOf(ColorPictures.at(slot)),
+                                                         info.paletteHome.Left, info.paletteHome.Top, true);
+        Images(info.color)(0)->setAccessibleName(QStringLiteral("%1 palette peg").arg(Named(info.color)));
     }
 }
 
@@ -65,6 +66,7 @@ ImageControl* PegBoard::NewPeg(PegColor color)
     peg->SetLeft(PaletteHome(color).Left);
     peg->SetTop(PaletteHome(color).Top);
     peg->SetVisible(true);
+    peg->setAccessibleName(QStringLiteral("%1 peg").arg(Named(color)));
     return peg;
 }
 
@@ -108,6 +110,7 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
         const Place place = geometry::HolePlace(Array_X, Array_Y);
         Source.SetLeft(place.Left);
         Source.SetTop(place.Top);
+        Source.setAccessibleName(QStringLiteral("%1 peg, row %2, hole %3").arg(Source.Tag()).arg(Array_Y).arg(Array_X));
         return;
     }
 
@@ -158,6 +161,7 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->SetVisible(true);
             peg->SetTop(place.Top);
             peg->SetLeft(place.Left);
+            peg->setAccessibleName(QStringLiteral("Score of row %1: %2 black, %3 white").arg(Row).arg(Black).arg(White));
         }
     };
     draw(m_black, m_state.BlackPegCount, Black);
@@ -171,6 +175,7 @@ void PegBoard::PrintCode()
         ImageControl* peg = color ? NewPeg(*color) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
+            peg->setAccessibleName(QStringLiteral("%1 code peg, position %2").arg(Named(*color)).arg(i));
         }
     }
 }
