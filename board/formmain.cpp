@@ -52,6 +52,7 @@ QFont LabelFont(double pointSize, bool bold)
 std::vector<forms::Line> BoardLines()
 {
     std::vector<forms::Line> lines;
+    lines.reserve(layout::LineCount + layout::Line2X.size());
     for (int i = 0; i < layout::LineCount; ++i) {
         lines.push_back({geometry::GridLeft, layout::Line1Y(i), geometry::ScoreStripRight, layout::Line1Y(i)});
     }
@@ -246,7 +247,7 @@ void FormMain::SetLevelCaption(const std::string& caption)
     m_label2->setAccessibleName(QStringLiteral("Level: ") + text.simplified());
 }
 
-void FormMain::SetPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->SetVisible(visible); }
+void FormMain::SetPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->setVisible(visible); }
 
 void FormMain::PlaceTemplate(PegColor color, Place place)
 {

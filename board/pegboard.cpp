@@ -65,7 +65,7 @@ ImageControl* PegBoard::NewPeg(PegColor color)
     ImageControl* peg = images(last);
     peg->SetLeft(PaletteHome(color).Left);
     peg->SetTop(PaletteHome(color).Top);
-    peg->SetVisible(true);
+    peg->setVisible(true);
     peg->setAccessibleName(QStringLiteral("%1 peg").arg(Named(color)));
     return peg;
 }
@@ -158,7 +158,7 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             array.Load(count);
             ImageControl* peg = array(count);
             const Place place = geometry::ScoreSlotPlace(Row, n);
-            peg->SetVisible(true);
+            peg->setVisible(true);
             peg->SetTop(place.Top);
             peg->SetLeft(place.Left);
             peg->setAccessibleName(QStringLiteral("Score of row %1: %2 black, %3 white").arg(Row).arg(Black).arg(White));

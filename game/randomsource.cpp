@@ -4,9 +4,11 @@
 
 namespace pegvault {
 
-ClockRandomSource::ClockRandomSource() { Reseed(); }
+ClockRandomSource::ClockRandomSource() { SeedFromClock(); }
 
-void ClockRandomSource::Reseed()
+void ClockRandomSource::Reseed() { SeedFromClock(); }
+
+void ClockRandomSource::SeedFromClock()
 {
     const auto ticks = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());

@@ -25,6 +25,8 @@ public:
     static double FromBits(std::uint64_t bits);
 
 private:
+    void SeedFromClock();
+
     std::mt19937_64 m_engine;
     std::random_device m_device;
 };

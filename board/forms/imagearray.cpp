@@ -30,7 +30,7 @@ ImageControl* ImageArray::operator()(std::int16_t index) const
 
 bool ImageArray::Load(std::int16_t index)
 {
-    if (index < 1 || m_elements.count(index) > 0) {
+    if (index < 1 || m_elements.contains(index)) {
         return false;
     }
     const ImageControl& design = *m_elements.at(0);

@@ -27,8 +27,6 @@ public:
     double Top() const { return m_top; }
     void SetLeft(double Left);
     void SetTop(double Top);
-    bool Visible() const { return isVisible(); }
-    void SetVisible(bool visible) { setVisible(visible); }
 
     void DragDrop(ImageControl& Source, float X, float Y) override;
 

@@ -100,7 +100,7 @@ TEST(PolicyFromMarks, OneDoubleIsAskedFirstAndNoMarkMeansNoDoubles)
 {
     struct Marks : LevelMarks {
         std::set<LevelEntry> checked;
-        bool IsChecked(LevelEntry entry) const override { return checked.count(entry) > 0; }
+        bool IsChecked(LevelEntry entry) const override { return checked.contains(entry); }
     } marks;
     EXPECT_EQ(PolicyFromMarks(marks), DoublesPolicy::NoDoubles);
     marks.checked = {LevelEntry::Mnu7ColorsMoreDoubles};

@@ -105,11 +105,13 @@ TEST(ClockRandomSource, StaysBelowOneAndDiffersBetweenReseeds)
 
     ClockRandomSource random;
     std::vector<double> first;
+    first.reserve(4);
     for (int i = 0; i < 4; ++i) {
         first.push_back(random.Next());
     }
     random.Reseed();
     std::vector<double> second;
+    second.reserve(4);
     for (int i = 0; i < 4; ++i) {
         second.push_back(random.Next());
     }

@@ -18,26 +18,26 @@ public:
     void RemoveImages() override { calls.emplace_back("RemoveImages"); }
     void SetRowLabelItalic(std::int16_t Row, bool italic) override
     {
-        calls.push_back("Italic " + std::to_string(Row) + (italic ? " on" : " off"));
+        calls.emplace_back("Italic " + std::to_string(Row) + (italic ? " on" : " off"));
     }
     void SetLevelCaption(const std::string& caption) override { calls.push_back("Caption " + caption); }
     void SetPurpleTemplateVisible(bool visible) override
     {
-        calls.push_back(visible ? "Purple shown" : "Purple hidden");
+        calls.emplace_back(visible ? "Purple shown" : "Purple hidden");
     }
     void PlaceTemplate(PegColor color, Place place) override
     {
-        calls.push_back("Template " + std::string(ColorName(color)) + " " + std::to_string(int(place.Left)) + "," +
+        calls.emplace_back("Template " + std::string(ColorName(color)) + " " + std::to_string(int(place.Left)) + "," +
                         std::to_string(int(place.Top)));
     }
     void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White) override
     {
-        calls.push_back("PutScore " + std::to_string(Row) + " " + std::to_string(Black) + " " + std::to_string(White));
+        calls.emplace_back("PutScore " + std::to_string(Row) + " " + std::to_string(Black) + " " + std::to_string(White));
     }
     void PrintCode() override { calls.emplace_back("PrintCode"); }
     MsgBoxResult MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title) override
     {
-        calls.push_back("MsgBox " + std::string(title) + (buttons == MsgBoxButtons::OK ? " OK " : " YesNo ") + prompt);
+        calls.emplace_back("MsgBox " + std::string(title) + (buttons == MsgBoxButtons::OK ? " OK " : " YesNo ") + prompt);
         if (buttons == MsgBoxButtons::OK) {
             return MsgBoxResult::OK;
         }
