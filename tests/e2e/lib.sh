@@ -1,0 +1,307 @@
+# Helpers for the end-to-end tests: a private Xvfb, the real pegvault binary,
+# screenshots and pixel reads, mouse and keyboard through xdotool.
+# Sourced by the test scripts (bash); nothing here runs on its own.
+# The screenshots are kept when a test fails, or always with PEGVAULT_E2E_KEEP=1.
+#
+# Places in the game's window are given in twips (15 twips = 1 pixel) from the
+# top-left corner of the client area, the part just below the menu bar.
+
+IMPORT=/usr/bin/import
+CONVERT=/usr/bin/convert
+BACKGROUND=B9B9B9
+
+WORK=""
+XVFB_PID=""
+APP_PID=""
+WIN=""
+WIN_X=0
+WIN_Y=0
+WIN_W=0
+WIN_H=0
+MENU_H=0
+SHOT=""
+SHOT_SEQ=0
+FAILED=0
+
+fail() {
+    FAILED=1
+    if [ -n "$SHOT" ]; then
+        echo "FAIL: $* (screenshot: $SHOT)" >&2
+    else
+        echo "FAIL: $*" >&2
+    fi
+    exit 1
+}
+
+note() { echo "e2e: $*"; }
+
+cleanup() {
+    status=$?
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null
+    fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+    if [ -n "$WORK" ]; then
+        if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ -z "${PEGVAULT_E2E_KEEP:-}" ]; then
+            rm -rf "$WORK"
+        else
+            echo "e2e: files kept in $WORK" >&2
+            [ -s "$WORK/app.log" ] && sed 's/^/app: /' "$WORK/app.log" >&2
+        fi
+    fi
+}
+
+# e2e_setup NAME: a work folder, the traps, and a check that the tools exist.
+e2e_setup() {
+    for tool in Xvfb xdotool xwininfo "$IMPORT" "$CONVERT"; do
+        command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
+    done
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-e2e-$1.XXXXXX") || fail "cannot make a work folder"
+    trap cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+# start_xvfb: a server on a free display; exports DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
+        >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local tries=0 number="" ready=""
+    while [ $tries -lt 100 ]; do
+        number=$(tr -dc '0-9' <"$WORK/display" 2>/dev/null)
+        # The number is written, newline-terminated, once the server is ready.
+        if [ -n "$number" ] && [ "$(tail -c 1 "$WORK/display" | od -An -c | tr -d ' ')" = '\n' ]; then
+            ready=1
+            break
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ -n "$ready" ] || fail "Xvfb did not report a display"
+    export DISPLAY=":$number"
+    note "Xvfb on $DISPLAY"
+}
+
+# start_app BINARY: runs the game and waits for its main window.
+start_app() {
+    [ -x "$1" ] || fail "game binary '$1' is not executable"
+    QT_QPA_PLATFORM=xcb "$1" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    local tries=0 w
+    WIN=""
+    while [ $tries -lt 100 ]; do
+        kill -0 "$APP_PID" 2>/dev/null || fail "the game exited at start"
+        for w in $(xdotool search --onlyvisible --name '^Pegvault$' 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Pegvault" ]; then
+                WIN=$w
+                break
+            fi
+        done
+        [ -n "$WIN" ] && break
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ -n "$WIN" ] || fail "no visible window named 'Pegvault' appeared"
+    read_window_geometry
+    find_menu_height
+}
+
+read_window_geometry() {
+    local info
+    info=$(xwininfo -id "$WIN") || fail "xwininfo failed on window $WIN"
+    WIN_X=$(echo "$info" | awk -F: '/Absolute upper-left X/ {print $2+0}')
+    WIN_Y=$(echo "$info" | awk -F: '/Absolute upper-left Y/ {print $2+0}')
+    WIN_W=$(echo "$info" | awk -F: '/^ *Width/ {print $2+0}')
+    WIN_H=$(echo "$info" | awk -F: '/^ *Height/ {print $2+0}')
+}
+
+# shoot [LABEL]: a screenshot of the whole screen into $SHOT.
+shoot() {
+    # Counted in a file: many shots are taken inside command substitutions.
+    SHOT_SEQ=$(($(cat "$WORK/shots" 2>/dev/null || echo 0) + 1))
+    echo "$SHOT_SEQ" >"$WORK/shots"
+    SHOT="$WORK/$(printf '%03d' "$SHOT_SEQ")-${1:-shot}.png"
+    "$IMPORT" -window root "PNG24:$SHOT" 2>"$WORK/import.log" \
+        || fail "screenshot failed: $(cat "$WORK/import.log")"
+}
+
+# The grid's top line is 720 twips (48 px) below the client area; find it by
+# looking for the first screen row that is black across the whole board, and
+# take the menu bar to be whatever lies above the client area.
+find_menu_height() {
+    shoot start
+    local left=$((WIN_X + 82)) rows y
+    rows=$("$CONVERT" "$SHOT" -crop "276x200+${left}+${WIN_Y}" +repage -scale '1x200!' \
+        -depth 8 txt:- | awk -F'[,:]' '/#000000/ {print $2}')
+    y=$(echo "$rows" | head -n 1)
+    [ -n "$y" ] || fail "cannot find the board's top grid line below the menu bar"
+    MENU_H=$((y - 48))
+    [ "$MENU_H" -gt 0 ] || fail "board's top grid line is at window y $y, no room for a menu bar"
+    note "window $WIN at $WIN_X,$WIN_Y size ${WIN_W}x${WIN_H}, menu bar ${MENU_H} px"
+}
+
+# Screen coordinates of a point given in client twips.
+sx() { echo $((WIN_X + $1 / 15)); }
+sy() { echo $((WIN_Y + MENU_H + $1 / 15)); }
+
+# colors_at X1 Y1 X2 Y2 ...: hex colours of the pixels at those client twips
+# in the current screenshot, one per line.
+colors_at() {
+    local fmt=""
+    while [ $# -ge 2 ]; do
+        fmt="$fmt%[hex:p{$(sx "$1"),$(sy "$2")}]\n"
+        shift 2
+    done
+    "$CONVERT" "$SHOT" -format "$fmt" info: | cut -c 1-6
+}
+
+# expect_all HEX WHAT X1 Y1 X2 Y2 ...: every listed point of the current
+# screenshot has the colour HEX.
+expect_all() {
+    local want=$1 what=$2 seen i=0 x y
+    shift 2
+    local points=("$@")
+    seen=($(colors_at "$@"))
+    while [ $i -lt ${#points[@]} ]; do
+        x=${points[$i]}; y=${points[$((i + 1))]}
+        [ "${seen[$((i / 2))]:-none}" = "$want" ] \
+            || fail "$what: expected $want at ($x,$y) twips, saw ${seen[$((i / 2))]:-nothing}"
+        i=$((i + 2))
+    done
+}
+
+# peg_color LEFT TOP: fill colour of the 31x31 px peg picture at that top-left.
+peg_color() { colors_at $(($1 + 225)) $(($2 + 225)); }
+
+# Same with the screenshot taken fresh.
+peg_color_now() { shoot "${3:-peg}"; peg_color "$1" "$2"; }
+
+# wait_peg LEFT TOP HEX WHAT: poll until that peg place shows the colour.
+wait_peg() {
+    local tries=0 seen
+    while :; do
+        seen=$(peg_color_now "$1" "$2" wait)
+        [ "$seen" = "$3" ] && return 0
+        tries=$((tries + 1))
+        [ $tries -ge 50 ] && fail "$4: expected $3 at peg place ($1,$2), saw $seen"
+        sleep 0.1
+    done
+}
+
+click_at() {
+    xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1
+}
+
+# click_box LEFT TOP WIDTH HEIGHT: a click in the middle of a control.
+click_box() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+
+# drag FROM_X FROM_Y TO_X TO_Y: press, move in steps, release (client twips).
+drag() {
+    local x0 y0 x1 y1 i
+    x0=$(sx "$1"); y0=$(sy "$2"); x1=$(sx "$3"); y1=$(sy "$4")
+    xdotool mousemove "$x0" "$y0" mousedown 1
+    for i in 1 2 3 4; do
+        xdotool mousemove $((x0 + (x1 - x0) * i / 5)) $((y0 + (y1 - y0) * i / 5))
+    done
+    xdotool mousemove "$x1" "$y1" mouseup 1
+}
+
+# Windows named exactly NAME that are on screen, other than the main window.
+other_windows() {
+    local w
+    # Popup menus are not found by a name search, so list every window shown.
+    for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+        [ "$w" = "$WIN" ] && continue
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+    done
+}
+
+# wait_window NAME WHAT [NOT_ID]: poll for an extra window named NAME (menus
+# pop up as windows named like the game, message boxes are named "PegVault");
+# prints its id.
+wait_window() {
+    local tries=0 w
+    while [ $tries -lt 50 ]; do
+        for w in $(other_windows "$1"); do
+            if [ "$w" != "${3:-}" ]; then
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    shoot no-window
+    fail "$2 did not appear"
+}
+
+# wait_no_window NAME WHAT: poll until no extra window named NAME is on screen.
+wait_no_window() {
+    local tries=0
+    while [ $tries -lt 50 ]; do
+        [ -z "$(other_windows "$1")" ] && return 0
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    shoot window-left
+    fail "$2 is still on screen"
+}
+
+window_x() { xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print $2+0}'; }
+
+# open_menu N: opens the Nth menu of the bar (1 File, 2 Level, 3 Cheat) from
+# the keyboard, Alt+F then Right; prints the popup's id.
+open_menu() {
+    local popup x next n=1
+    timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null
+    xdotool key alt+f
+    popup=$(wait_window Pegvault "the File menu") || exit 1
+    while [ $n -lt "$1" ]; do
+        x=$(window_x "$popup")
+        xdotool key Right
+        local tries=0
+        next=""
+        while [ $tries -lt 50 ]; do
+            for w in $(other_windows Pegvault); do
+                [ "$(window_x "$w")" -gt "$x" ] && next=$w
+            done
+            [ -n "$next" ] && break
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+        [ -n "$next" ] || { shoot no-menu; fail "menu $((n + 1)) did not open with Right"; }
+        popup=$next
+        n=$((n + 1))
+    done
+    echo "$popup"
+}
+
+# answer_box ID KEY: gives the message box the keyboard and presses KEY.
+answer_box() {
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key "$2"
+}
+
+# quit_app: File > Quit by its access keys; the game must end with status 0.
+quit_app() {
+    open_menu 1 >/dev/null || exit 1
+    xdotool key q
+    local tries=0
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ $tries -ge 100 ]; then
+            shoot quit
+            fail "the game still runs after File > Quit"
+        fi
+        sleep 0.1
+    done
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status after File > Quit"
+}
