@@ -1,4 +1,4 @@
-#include "tests/support/fakes.h"
+#include "tests/support/rules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,8 @@ using namespace pegvault::testing;
 
 namespace {
 
-class CreateCodeTest : public ::testing::Test {
+class CreateCodeTest : public RulesTest {
 protected:
-    GameState state;
-    RecordingView view;
-    ScriptedRandom random;
-    CheckedEntry marks;
-    Game game{state, view, random, marks};
-
     void AtLevel(LevelEntry entry)
     {
         marks.Check(entry);

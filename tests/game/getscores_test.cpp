@@ -1,4 +1,4 @@
-#include "tests/support/fakes.h"
+#include "tests/support/rules.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,8 @@ const std::string PeepQuestion =
     "MsgBox PegVault YesNo Do you realy want to cheat and watch the code?\rYou will lose this game!";
 const std::string Lost = "MsgBox PegVault OK Sorry... You lose!";
 
-class GetScoresTest : public ::testing::Test {
+class GetScoresTest : public RulesTest {
 protected:
-    GameState state;
-    RecordingView view;
-    ScriptedRandom random;
-    CheckedEntry marks;
-    Game game{state, view, random, marks};
-
     void SetUp() override
     {
         state.ColorCount = 6;

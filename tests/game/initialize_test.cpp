@@ -1,4 +1,4 @@
-#include "tests/support/fakes.h"
+#include "tests/support/rules.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,8 @@ using namespace pegvault::testing;
 
 namespace {
 
-class InitializeTest : public ::testing::Test {
+class InitializeTest : public RulesTest {
 protected:
-    GameState state;
-    RecordingView view;
-    ScriptedRandom random;
-    CheckedEntry marks;
-    Game game{state, view, random, marks};
-
     // A game well under way: pegs in three rows, score pegs, the code shown, over.
     void MakeMessy()
     {
