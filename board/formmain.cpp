@@ -42,8 +42,8 @@ const QColor WindowBackground(0xB9, 0xB9, 0xB9);
 QFont LabelFont(double pointSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Liberation Sans")});
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -267,12 +267,9 @@ MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, 
 {
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
     switch (m_messageBox.Show(this, QString::fromStdString(prompt), style, ToQString(title))) {
-    case forms::MsgBoxAnswer::Yes:
-        return MsgBoxResult::Yes;
-    case forms::MsgBoxAnswer::No:
-        return MsgBoxResult::No;
-    case forms::MsgBoxAnswer::OK:
-        break;
+    case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
+    case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
+    case forms::MsgBoxAnswer::OK: break;
     }
     return MsgBoxResult::OK;
 }

@@ -19,7 +19,7 @@ inline constexpr double ScoreStripLeft = 4200;
 inline constexpr double ScoreStripRight = 5400;
 inline constexpr double ScoreColumnLeft = 4320;
 inline constexpr double ScoreColumnRight = 4800;
-inline constexpr float RevealRow = 6.8F;  // a line above row 6
+inline constexpr float RevealRow = 6.8F; // a line above row 6
 
 // Array_X: the position 1..4 whose band holds X, else 0. Array_Y: CurrentRow
 // if Y lies in its band, else 0. Band ends count as inside; on a shared edge

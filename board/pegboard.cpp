@@ -21,7 +21,8 @@ constexpr std::array<PegPicture, ColorTotal> ColorPictures{
 };
 
 constexpr std::array<PegColor, ColorTotal> RemovalOrder{
-    PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Yellow, PegColor::Orange, PegColor::Brown, PegColor::Purple,
+    PegColor::Red,    PegColor::Blue,  PegColor::Green,  PegColor::Yellow,
+    PegColor::Orange, PegColor::Brown, PegColor::Purple,
 };
 
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
@@ -161,7 +162,8 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setVisible(true);
             peg->SetTop(place.Top);
             peg->SetLeft(place.Left);
-            peg->setAccessibleName(QStringLiteral("Score of row %1: %2 black, %3 white").arg(Row).arg(Black).arg(White));
+            peg->setAccessibleName(
+                QStringLiteral("Score of row %1: %2 black, %3 white").arg(Row).arg(Black).arg(White));
         }
     };
     draw(m_black, m_state.BlackPegCount, Black);

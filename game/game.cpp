@@ -22,7 +22,10 @@ constexpr std::int16_t WinningBlacks = CodeLength;
 } // namespace
 
 Game::Game(GameState& state, View& view, RandomSource& random, const LevelMarks& marks)
-    : m_state(state), m_view(view), m_random(random), m_marks(marks)
+    : m_state(state),
+      m_view(view),
+      m_random(random),
+      m_marks(marks)
 {
 }
 

@@ -13,8 +13,8 @@ inline constexpr std::int16_t RowCount = 6;
 inline constexpr std::int16_t PositionCount = CodeLength;
 
 struct BoardCell {
-    std::string Color;          // "" when the hole is empty
-    std::int16_t PegIndex = 0;  // element of the colour's image array; 0 when empty
+    std::string Color;         // "" when the hole is empty
+    std::int16_t PegIndex = 0; // element of the colour's image array; 0 when empty
     friend bool operator==(const BoardCell&, const BoardCell&) = default;
 };
 
@@ -39,14 +39,14 @@ private:
 
 // The one record of the running game. Row 1 is the bottom row of the board.
 struct GameState {
-    std::int16_t ColorCount = 0;  // 6 or 7
+    std::int16_t ColorCount = 0; // 6 or 7
     Code SecretCode;
     BoardGrid Board;
-    std::int16_t CurrentRow = 0;  // 1..6 while a game runs
+    std::int16_t CurrentRow = 0; // 1..6 while a game runs
     bool GameOver = false;
-    std::int16_t BlackPegCount = 0;  // highest element in use in the Black score-peg array
-    std::int16_t WhitePegCount = 0;  // the same for White
-    ColorCounters LastPegIndex;      // highest element created this game, per colour
+    std::int16_t BlackPegCount = 0; // highest element in use in the Black score-peg array
+    std::int16_t WhitePegCount = 0; // the same for White
+    ColorCounters LastPegIndex;     // highest element created this game, per colour
 };
 
 } // namespace pegvault

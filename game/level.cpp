@@ -7,12 +7,10 @@ std::int16_t LevelColorCount(LevelEntry entry)
     switch (entry) {
     case LevelEntry::Mnu6ColorsNoDoubles:
     case LevelEntry::Mnu6Colors1Double:
-    case LevelEntry::Mnu6ColorsMoreDoubles:
-        return 6;
+    case LevelEntry::Mnu6ColorsMoreDoubles: return 6;
     case LevelEntry::Mnu7ColorsNoDoubles:
     case LevelEntry::Mnu7Colors1Double:
-    case LevelEntry::Mnu7ColorsMoreDoubles:
-        return 7;
+    case LevelEntry::Mnu7ColorsMoreDoubles: return 7;
     }
     return 6;
 }
@@ -33,12 +31,9 @@ std::string LevelCaption(std::int16_t ColorCount, DoublesPolicy policy)
     constexpr char CR = '\r';
     const std::string colors = " " + std::to_string(ColorCount) + " Colors";
     switch (policy) {
-    case DoublesPolicy::OneDouble:
-        return colors + CR + "One Double" + CR + "Allowed";
-    case DoublesPolicy::MoreDoubles:
-        return colors + CR + "More Doubles" + CR + "Allowed";
-    case DoublesPolicy::NoDoubles:
-        break;
+    case DoublesPolicy::OneDouble: return colors + CR + "One Double" + CR + "Allowed";
+    case DoublesPolicy::MoreDoubles: return colors + CR + "More Doubles" + CR + "Allowed";
+    case DoublesPolicy::NoDoubles: break;
     }
     return colors + CR + "No Doubles";
 }

@@ -17,9 +17,8 @@ enum class LevelEntry {
 };
 
 inline constexpr std::array<LevelEntry, 6> LevelEntries{
-    LevelEntry::Mnu6ColorsNoDoubles,   LevelEntry::Mnu6Colors1Double,
-    LevelEntry::Mnu6ColorsMoreDoubles, LevelEntry::Mnu7ColorsNoDoubles,
-    LevelEntry::Mnu7Colors1Double,     LevelEntry::Mnu7ColorsMoreDoubles,
+    LevelEntry::Mnu6ColorsNoDoubles, LevelEntry::Mnu6Colors1Double, LevelEntry::Mnu6ColorsMoreDoubles,
+    LevelEntry::Mnu7ColorsNoDoubles, LevelEntry::Mnu7Colors1Double, LevelEntry::Mnu7ColorsMoreDoubles,
 };
 
 enum class DoublesPolicy { NoDoubles, OneDouble, MoreDoubles };
@@ -45,7 +44,10 @@ std::string LevelCaption(std::int16_t ColorCount, DoublesPolicy policy);
 // Marks held as a value: the one checked entry.
 class CheckedEntry : public LevelMarks {
 public:
-    explicit CheckedEntry(LevelEntry entry = LevelEntry::Mnu6ColorsNoDoubles) : m_entry(entry) {}
+    explicit CheckedEntry(LevelEntry entry = LevelEntry::Mnu6ColorsNoDoubles)
+        : m_entry(entry)
+    {
+    }
     bool IsChecked(LevelEntry entry) const override { return entry == m_entry; }
     void Check(LevelEntry entry) { m_entry = entry; }
 

@@ -37,10 +37,7 @@ inline constexpr std::array<PegColorInfo, ColorTotal> PegColors{{
     {PegColor::Purple, "Purple", {6240, 2880}},
 }};
 
-constexpr const PegColorInfo& Info(PegColor color)
-{
-    return PegColors[static_cast<std::size_t>(color) - 1];
-}
+constexpr const PegColorInfo& Info(PegColor color) { return PegColors[static_cast<std::size_t>(color) - 1]; }
 
 constexpr std::string_view ColorName(PegColor color) { return Info(color).name; }
 

@@ -10,10 +10,9 @@ void ClockRandomSource::Reseed() { SeedFromClock(); }
 
 void ClockRandomSource::SeedFromClock()
 {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32U),
-                       m_device(), m_device()};
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32U), m_device(),
+                       m_device()};
     m_engine.seed(seed);
 }
 

@@ -11,7 +11,8 @@ namespace pegvault::forms {
 
 class DragOutline : public QWidget {
 public:
-    explicit DragOutline(QWidget* parent) : QWidget(parent)
+    explicit DragOutline(QWidget* parent)
+        : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -27,7 +28,10 @@ protected:
     }
 };
 
-DragController::DragController(QWidget* window) : QObject(window), m_window(window), m_outline(new DragOutline(window))
+DragController::DragController(QWidget* window)
+    : QObject(window),
+      m_window(window),
+      m_outline(new DragOutline(window))
 {
     qApp->installEventFilter(this);
 }
@@ -54,9 +58,7 @@ bool DragController::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_lastPress = static_cast<QMouseEvent*>(event)->globalPosition();
-        return false;
+    case QEvent::MouseButtonPress: m_lastPress = static_cast<QMouseEvent*>(event)->globalPosition(); return false;
     case QEvent::MouseMove:
         if (m_source.isNull()) {
             return false;
@@ -71,8 +73,7 @@ bool DragController::eventFilter(QObject* watched, QEvent* event)
         Drop(mouse->globalPosition());
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -5,7 +5,9 @@
 namespace pegvault::forms {
 
 ImageArray::ImageArray(QWidget* parent, QString Tag, Picture picture, double Left, double Top, bool visible)
-    : m_parent(parent), m_tag(std::move(Tag)), m_picture(std::move(picture))
+    : m_parent(parent),
+      m_tag(std::move(Tag)),
+      m_picture(std::move(picture))
 {
     auto* design = new ImageControl(*this, 0, m_parent);
     design->resize(PictureAt(1.0).deviceIndependentSize().toSize());

@@ -9,7 +9,9 @@
 namespace pegvault::forms {
 
 ImageControl::ImageControl(ImageArray& array, std::int16_t index, QWidget* parent)
-    : QWidget(parent), m_array(array), m_index(index)
+    : QWidget(parent),
+      m_array(array),
+      m_index(index)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

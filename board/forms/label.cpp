@@ -5,7 +5,9 @@
 namespace pegvault::forms {
 
 Label::Label(QWidget* parent, double Left, double Top, double Width, double Height)
-    : QLabel(parent), m_left(Left), m_top(Top)
+    : QLabel(parent),
+      m_left(Left),
+      m_top(Top)
 {
     setGeometry(PixelRect(Left, Top, Width, Height));
     setTextFormat(Qt::PlainText);

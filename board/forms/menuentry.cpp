@@ -3,7 +3,8 @@
 namespace pegvault::forms {
 
 MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void()> click)
-    : QAction(caption, parent), m_click(std::move(click))
+    : QAction(caption, parent),
+      m_click(std::move(click))
 {
     connect(this, &QAction::triggered, this, [this] {
         setChecked(m_checked);

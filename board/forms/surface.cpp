@@ -8,7 +8,10 @@
 
 namespace pegvault::forms {
 
-Surface::Surface(QWidget* parent) : QWidget(parent) {}
+Surface::Surface(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 void Surface::SetLines(std::vector<Line> lines)
 {

@@ -67,15 +67,29 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
         Code secret;
     };
     const std::vector<Step> steps{
-        {LevelEntry::Mnu7Colors1Double, {7, 7, 7, 1, 2}, " 7 Colors\rOne Double\rAllowed",
+        {LevelEntry::Mnu7Colors1Double,
+         {7, 7, 7, 1, 2},
+         " 7 Colors\rOne Double\rAllowed",
          {"Purple", "Purple", "Red", "Green"}},
-        {LevelEntry::Mnu7ColorsNoDoubles, {7, 6, 5, 4}, " 7 Colors\rNo Doubles", {"Purple", "Brown", "Orange", "Yellow"}},
-        {LevelEntry::Mnu6ColorsMoreDoubles, {6, 6, 6, 6}, " 6 Colors\rMore Doubles\rAllowed",
+        {LevelEntry::Mnu7ColorsNoDoubles,
+         {7, 6, 5, 4},
+         " 7 Colors\rNo Doubles",
+         {"Purple", "Brown", "Orange", "Yellow"}},
+        {LevelEntry::Mnu6ColorsMoreDoubles,
+         {6, 6, 6, 6},
+         " 6 Colors\rMore Doubles\rAllowed",
          {"Brown", "Brown", "Brown", "Brown"}},
-        {LevelEntry::Mnu6ColorsMoreDoubles, {1, 1, 2, 2}, " 6 Colors\rMore Doubles\rAllowed",
-         {"Red", "Red", "Green", "Green"}},  // the same entry again
-        {LevelEntry::Mnu6Colors1Double, {3, 3, 4, 5}, " 6 Colors\rOne Double\rAllowed", {"Blue", "Blue", "Yellow", "Orange"}},
-        {LevelEntry::Mnu7ColorsMoreDoubles, {7, 7, 7, 7}, " 7 Colors\rMore Doubles\rAllowed",
+        {LevelEntry::Mnu6ColorsMoreDoubles,
+         {1, 1, 2, 2},
+         " 6 Colors\rMore Doubles\rAllowed",
+         {"Red", "Red", "Green", "Green"}}, // the same entry again
+        {LevelEntry::Mnu6Colors1Double,
+         {3, 3, 4, 5},
+         " 6 Colors\rOne Double\rAllowed",
+         {"Blue", "Blue", "Yellow", "Orange"}},
+        {LevelEntry::Mnu7ColorsMoreDoubles,
+         {7, 7, 7, 7},
+         " 7 Colors\rMore Doubles\rAllowed",
          {"Purple", "Purple", "Purple", "Purple"}},
         {LevelEntry::Mnu6ColorsNoDoubles, {1, 2, 3, 4}, " 6 Colors\rNo Doubles", {"Red", "Green", "Blue", "Yellow"}},
     };

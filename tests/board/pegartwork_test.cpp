@@ -23,10 +23,7 @@ struct Peg {
     const char* name;
 };
 
-void PrintTo(const Peg& peg, std::ostream* os)
-{
-    *os << peg.name;
-}
+void PrintTo(const Peg& peg, std::ostream* os) { *os << peg.name; }
 
 const std::array<Peg, 9> Pegs{{
     {PegPicture::Red, 0xffff0000, "Red"},
@@ -40,14 +37,10 @@ const std::array<Peg, 9> Pegs{{
     {PegPicture::Black, 0xff000000, "Black"},
 }};
 
-std::string Hex(QRgb rgb)
-{
-    return QString::number(rgb, 16).toStdString();
-}
+std::string Hex(QRgb rgb) { return QString::number(rgb, 16).toStdString(); }
 
 // Lists the pixels among (xs x ys) that are not `expected`, or "" when all are.
-std::string WrongPixels(const QImage& image, const std::vector<int>& xs,
-                        const std::vector<int>& ys, QRgb expected)
+std::string WrongPixels(const QImage& image, const std::vector<int>& xs, const std::vector<int>& ys, QRgb expected)
 {
     std::string wrong;
     for (const int y : ys) {
@@ -113,10 +106,7 @@ TEST_P(PegPictureAtRatio1, IsOpaque31By31)
             ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << x << "," << y;
 }
 
-TEST_P(PegPictureAtRatio1, HasOnlyBackgroundRingAndFill)
-{
-    EXPECT_EQ(ForeignPixels(image, fill), "");
-}
+TEST_P(PegPictureAtRatio1, HasOnlyBackgroundRingAndFill) { EXPECT_EQ(ForeignPixels(image, fill), ""); }
 
 TEST_P(PegPictureAtRatio1, BackgroundAroundTheDisc)
 {
@@ -146,10 +136,7 @@ TEST_P(PegPictureAtRatio1, FillSpansRowsAndColumns4To25)
     EXPECT_EQ(WrongPixels(image, span, centre, fill), "");
 }
 
-TEST_P(PegPictureAtRatio1, IsSymmetric)
-{
-    EXPECT_EQ(Asymmetries(image, 29), "");
-}
+TEST_P(PegPictureAtRatio1, IsSymmetric) { EXPECT_EQ(Asymmetries(image, 29), ""); }
 
 INSTANTIATE_TEST_SUITE_P(AllPegs, PegPictureAtRatio1, testing::ValuesIn(Pegs),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -176,10 +163,7 @@ struct DeviceGrid {
     int fillStart;
 };
 
-void PrintTo(const DeviceGrid& grid, std::ostream* os)
-{
-    *os << "ratio " << grid.ratio;
-}
+void PrintTo(const DeviceGrid& grid, std::ostream* os) { *os << "ratio " << grid.ratio; }
 
 const std::array<DeviceGrid, 3> Grids{{
     {1.5, 44, 22, 1, 6},
@@ -194,15 +178,9 @@ protected:
     QImage image = DrawPegPicture(peg.picture, grid.ratio);
 };
 
-TEST_P(PegPictureOnDeviceGrid, IsCrisp)
-{
-    EXPECT_EQ(ForeignPixels(image, peg.fill), "");
-}
+TEST_P(PegPictureOnDeviceGrid, IsCrisp) { EXPECT_EQ(ForeignPixels(image, peg.fill), ""); }
 
-TEST_P(PegPictureOnDeviceGrid, IsSymmetric)
-{
-    EXPECT_EQ(Asymmetries(image, grid.last), "");
-}
+TEST_P(PegPictureOnDeviceGrid, IsSymmetric) { EXPECT_EQ(Asymmetries(image, grid.last), ""); }
 
 TEST_P(PegPictureOnDeviceGrid, KeepsRingAndFillProportions)
 {
@@ -229,7 +207,6 @@ std::string GridTestName(const testing::TestParamInfo<std::tuple<Peg, DeviceGrid
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPegs, PegPictureOnDeviceGrid,
-                         testing::Combine(testing::ValuesIn(Pegs), testing::ValuesIn(Grids)),
-                         GridTestName);
+                         testing::Combine(testing::ValuesIn(Pegs), testing::ValuesIn(Grids)), GridTestName);
 
 } // namespace

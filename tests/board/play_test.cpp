@@ -106,25 +106,25 @@ TEST_F(Play, ClickWithoutMovingLeavesABoardPegAndDropsANewOne)
 TEST_F(Play, ReleaseWhereNothingTakesDropsChangesNothing)
 {
     DragFromPalette(PegColor::Red, HoleCentre(1, 1));
-    ClickButton(window->GetScoresButton());  // incomplete row: nothing
+    ClickButton(window->GetScoresButton()); // incomplete row: nothing
     DragFromPalette(PegColor::Green, HoleCentre(1, 2));
     DragFromPalette(PegColor::Blue, HoleCentre(1, 3));
     DragFromPalette(PegColor::Brown, HoleCentre(1, 4));
-    ClickButton(window->GetScoresButton());  // 3 black: a black peg at slot 1 of row 1
+    ClickButton(window->GetScoresButton()); // 3 black: a black peg at slot 1 of row 1
     ASSERT_EQ(State().CurrentRow, 2);
     DragFromPalette(PegColor::Yellow, HoleCentre(2, 1));
 
     const std::vector<QPoint> nowhere{
         Middle(window->StartButton(), *window),
         Middle(window->GetScoresButton(), *window),
-        InWindow(4320 + 232, 7320 + 232),  // a score peg
-        QPoint(-40, 100),                  // outside the window
-        QPoint(30, 4),                     // the menu bar
+        InWindow(4320 + 232, 7320 + 232), // a score peg
+        QPoint(-40, 100),                 // outside the window
+        QPoint(30, 4),                    // the menu bar
     };
     for (const QPoint to : nowhere) {
         DragBetween(HoleCentre(2, 1), to);
         EXPECT_EQ(State().Board(2, 1), (BoardCell{"Yellow", 1}));
-        DragFromPalette(PegColor::Purple, to);  // hidden at six colours: nothing to take
+        DragFromPalette(PegColor::Purple, to); // hidden at six colours: nothing to take
         DragFromPalette(PegColor::Orange, to);
     }
     EXPECT_EQ(State().LastPegIndex(PegColor::Orange), 1) << "the left-over peg covers the palette peg";
@@ -156,15 +156,15 @@ TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
 {
     struct Row {
         std::vector<PegColor> guess;
-        std::vector<std::pair<bool, Place>> pegs;  // black?, place
+        std::vector<std::pair<bool, Place>> pegs; // black?, place
     };
     const std::vector<Row> rows{
-        {{PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange},  // (1, 2)
+        {{PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange}, // (1, 2)
          {{true, {4320, 7320}}, {false, {4800, 7320}}, {false, {4320, 6840}}}},
-        {{PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown}, {}},  // (0, 0)
-        {{PegColor::Green, PegColor::Red, PegColor::Yellow, PegColor::Blue},  // (0, 4)
+        {{PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown}, {}}, // (0, 0)
+        {{PegColor::Green, PegColor::Red, PegColor::Yellow, PegColor::Blue},          // (0, 4)
          {{false, {4320, 4920}}, {false, {4800, 4920}}, {false, {4320, 4440}}, {false, {4800, 4440}}}},
-        {{PegColor::Red, PegColor::Green, PegColor::Yellow, PegColor::Blue},  // (2, 2)
+        {{PegColor::Red, PegColor::Green, PegColor::Yellow, PegColor::Blue}, // (2, 2)
          {{true, {4320, 3720}}, {true, {4800, 3720}}, {false, {4320, 3240}}, {false, {4800, 3240}}}},
     };
     std::int16_t blacks = 0;
@@ -209,9 +209,9 @@ TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
     EXPECT_EQ(boxes.shown[0].title, "PegVault");
-    EXPECT_EQ(PlacesOf({Peg(PegColor::Red, 2), Peg(PegColor::Green, 2), Peg(PegColor::Blue, 2),
-                        Peg(PegColor::Yellow, 2)}),
-              RevealRow);
+    EXPECT_EQ(
+        PlacesOf({Peg(PegColor::Red, 2), Peg(PegColor::Green, 2), Peg(PegColor::Blue, 2), Peg(PegColor::Yellow, 2)}),
+        RevealRow);
     EXPECT_TRUE(State().GameOver);
 
     window->PeepCodeEntry().trigger();
@@ -230,9 +230,9 @@ TEST_F(Play, LossAfterRowSixShowsTheCode)
     EXPECT_TRUE(State().GameOver);
     EXPECT_EQ(State().CurrentRow, 6);
     EXPECT_TRUE(window->RowLabel(6).FontItalic());
-    EXPECT_EQ(PlacesOf({Peg(PegColor::Red, 7), Peg(PegColor::Green, 1), Peg(PegColor::Blue, 1),
-                        Peg(PegColor::Yellow, 1)}),
-              RevealRow);
+    EXPECT_EQ(
+        PlacesOf({Peg(PegColor::Red, 7), Peg(PegColor::Green, 1), Peg(PegColor::Blue, 1), Peg(PegColor::Yellow, 1)}),
+        RevealRow);
     EXPECT_EQ(State().WhitePegCount, 6);
     ExpectBoardInvariants();
 }
@@ -291,7 +291,7 @@ TEST_F(Play, RestartWhileDraggingLeavesNothingBehind)
     QTest::mousePress(Handle(), Qt::LeftButton, {}, HoleCentre(1, 1));
     QTest::mouseMove(Handle(), HoleCentre(1, 2));
     random.Script({1, 2, 3, 4}, 6);
-    window->StartButton().click();  // the space bar on the focused button
+    window->StartButton().click(); // the space bar on the focused button
     QTest::mouseRelease(Handle(), Qt::LeftButton, {}, HoleCentre(1, 2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(State().Board(1, 2), Empty);

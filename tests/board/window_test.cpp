@@ -53,8 +53,7 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
 {
     for (const auto& info : PegColors) {
         const forms::ImageControl& palettePeg = *Peg(info.color, 0);
-        EXPECT_EQ(palettePeg.geometry(),
-                  QRect(int(info.paletteHome.Left / 15), int(info.paletteHome.Top / 15), 31, 31))
+        EXPECT_EQ(palettePeg.geometry(), QRect(int(info.paletteHome.Left / 15), int(info.paletteHome.Top / 15), 31, 31))
             << info.name;
         EXPECT_EQ(palettePeg.Tag().toStdString(), info.name);
         EXPECT_EQ(palettePeg.isVisible(), info.color != PegColor::Purple) << info.name;
@@ -100,13 +99,13 @@ TEST_F(WindowLayout, MenusHaveTheirEntriesInOrder)
         }
         captions.push_back(entries);
     }
-    EXPECT_EQ(captions, (std::vector<std::vector<std::string>>{
-                            {"&File", "&Quit"},
-                            {"&Level", "6 Colors, No Doubles", "6 Colors, 1 Double Allowed",
-                             "6 Colors, More Doubles Allowed", "7 Colors, No Doubles", "7 Colors, 1 Double Allowed",
-                             "7 Colors, More Doubles Allowed"},
-                            {"Cheat", "Peep Code"},
-                        }));
+    EXPECT_EQ(captions,
+              (std::vector<std::vector<std::string>>{
+                  {"&File", "&Quit"},
+                  {"&Level", "6 Colors, No Doubles", "6 Colors, 1 Double Allowed", "6 Colors, More Doubles Allowed",
+                   "7 Colors, No Doubles", "7 Colors, 1 Double Allowed", "7 Colors, More Doubles Allowed"},
+                  {"Cheat", "Peep Code"},
+              }));
     for (const LevelEntry entry : LevelEntries) {
         EXPECT_EQ(window->Entry(entry).Checked(), entry == LevelEntry::Mnu6ColorsNoDoubles);
     }

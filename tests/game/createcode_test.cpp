@@ -126,9 +126,9 @@ TEST(CreateCode, EachLevelReachesExactlyItsCodes)
         std::size_t codes;
     };
     const std::vector<Reach> reaches{
-        {LevelEntry::Mnu6ColorsNoDoubles, 360},  {LevelEntry::Mnu6Colors1Double, 1080},
+        {LevelEntry::Mnu6ColorsNoDoubles, 360},    {LevelEntry::Mnu6Colors1Double, 1080},
         {LevelEntry::Mnu6ColorsMoreDoubles, 1296}, {LevelEntry::Mnu7ColorsNoDoubles, 840},
-        {LevelEntry::Mnu7Colors1Double, 2100},   {LevelEntry::Mnu7ColorsMoreDoubles, 2401},
+        {LevelEntry::Mnu7Colors1Double, 2100},     {LevelEntry::Mnu7ColorsMoreDoubles, 2401},
     };
     for (const auto& [level, expectedCount] : reaches) {
         GameState state;

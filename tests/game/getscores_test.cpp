@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         state.ColorCount = 6;
-        random.Script({1, 2, 3, 4}, 6);  // Red Green Blue Yellow
+        random.Script({1, 2, 3, 4}, 6); // Red Green Blue Yellow
         game.Initialize();
         view.calls.clear();
     }

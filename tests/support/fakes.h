@@ -13,7 +13,7 @@ namespace pegvault::testing {
 class RecordingView : public View {
 public:
     std::vector<std::string> calls;
-    std::deque<MsgBoxResult> answers;  // answers to Yes/No boxes; OK boxes answer OK
+    std::deque<MsgBoxResult> answers; // answers to Yes/No boxes; OK boxes answer OK
 
     void RemoveImages() override { calls.emplace_back("RemoveImages"); }
     void SetRowLabelItalic(std::int16_t Row, bool italic) override
@@ -28,16 +28,18 @@ public:
     void PlaceTemplate(PegColor color, Place place) override
     {
         calls.emplace_back("Template " + std::string(ColorName(color)) + " " + std::to_string(int(place.Left)) + "," +
-                        std::to_string(int(place.Top)));
+                           std::to_string(int(place.Top)));
     }
     void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White) override
     {
-        calls.emplace_back("PutScore " + std::to_string(Row) + " " + std::to_string(Black) + " " + std::to_string(White));
+        calls.emplace_back("PutScore " + std::to_string(Row) + " " + std::to_string(Black) + " " +
+                           std::to_string(White));
     }
     void PrintCode() override { calls.emplace_back("PrintCode"); }
     MsgBoxResult MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title) override
     {
-        calls.emplace_back("MsgBox " + std::string(title) + (buttons == MsgBoxButtons::OK ? " OK " : " YesNo ") + prompt);
+        calls.emplace_back("MsgBox " + std::string(title) + (buttons == MsgBoxButtons::OK ? " OK " : " YesNo ") +
+                           prompt);
         if (buttons == MsgBoxButtons::OK) {
             return MsgBoxResult::OK;
         }
@@ -81,7 +83,10 @@ public:
 // A repeatable stream of uniform values, for drawing many codes.
 class SeededRandom : public RandomSource {
 public:
-    explicit SeededRandom(std::uint64_t seed) : m_engine(seed) {}
+    explicit SeededRandom(std::uint64_t seed)
+        : m_engine(seed)
+    {
+    }
     void Reseed() override {}
     double Next() override { return ClockRandomSource::FromBits(m_engine()); }
 

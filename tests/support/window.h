@@ -30,7 +30,7 @@ public:
         std::string title;
     };
     std::vector<Shown> shown;
-    std::deque<forms::MsgBoxAnswer> answers;  // for Yes/No boxes; OK boxes answer OK
+    std::deque<forms::MsgBoxAnswer> answers; // for Yes/No boxes; OK boxes answer OK
 
     forms::MsgBoxAnswer Show(QWidget* /*parent*/, const QString& prompt, forms::MsgBoxStyle style,
                              const QString& title) override
@@ -120,10 +120,7 @@ protected:
         }
     }
 
-    void ClickButton(QPushButton& button)
-    {
-        QTest::mouseClick(Handle(), Qt::LeftButton, {}, Middle(button, *window));
-    }
+    void ClickButton(QPushButton& button) { QTest::mouseClick(Handle(), Qt::LeftButton, {}, Middle(button, *window)); }
 
     forms::ImageControl* Peg(PegColor color, std::int16_t index) const { return window->Images(color)(index); }
 
