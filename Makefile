@@ -8,7 +8,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_aft
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 
-.PHONY: all build build-sanitize run test test-normal test-sanitize package clean
+.PHONY: all build build-sanitize run test test-normal test-sanitize soak package clean
 
 all: build
 
@@ -41,6 +41,12 @@ test-normal: build
 
 test-sanitize: build-sanitize
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# A million random events on the real window, checking the board after each.
+soak:
+	tools/install-deps.sh test
+	$(MAKE) build
+	$(BUILD_DIR)/tests/soak/pegvault_soak --events 1000000
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
