@@ -8,7 +8,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_aft
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 
-.PHONY: all build build-sanitize run test test-normal test-sanitize soak package clean
+.PHONY: all build build-sanitize run test test-normal test-sanitize soak bench package clean
 
 all: build
 
@@ -47,6 +47,13 @@ soak:
 	tools/install-deps.sh test
 	$(MAKE) build
 	$(BUILD_DIR)/tests/soak/pegvault_soak --events 1000000
+
+# Figures against their targets; see docs/benchmarks.md.
+bench:
+	tools/install-deps.sh test
+	$(MAKE) $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
+	bench/run.sh $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

@@ -1,0 +1,244 @@
+// Start-up: from process start to the first frame of the window, the game
+// against a bare QMainWindow with the same menu bar, and the peak resident
+// memory of each.
+//
+//     bench_startup [--runs N] [--warmup N] PLATFORM GAME_LAUNCHER BARE_LAUNCHER
+//
+// PLATFORM is given to the launchers as QT_QPA_PLATFORM (xcb needs DISPLAY).
+// Each run: the clock (CLOCK_MONOTONIC) is read just before posix_spawn; the
+// launcher prints the same clock's reading once its first frame is drawn
+// (bench/support/firstframe.h) and quits; wait4 gives its exit and its
+// ru_maxrss. The variants alternate, the order swapping every round, after
+// a few warm-up rounds that are not counted. The launchers' clock marks
+// split the time to the first frame into: process start to main (exec,
+// dynamic linking, static initialisers), the QApplication (platform plugin,
+// fonts database, style), building the window, and show to first frame
+// (polish, layout, expose, painting, flush).
+
+#include "bench/support/summary.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using pegvault::bench::Fixed;
+using pegvault::bench::Summary;
+using pegvault::bench::Verdict;
+
+constexpr double TargetRatio = 1.10;
+
+long long MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+constexpr std::array<const char*, 3> MarkNames{"main", "app", "window"};
+constexpr std::array<const char*, 4> PhaseNames{"start to main", "QApplication", "window built", "show to first frame"};
+
+struct Run {
+    double firstFrameMs;
+    double exitMs;
+    double peakMiB;
+    std::array<double, 4> phaseMs;
+};
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "bench_startup: %s\n", what.c_str());
+    std::exit(1);
+}
+
+Run RunOnce(const std::string& program)
+{
+    int out[2];
+    if (pipe(out) != 0) {
+        Fail("pipe failed");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    const long long start = MonotonicNanoseconds();
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        Fail("cannot start " + program + ": " + std::strerror(spawned));
+    }
+
+    std::string text;
+    char buffer[256];
+    for (;;) {
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, std::size_t(got));
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(out[0]);
+
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        Fail("wait4 failed");
+    }
+    const long long ended = MonotonicNanoseconds();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Fail(program + " did not exit cleanly (status " + std::to_string(status) + ")");
+    }
+    const auto at = text.find("first_frame_ns ");
+    if (at == std::string::npos) {
+        Fail(program + " reported no first frame");
+    }
+    const long long frame = std::atoll(text.c_str() + at + std::strlen("first_frame_ns "));
+    std::array<long long, 5> points{start, 0, 0, 0, frame};
+    for (std::size_t m = 0; m < MarkNames.size(); ++m) {
+        const std::string key = std::string("mark_ns ") + MarkNames[m] + " ";
+        const auto mark = text.find(key);
+        if (mark == std::string::npos) {
+            Fail(program + " reported no '" + MarkNames[m] + "' mark");
+        }
+        points[m + 1] = std::atoll(text.c_str() + mark + key.size());
+    }
+    std::array<double, 4> phases{};
+    for (std::size_t p = 0; p < phases.size(); ++p) {
+        phases[p] = double(points[p + 1] - points[p]) / 1e6;
+    }
+    return {double(frame - start) / 1e6, double(ended - start) / 1e6, double(usage.ru_maxrss) / 1024.0, phases};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Figures {
+    std::vector<double> firstFrame, exit, peak;
+    std::array<std::vector<double>, 4> phases;
+    void Add(const Run& run)
+    {
+        firstFrame.push_back(run.firstFrameMs);
+        exit.push_back(run.exitMs);
+        peak.push_back(run.peakMiB);
+        for (std::size_t p = 0; p < phases.size(); ++p) {
+            phases[p].push_back(run.phaseMs[p]);
+        }
+    }
+};
+
+void PrintRow(const char* name, const std::vector<double>& values, const char* unit)
+{
+    std::printf("  %-22s median %8.2f %s   min %8.2f   max %8.2f\n", name, Median(values), unit,
+                *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int runs = 30;
+    int warmup = 3;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc) {
+            runs = std::atoi(argv[++i]);
+        } else if (arg == "--warmup" && i + 1 < argc) {
+            warmup = std::atoi(argv[++i]);
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 3 || runs < 1) {
+        std::fprintf(stderr, "usage: bench_startup [--runs N] [--warmup N] PLATFORM GAME_LAUNCHER BARE_LAUNCHER\n");
+        return 2;
+    }
+    const std::string& platform = positional[0];
+    const std::string& game = positional[1];
+    const std::string& bare = positional[2];
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+
+    for (int i = 0; i < warmup; ++i) {
+        RunOnce(game);
+        RunOnce(bare);
+    }
+    Figures gameFigures;
+    Figures bareFigures;
+    for (int i = 0; i < runs; ++i) {
+        if (i % 2 == 0) {
+            gameFigures.Add(RunOnce(game));
+            bareFigures.Add(RunOnce(bare));
+        } else {
+            bareFigures.Add(RunOnce(bare));
+            gameFigures.Add(RunOnce(game));
+        }
+    }
+
+    std::printf("Start-up on %s: %d runs of each, interleaved, after %d warm-up rounds\n", platform.c_str(), runs,
+                warmup);
+    std::printf(" process start to first frame:\n");
+    PrintRow("game", gameFigures.firstFrame, "ms");
+    PrintRow("bare QMainWindow", bareFigures.firstFrame, "ms");
+    std::printf(" process start to exit (first frame, quit, teardown):\n");
+    PrintRow("game", gameFigures.exit, "ms");
+    PrintRow("bare QMainWindow", bareFigures.exit, "ms");
+    std::printf(" the first frame's time by phase (medians of each phase, ms):\n");
+    std::printf("  %-22s %10s %10s %10s\n", "", "game", "bare", "game-bare");
+    for (std::size_t p = 0; p < PhaseNames.size(); ++p) {
+        const double g = Median(gameFigures.phases[p]);
+        const double b = Median(bareFigures.phases[p]);
+        std::printf("  %-22s %10.2f %10.2f %+10.2f\n", PhaseNames[p], g, b, g - b);
+    }
+    std::printf(" peak resident memory (ru_maxrss):\n");
+    PrintRow("game", gameFigures.peak, "MiB");
+    PrintRow("bare QMainWindow", bareFigures.peak, "MiB");
+
+    const double frameGame = Median(gameFigures.firstFrame);
+    const double frameBare = Median(bareFigures.firstFrame);
+    const double exitGame = Median(gameFigures.exit);
+    const double exitBare = Median(bareFigures.exit);
+    const double peakGame = Median(gameFigures.peak);
+    const double peakBare = Median(bareFigures.peak);
+    const double frameRatio = frameGame / frameBare;
+    const double peakRatio = peakGame / peakBare;
+    std::printf(" game/bare: first frame %.3f, to exit %.3f, peak RSS %.3f (targets <= %.2f)\n\n", frameRatio,
+                exitGame / exitBare, peakRatio, TargetRatio);
+
+    const std::string on = " (" + platform + ")";
+    Summary("start-up to first frame, game/bare" + on,
+            Fixed(frameRatio, 3) + " (" + Fixed(frameGame, 1) + " / " + Fixed(frameBare, 1) + " ms)", "<= 1.10",
+            Verdict(frameRatio <= TargetRatio));
+    Summary("start-up peak RSS, game/bare" + on,
+            Fixed(peakRatio, 3) + " (" + Fixed(peakGame, 1) + " / " + Fixed(peakBare, 1) + " MiB)", "<= 1.10",
+            Verdict(peakRatio <= TargetRatio));
+    Summary("start-up to exit, game/bare" + on,
+            Fixed(exitGame / exitBare, 3) + " (" + Fixed(exitGame, 1) + " / " + Fixed(exitBare, 1) + " ms)", "-",
+            "recorded");
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "benchmain.h"
+
+#include "board.h"
+#include "summary.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace pegvault::bench {
+
+namespace {
+
+double ToMilliseconds(double value, benchmark::TimeUnit unit)
+{
+    switch (unit) {
+    case benchmark::kNanosecond: return value / 1e6;
+    case benchmark::kMicrosecond: return value / 1e3;
+    case benchmark::kMillisecond: return value;
+    case benchmark::kSecond: return value * 1e3;
+    }
+    return value;
+}
+
+struct Measured {
+    double milliseconds = 0;
+    benchmark::UserCounters counters;
+};
+
+class CapturingReporter : public benchmark::ConsoleReporter {
+public:
+    CapturingReporter()
+        : benchmark::ConsoleReporter(OO_Tabular)
+    {
+    }
+    std::map<std::string, Measured> medians;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (median || single) {
+                medians[run.run_name.function_name] = {ToMilliseconds(run.GetAdjustedRealTime(), run.time_unit),
+                                                       run.counters};
+            }
+        }
+    }
+};
+
+} // namespace
+
+int RunBenchmarks(int argc, char* argv[], const std::vector<Figure>& figures)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QuietOffscreenWarnings();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    CapturingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    for (const Figure& figure : figures) {
+        const auto found = reporter.medians.find(figure.benchmark);
+        if (found == reporter.medians.end()) {
+            continue;
+        }
+        const double value = found->second.milliseconds * figure.scale;
+        std::string shown = Fixed(value, figure.decimals) + " " + figure.unit;
+        if (!figure.counter.empty()) {
+            const auto counter = found->second.counters.find(figure.counter);
+            if (counter != found->second.counters.end()) {
+                shown += " (" + Fixed(counter->second.value, 2) + " " + figure.counter + ")";
+            }
+        }
+        if (figure.target < 0) {
+            Summary(figure.name, shown, "-", "recorded");
+        } else {
+            Summary(figure.name, shown, "<= " + Fixed(figure.target, 2) + " " + figure.unit,
+                    Verdict(value <= figure.target));
+        }
+    }
+    return 0;
+}
+
+} // namespace pegvault::bench

@@ -1,0 +1,82 @@
+#include "firstframe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+#include <vector>
+
+namespace pegvault::bench {
+
+namespace {
+
+long long MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+std::vector<std::pair<const char*, long long>>& Marks()
+{
+    static std::vector<std::pair<const char*, long long>> marks;
+    return marks;
+}
+
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget& window)
+        : QObject(&window),
+          m_window(window)
+    {
+        m_window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            m_window.removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                const long long now = MonotonicNanoseconds();
+                for (const auto& [name, at] : Marks()) {
+                    std::printf("mark_ns %s %lld\n", name, at);
+                }
+                std::printf("first_frame_ns %lld\n", now);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    bool m_seen = false;
+};
+
+} // namespace
+
+void Mark(const char* name)
+{
+    Marks().reserve(8);
+    Marks().emplace_back(name, MonotonicNanoseconds());
+}
+
+void ExitAfterFirstFrame(QWidget& window)
+{
+    new FirstPaintWatch(window);
+    QTimer::singleShot(10'000, qApp, [] {
+        std::fprintf(stderr, "no first frame within 10 s\n");
+        std::_Exit(3);
+    });
+}
+
+} // namespace pegvault::bench

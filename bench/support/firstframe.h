@@ -1,0 +1,30 @@
+#pragma once
+
+// The start-up benchmark's exit hook, shared by both launchers so that they
+// stop the clock at exactly the same point.
+//
+// It watches the top-level widget. The first QEvent::Paint that widget gets
+// is part of the backing-store pass that draws the whole window (the top
+// level first, then every child) and then flushes it to the platform window.
+// That pass runs to its end before control is back in the event loop, so a
+// zero timer started from the paint event fires once the first frame has
+// been drawn and handed to the platform. The timer reads CLOCK_MONOTONIC,
+// prints it as
+//
+//     first_frame_ns <nanoseconds>
+//
+// on stdout, after any marks taken with Mark (one "mark_ns <name> <ns>" line
+// each, kept in memory until then, so marking costs a clock read), and quits
+// the application, which then tears down as usual. If no frame comes within
+// ten seconds the program exits with status 3.
+
+class QWidget;
+
+namespace pegvault::bench {
+
+void ExitAfterFirstFrame(QWidget& window);
+
+/* name: a word with static storage, e.g. "main" */
+void Mark(const char* name);
+
+} // namespace pegvault::bench
