@@ -22,20 +22,6 @@ public:
                              const QString& title) override;
 };
 
-// A repeatable random source, for runs that must play the same games.
-class SeededRandomSource : public RandomSource {
-public:
-    explicit SeededRandomSource(std::uint64_t seed)
-        : m_engine(seed)
-    {
-    }
-    void Reseed() override {}
-    double Next() override { return ClockRandomSource::FromBits(m_engine()); }
-
-private:
-    std::mt19937_64 m_engine;
-};
-
 using Guess = std::array<PegColor, 4>;
 
 // A shown FormMain played the way a player does it: QTest mouse events on
