@@ -1,0 +1,67 @@
+#include "board/forms/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace pegvault::forms;
+
+namespace {
+
+struct Seen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Opens the real box, looks at it once it is up, and presses `press`.
+MsgBoxAnswer ShowAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox::StandardButton press, Seen& seen)
+{
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons.push_back(box->standardButton(button));
+        }
+        seen.defaultButton =
+            box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        box->button(press)->click();
+    });
+    QtMessageBox messageBox;
+    return messageBox.Show(nullptr, prompt, style, QStringLiteral("PegVault"));
+}
+
+TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)
+{
+    Seen seen;
+    EXPECT_EQ(ShowAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::No, seen), MsgBoxAnswer::No);
+    EXPECT_EQ(seen.title, "PegVault");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons.size(), 2);
+    EXPECT_TRUE(seen.buttons.contains(QMessageBox::Yes));
+    EXPECT_TRUE(seen.buttons.contains(QMessageBox::No));
+    EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
+
+    Seen again;
+    EXPECT_EQ(ShowAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::Yes, again), MsgBoxAnswer::Yes);
+}
+
+TEST(QtMessageBox, ShowsACarriageReturnAsALineBreakAndOffersOnlyOK)
+{
+    Seen seen;
+    EXPECT_EQ(ShowAndPress("Sorry... You lose!\rClick OK to watch the code", MsgBoxStyle::OK, QMessageBox::Ok, seen),
+              MsgBoxAnswer::OK);
+    EXPECT_EQ(seen.text, "Sorry... You lose!\nClick OK to watch the code");
+    EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+}
+
+} // namespace
