@@ -39,7 +39,6 @@ public:
     forms::Label& LevelCaption();
     forms::MenuEntry& Entry(LevelEntry entry);
     forms::MenuEntry& PeepCodeEntry() { return *m_mnuPeepCode; }
-    forms::MenuEntry& QuitEntry() { return *m_mnuQuit; }
     QPushButton& StartButton() { return *m_cmdStart; }
     QPushButton& GetScoresButton() { return *m_cmdGetScores; }
     forms::Surface& ClientArea() { return *m_surface; }
