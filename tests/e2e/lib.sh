@@ -9,6 +9,9 @@
 IMPORT=/usr/bin/import
 CONVERT=/usr/bin/convert
 BACKGROUND=B9B9B9
+# How many times (about a tenth of a second apart, plus a screenshot) a wait
+# looks again before it gives up; generous for slow, busy or sanitized runs.
+TRIES=${PEGVAULT_E2E_TRIES:-300}
 
 WORK=""
 XVFB_PID=""
@@ -71,7 +74,7 @@ start_xvfb() {
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local tries=0 number="" ready=""
-    while [ $tries -lt 100 ]; do
+    while [ $tries -lt $TRIES ]; do
         number=$(tr -dc '0-9' <"$WORK/display" 2>/dev/null)
         # The number is written, newline-terminated, once the server is ready.
         if [ -n "$number" ] && [ "$(tail -c 1 "$WORK/display" | od -An -c | tr -d ' ')" = '\n' ]; then
@@ -94,7 +97,7 @@ start_app() {
     APP_PID=$!
     local tries=0 w
     WIN=""
-    while [ $tries -lt 100 ]; do
+    while [ $tries -lt $TRIES ]; do
         kill -0 "$APP_PID" 2>/dev/null || fail "the game exited at start"
         for w in $(xdotool search --onlyvisible --name '^Pegvault$' 2>/dev/null); do
             if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Pegvault" ]; then
@@ -188,7 +191,7 @@ wait_peg() {
         seen=$(peg_color_now "$1" "$2" wait)
         [ "$seen" = "$3" ] && return 0
         tries=$((tries + 1))
-        [ $tries -ge 50 ] && fail "$4: expected $3 at peg place ($1,$2), saw $seen"
+        [ $tries -ge $TRIES ] && fail "$4: expected $3 at peg place ($1,$2), saw $seen"
         sleep 0.1
     done
 }
@@ -226,7 +229,7 @@ other_windows() {
 # prints its id.
 wait_window() {
     local tries=0 w
-    while [ $tries -lt 50 ]; do
+    while [ $tries -lt $TRIES ]; do
         for w in $(other_windows "$1"); do
             if [ "$w" != "${3:-}" ]; then
                 echo "$w"
@@ -243,7 +246,7 @@ wait_window() {
 # wait_no_window NAME WHAT: poll until no extra window named NAME is on screen.
 wait_no_window() {
     local tries=0
-    while [ $tries -lt 50 ]; do
+    while [ $tries -lt $TRIES ]; do
         [ -z "$(other_windows "$1")" ] && return 0
         sleep 0.1
         tries=$((tries + 1))
@@ -266,7 +269,7 @@ open_menu() {
         xdotool key Right
         local tries=0
         next=""
-        while [ $tries -lt 50 ]; do
+        while [ $tries -lt $TRIES ]; do
             for w in $(other_windows Pegvault); do
                 [ "$(window_x "$w")" -gt "$x" ] && next=$w
             done
@@ -294,7 +297,7 @@ quit_app() {
     local tries=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         tries=$((tries + 1))
-        if [ $tries -ge 100 ]; then
+        if [ $tries -ge $TRIES ]; then
             shoot quit
             fail "the game still runs after File > Quit"
         fi

@@ -57,7 +57,7 @@ click_box 5880 5640 1215 495
 tries=0
 while [ "$(label_signature)" = "$row1_label" ]; do
     tries=$((tries + 1))
-    [ $tries -ge 50 ] && fail "row 1 is still the current row after Get Scores"
+    [ $tries -ge $TRIES ] && fail "row 1 is still the current row after Get Scores"
     sleep 0.1
 done
 
@@ -131,7 +131,7 @@ while :; do
     seen=$(colors_at "${points[@]}" | sort -u)
     [ "$seen" = "$BACKGROUND" ] && break
     tries=$((tries + 1))
-    [ $tries -ge 50 ] && expect_all "$BACKGROUND" "after (Re)Start, code, row 1 and score places" "${points[@]}"
+    [ $tries -ge $TRIES ] && expect_all "$BACKGROUND" "after (Re)Start, code, row 1 and score places" "${points[@]}"
     sleep 0.1
 done
 
