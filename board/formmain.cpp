@@ -5,6 +5,7 @@
 #include "board/forms/label.h"
 #include "board/forms/menuentry.h"
 #include "board/forms/surface.h"
+#include "board/forms/text.h"
 #include "board/forms/twips.h"
 #include "layout.h"
 #include "pegartwork.h"
@@ -63,8 +64,6 @@ std::vector<forms::Line> BoardLines()
 }
 
 std::size_t Slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 } // namespace
 
@@ -266,7 +265,7 @@ void FormMain::PrintCode() { m_pegs->PrintCode(); }
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
-    switch (m_messageBox.Show(this, QString::fromStdString(prompt), style, ToQString(title))) {
+    switch (m_messageBox.Show(this, QString::fromStdString(prompt), style, forms::ToQString(title))) {
     case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
     case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
     case forms::MsgBoxAnswer::OK: break;

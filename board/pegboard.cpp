@@ -1,6 +1,7 @@
 #include "pegboard.h"
 
 #include "board/forms/imagecontrol.h"
+#include "board/forms/text.h"
 #include "geometry.h"
 #include "layout.h"
 #include "pegartwork.h"
@@ -27,7 +28,7 @@ constexpr std::array<PegColor, ColorTotal> RemovalOrder{
 
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
 
-QString Named(PegColor color) { return QString::fromUtf8(ColorName(color).data(), qsizetype(ColorName(color).size())); }
+QString Named(PegColor color) { return forms::ToQString(ColorName(color)); }
 
 ImageArray::Picture PictureOf(PegPicture picture)
 {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace pegvault::forms {
+
+inline QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace pegvault::forms
