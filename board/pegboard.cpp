@@ -6,6 +6,8 @@
 #include "layout.h"
 #include "pegartwork.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace pegvault {
@@ -25,6 +27,9 @@ constexpr std::array<PegColor, ColorTotal> RemovalOrder{
     PegColor::Red,    PegColor::Blue,  PegColor::Green,  PegColor::Yellow,
     PegColor::Orange, PegColor::Brown, PegColor::Purple,
 };
+
+// The client area's top-left corner: no hole, no control, only the window.
+constexpr Place OffBoard{0, 0};
 
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
 
@@ -122,6 +127,28 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
     }
 }
 
+void PegBoard::DropNewPeg(PegColor color, std::int16_t position)
+{
+    if (m_state.GameOver) {
+        return;
+    }
+    ImageControl* peg = NewPeg(color);
+    if (peg != nullptr) {
+        const Place centre = geometry::HoleCentre(position, m_state.CurrentRow);
+        DragDropRoutine(*peg, float(centre.Left), float(centre.Top));
+    }
+}
+
+void PegBoard::DropOffBoard(std::int16_t position)
+{
+    const BoardCell& cell = m_state.Board(m_state.CurrentRow, position);
+    const auto color = ColorNamed(cell.Color);
+    ImageControl* peg = color ? Images(*color)(cell.PegIndex) : nullptr;
+    if (peg != nullptr) {
+        DragDropRoutine(*peg, float(OffBoard.Left), float(OffBoard.Top));
+    }
+}
+
 void PegBoard::PutImage(ImageControl& C, std::int16_t X, float Y)
 {
     const Place place = geometry::HolePlace(X, Y);
@@ -153,7 +180,7 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
         return;
     }
     int n = 0;
-    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs) {
+    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs, const QString& name) {
         for (int i = 0; i < pegs; ++i) {
             ++n;
             ++count;
@@ -163,12 +190,11 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setVisible(true);
             peg->SetTop(place.Top);
             peg->SetLeft(place.Left);
-            peg->setAccessibleName(
-                QStringLiteral("Score of row %1: %2 black, %3 white").arg(Row).arg(Black).arg(White));
+            peg->setAccessibleName(name);
         }
     };
-    draw(m_black, m_state.BlackPegCount, Black);
-    draw(m_white, m_state.WhitePegCount, White);
+    draw(m_black, m_state.BlackPegCount, Black, QCoreApplication::translate("PegBoard", "Black score peg"));
+    draw(m_white, m_state.WhitePegCount, White, QCoreApplication::translate("PegBoard", "White score peg"));
 }
 
 void PegBoard::PrintCode()
