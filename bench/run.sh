@@ -2,28 +2,34 @@
 # Runs every benchmark in BUILD_DIR/bench and prints a summary table of the
 # figures against their targets.
 #
-#     bench/run.sh BUILD_DIR [startup] [drag] [rules] [longplay]
+#     bench/run.sh BUILD_DIR [startup] [drag] [keys] [rules] [longplay]
 #
-# With no names, all four run. Environment: BENCH_RUNS (start-up runs per
+# With no names, all five run. Environment: BENCH_RUNS (start-up runs per
 # variant, default 30), BENCH_GAMES (long-play games, default 10000).
-# The start-up figures are taken under one private Xvfb (xcb) and on the
+# The start-up figures are taken under one private Xvfb (xcb), there again
+# with Qt's accessibility bridge on a private accessibility bus, and on the
 # offscreen platform; everything else runs offscreen.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ ! -d "$1/bench" ]; then
-    echo "usage: $0 BUILD_DIR [startup] [drag] [rules] [longplay]" >&2
+    echo "usage: $0 BUILD_DIR [startup] [drag] [keys] [rules] [longplay]" >&2
     echo "  (BUILD_DIR/bench must hold the built benchmarks: cmake --build BUILD_DIR --target pegvault_bench)" >&2
     exit 2
 fi
 BIN=$(cd "$1/bench" && pwd)
 shift
-PARTS=${*:-startup drag rules longplay}
+PARTS=${*:-startup drag keys rules longplay}
 RUNS=${BENCH_RUNS:-30}
 GAMES=${BENCH_GAMES:-10000}
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-bench.XXXXXX")
 XVFB_PID=""
+BUS_PID=""
+LAUNCHER_PID=""
 cleanup() {
+    for pid in $LAUNCHER_PID $BUS_PID; do
+        kill "$pid" 2>/dev/null || true
+    done
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -72,6 +78,24 @@ start_xvfb() {
     return 1
 }
 
+# start_a11y_bus: a private session bus with an accessibility bus on it, for
+# Qt's bridge to register with; exports DBUS_SESSION_BUS_ADDRESS.
+start_a11y_bus() {
+    command -v dbus-daemon >/dev/null 2>&1 && [ -x /usr/libexec/at-spi-bus-launcher ] || return 1
+    dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus-address" 2>"$WORK/bus.log" &
+    BUS_PID=$!
+    local tries=0
+    while [ ! -s "$WORK/bus-address" ] && [ $tries -lt 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ -s "$WORK/bus-address" ] || return 1
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus-address")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/a11y.log" 2>&1 &
+    LAUNCHER_PID=$!
+}
+
 for part in $PARTS; do
     case "$part" in
     startup)
@@ -80,6 +104,13 @@ for part in $PARTS; do
         if start_xvfb; then
             echo "== start-up under Xvfb ($DISPLAY), xcb"
             run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+            if start_a11y_bus; then
+                echo "== start-up under Xvfb ($DISPLAY), xcb, accessibility bridge on"
+                QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+                    run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+            else
+                echo "run.sh: no D-Bus or at-spi2-core; the figures with the accessibility bridge are left out" >&2
+            fi
         else
             echo "run.sh: no Xvfb; the xcb start-up figures are left out" >&2
         fi
@@ -90,6 +121,10 @@ for part in $PARTS; do
         echo "== drag move"
         QT_QPA_PLATFORM=offscreen run bench_drag
         ;;
+    keys)
+        echo "== key press"
+        QT_QPA_PLATFORM=offscreen run bench_keys
+        ;;
     rules)
         echo "== Initialize and ScoreGuess"
         QT_QPA_PLATFORM=offscreen run bench_rules
@@ -99,7 +134,7 @@ for part in $PARTS; do
         QT_QPA_PLATFORM=offscreen run bench_longplay "$GAMES"
         ;;
     *)
-        echo "run.sh: unknown part '$part' (startup, drag, rules, longplay)" >&2
+        echo "run.sh: unknown part '$part' (startup, drag, keys, rules, longplay)" >&2
         exit 2
         ;;
     esac
