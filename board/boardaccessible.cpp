@@ -23,7 +23,7 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
     if (qobject_cast<ScoreReadout*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
-    if (Orders().count(object) != 0) {
+    if (Orders().contains(object)) {
         return new BoardAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;

@@ -114,16 +114,13 @@ void BoardKeys::PutPeg(int number)
     if (!wasEmpty || !Filled(m_selected)) {
         return;
     }
-    for (std::int16_t p = m_selected + 1; p <= PositionCount; ++p) {
-        if (!Filled(p)) {
-            Select(p);
-            return;
-        }
-    }
-    for (std::int16_t p = 1; p < m_selected; ++p) {
-        if (!Filled(p)) {
-            Select(p);
-            return;
+    // The next empty hole on the right, else the first empty one.
+    for (const int from : {m_selected + 1, 1}) {
+        for (int p = from; p <= PositionCount; ++p) {
+            if (!Filled(std::int16_t(p))) {
+                Select(std::int16_t(p));
+                return;
+            }
         }
     }
 }

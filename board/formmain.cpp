@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 
 namespace pegvault {
 
@@ -197,7 +198,7 @@ void FormMain::NewGame()
 {
     m_game.Initialize();
     for (const LevelEntry entry : LevelEntries) {
-        if (IsChecked(entry)) {
+        if (Entry(entry).Checked()) {
             m_announcer->NewGame(Entry(entry).text());
         }
     }
@@ -246,9 +247,10 @@ QList<QWidget*> FormMain::AccessibleOrder() const
             }
         }
     }
+    const QSet<QWidget*> board(order.cbegin(), order.cend());
     for (QObject* child : m_surface->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget != m_frame && !order.contains(widget)) {
+        if (widget != nullptr && widget != m_frame && !board.contains(widget)) {
             order << widget;
         }
     }

@@ -162,6 +162,10 @@ for _ in range(TRIES // 10):
         break
 else:
     fail("Left on hole 1 was not told as 'Row 1, hole 1, empty'")
+# The same words again are still told: the player pressed a key.
+start = len(spoken)
+keys("Left")
+wait_for("Left on hole 1, a second time, was not told", lambda: said_since(start, r"^Row 1, hole 1, empty$"))
 
 colors = 6
 every = list(itertools.permutations(range(1, colors + 1), 4))
