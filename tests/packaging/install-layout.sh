@@ -74,7 +74,7 @@ else
     # man reports every formatting problem it meets as a warning.
     warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$prefix/$page" 2>&1 >/dev/null || true)
     [ -z "$warnings" ] || fail "$page: $warnings"
-    rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$prefix/$page" 2>/dev/null | col -b)
+    rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$prefix/$page" 2>/dev/null)
     for heading in NAME SYNOPSIS DESCRIPTION "HOW TO PLAY" KEYS OPTIONS; do
         echo "$rendered" | grep -qx "$heading" || fail "$page has no $heading section"
     done
