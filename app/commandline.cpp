@@ -27,9 +27,10 @@ constexpr std::array QtOptions{
     QtOption{"platformtheme", true}, QtOption{"plugin", true},       QtOption{"qwindowgeometry", true},
     QtOption{"qwindowicon", true},   QtOption{"qwindowtitle", true}, QtOption{"reverse", false},
     QtOption{"session", true},       QtOption{"display", true},      QtOption{"geometry", true},
-    QtOption{"name", true},          QtOption{"visual", true},       QtOption{"nograb", false},
-    QtOption{"dograb", false},       QtOption{"sync", false},        QtOption{"style", true},
-    QtOption{"stylesheet", true},    QtOption{"widgetcount", false},
+    QtOption{"name", true},          QtOption{"title", true},        QtOption{"icon", true},
+    QtOption{"visual", true},        QtOption{"nograb", false},      QtOption{"dograb", false},
+    QtOption{"sync", false},         QtOption{"style", true},        QtOption{"stylesheet", true},
+    QtOption{"widgetcount", false},
 };
 
 } // namespace

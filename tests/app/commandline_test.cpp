@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"-style", "fusion"}, CommandLine::Action::Play, ""},
                       Case{{"-platform", "offscreen", "-reverse"}, CommandLine::Action::Play, ""},
                       Case{{"--style=fusion", "-qwindowgeometry", "500x600+10+20"}, CommandLine::Action::Play, ""},
-                      Case{{"-display", ":1", "-name", "board"}, CommandLine::Action::Play, ""},
+                      Case{{"-display", ":1", "-name", "board", "-title", "Game"}, CommandLine::Action::Play, ""},
                       Case{{"--help"}, CommandLine::Action::ShowHelp, "Usage: pegvault [options]\n"},
                       Case{{"-h"}, CommandLine::Action::ShowHelp, "-v, --version"},
                       Case{{"-style", "fusion", "--help"}, CommandLine::Action::ShowHelp, "Qt's standard options"},
