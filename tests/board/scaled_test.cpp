@@ -11,6 +11,21 @@ namespace {
 
 using ScaledWindow = WindowTest;
 
+// "" when the two images of one size agree, else the first pixel that differs.
+std::string FirstDifference(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return "(" + std::to_string(x) + "," + std::to_string(y) +
+                       "): " + QString::number(a.pixel(x, y), 16).toStdString() + " against " +
+                       QString::number(b.pixel(x, y), 16).toStdString();
+            }
+        }
+    }
+    return {};
+}
+
 TEST_F(ScaledWindow, PaintsThePalettePegsCrispAtTwiceThePixels)
 {
     ASSERT_DOUBLE_EQ(window->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
@@ -31,16 +46,7 @@ TEST_F(ScaledWindow, PaintsThePalettePegsCrispAtTwiceThePixels)
         const QImage expected = DrawPegPicture(picture, 2.0).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.size(), QSize(62, 62));
         const QImage painted = shot.copy(QRect(corner, expected.size())).convertToFormat(QImage::Format_RGB32);
-        int differing = 0;
-        QPoint first;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                if (painted.pixel(x, y) != expected.pixel(x, y) && differing++ == 0) {
-                    first = {x, y};
-                }
-            }
-        }
-        EXPECT_EQ(differing, 0) << "first at device pixel (" << first.x() << "," << first.y() << ") of the peg";
+        EXPECT_EQ(FirstDifference(painted, expected), "") << "the painted peg against its picture";
     }
 }
 
