@@ -215,6 +215,7 @@ std::vector<Place> PlacesOf(const std::vector<forms::ImageControl*>& pegs)
 std::vector<QPoint> PixelsOf(const std::vector<forms::ImageControl*>& pegs)
 {
     std::vector<QPoint> pixels;
+    pixels.reserve(pegs.size());
     for (const auto* peg : pegs) {
         pixels.push_back(peg != nullptr ? peg->pos() : QPoint(-1, -1));
     }

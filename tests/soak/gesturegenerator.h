@@ -59,7 +59,7 @@ public:
 
 private:
     std::uint64_t Below(std::uint64_t n) { return m_choices() % n; }
-    int Between(int low, int high) { return low + int(Below(std::uint64_t(high - low + 1))); }
+    int Between(int low, int high) { return low + int(Below(std::uint64_t(high - low) + 1)); }
     bool Chance(double p) { return double(m_choices() >> 11) * 0x1.0p-53 < p; }
     template <class T> T Pick(const std::vector<T>& items) { return items.at(Below(items.size())); }
 
