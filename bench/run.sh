@@ -16,6 +16,7 @@ if [ $# -lt 1 ] || [ ! -d "$1/bench" ]; then
     exit 2
 fi
 BIN=$(cd "$1/bench" && pwd)
+. "$(dirname "$0")/../tests/support/xvfb.sh"
 shift
 PARTS=${*:-startup drag rules longplay}
 RUNS=${BENCH_RUNS:-30}
@@ -24,10 +25,7 @@ GAMES=${BENCH_GAMES:-10000}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-bench.XXXXXX")
 XVFB_PID=""
 cleanup() {
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
+    xvfb_stop
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -55,21 +53,7 @@ run() {
 
 start_xvfb() {
     command -v Xvfb >/dev/null 2>&1 || return 1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local tries=0 number=""
-    while [ $tries -lt 100 ]; do
-        number=$(tr -dc '0-9' <"$WORK/display" 2>/dev/null || true)
-        if [ -n "$number" ] && [ "$(tail -c 1 "$WORK/display" | od -An -c | tr -d ' ')" = '\n' ]; then
-            export DISPLAY=":$number"
-            return 0
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    echo "run.sh: Xvfb did not start: $(cat "$WORK/xvfb.log")" >&2
-    return 1
+    xvfb_start "$WORK" 100
 }
 
 for part in $PARTS; do
