@@ -1,5 +1,6 @@
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
+#include "board/translations.h"
 #include "game/randomsource.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pegvault"));
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
+    pegvault::InstallTranslators(app);
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;

@@ -2,9 +2,17 @@
 
 #include "board/geometry.h"
 
+#include <QAccessible>
+
 #include <set>
 
 namespace pegvault::testing {
+
+std::string Spoken(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? "(none)" : accessible->text(QAccessible::Name).toStdString();
+}
 
 void WindowTest::ExpectBoardInvariants() const
 {
