@@ -2,6 +2,7 @@
 #include "app/version.h"
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
+#include "board/translations.h"
 #include "game/randomsource.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
+    pegvault::InstallTranslators(app);
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;

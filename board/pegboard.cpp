@@ -5,6 +5,9 @@
 #include "geometry.h"
 #include "layout.h"
 #include "pegartwork.h"
+#include "translations.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -30,6 +33,9 @@ constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::ma
 
 QString Named(PegColor color) { return forms::ToQString(ColorName(color)); }
 
+// What the player reads or hears of a colour; the tag stays the English key.
+QString Spoken(std::string_view colorName) { return Translated("PegColor", colorName); }
+
 ImageArray::Picture PictureOf(PegPicture picture)
 {
     return [picture](qreal devicePixelRatio) { return DrawPegPicture(picture, devicePixelRatio); };
@@ -49,7 +55,9 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
         const auto slot = static_cast<std::size_t>(info.color) - 1;
         m_colors.at(slot) = std::make_unique<ImageArray>(surface, Named(info.color), PictureOf(ColorPictures.at(slot)),
                                                          info.paletteHome.Left, info.paletteHome.Top, true);
-        Images(info.color)(0)->setAccessibleName(QStringLiteral("%1 palette peg").arg(Named(info.color)));
+        //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
+        Images(info.color)(0)->setAccessibleName(
+            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(Spoken(ColorName(info.color))));
     }
 }
 
@@ -68,7 +76,8 @@ ImageControl* PegBoard::NewPeg(PegColor color)
     peg->SetLeft(PaletteHome(color).Left);
     peg->SetTop(PaletteHome(color).Top);
     peg->setVisible(true);
-    peg->setAccessibleName(QStringLiteral("%1 peg").arg(Named(color)));
+    //: A peg just taken from the palette; %1 is its colour.
+    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(Spoken(ColorName(color))));
     return peg;
 }
 
@@ -112,7 +121,11 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
         const Place place = geometry::HolePlace(Array_X, Array_Y);
         Source.SetLeft(place.Left);
         Source.SetTop(place.Top);
-        Source.setAccessibleName(QStringLiteral("%1 peg, row %2, hole %3").arg(Source.Tag()).arg(Array_Y).arg(Array_X));
+        //: A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).
+        Source.setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg, row %2, hole %3")
+                                     .arg(Spoken(tag))
+                                     .arg(Array_Y)
+                                     .arg(Array_X));
         return;
     }
 
@@ -163,8 +176,10 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setVisible(true);
             peg->SetTop(place.Top);
             peg->SetLeft(place.Left);
-            peg->setAccessibleName(
-                QStringLiteral("Score of row %1: %2 black, %3 white").arg(Row).arg(Black).arg(White));
+            peg->setAccessibleName(QCoreApplication::translate("PegBoard", "Score of row %1: %2 black, %3 white")
+                                       .arg(Row)
+                                       .arg(Black)
+                                       .arg(White));
         }
     };
     draw(m_black, m_state.BlackPegCount, Black);
@@ -178,7 +193,10 @@ void PegBoard::PrintCode()
         ImageControl* peg = color ? NewPeg(*color) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
-            peg->setAccessibleName(QStringLiteral("%1 code peg, position %2").arg(Named(*color)).arg(i));
+            //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
+            peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
+                                       .arg(Spoken(ColorName(*color)))
+                                       .arg(i));
         }
     }
 }

@@ -1,19 +1,11 @@
 #include "tests/support/window.h"
 
-#include <QAccessible>
-
 using namespace pegvault;
 using namespace pegvault::testing;
 
 namespace {
 
 using Accessibility = WindowTest;
-
-std::string Spoken(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible == nullptr ? "(none)" : accessible->text(QAccessible::Name).toStdString();
-}
 
 TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 {

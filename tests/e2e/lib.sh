@@ -73,10 +73,11 @@ start_xvfb() {
     note "Xvfb on $DISPLAY"
 }
 
-# start_app BINARY [ARG...]: runs the game and waits for its main window.
+# start_app BINARY [ARG...]: runs the game, in English whatever the machine's
+# language (the tests use its access keys), and waits for its main window.
 start_app() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=xcb "$@" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     local tries=0 w
     WIN=""

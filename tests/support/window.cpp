@@ -1,8 +1,16 @@
 #include "tests/support/window.h"
 
+#include <QAccessible>
+
 #include <stdexcept>
 
 namespace pegvault::testing {
+
+std::string Spoken(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? "(none)" : accessible->text(QAccessible::Name).toStdString();
+}
 
 WindowTest::WindowTest()
 {

@@ -24,6 +24,9 @@
 
 namespace pegvault::testing {
 
+// What a screen reader is told the widget is called.
+std::string Spoken(QWidget* widget);
+
 // A shown board window with a scripted code, played through window-level
 // mouse events as a player would.
 class WindowTest : public ::testing::Test {
