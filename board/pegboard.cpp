@@ -51,6 +51,7 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
                                                          info.paletteHome.Left, info.paletteHome.Top, true);
         Images(info.color)(0)->setAccessibleName(QStringLiteral("%1 palette peg").arg(Named(info.color)));
     }
+    m_drag.OnAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
 }
 
 ImageControl* PegBoard::NewPeg(PegColor color)
@@ -117,6 +118,22 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
     }
 
     m_drag.Drag(Source, DragAction::Cancel);
+    if (const auto color = ColorNamed(tag)) {
+        Images(*color).Unload(Source.Index());
+    }
+}
+
+void PegBoard::DragAbandoned(ImageControl& Source)
+{
+    const std::string tag = Source.Tag().toStdString();
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int p = 1; p <= PositionCount; ++p) {
+            const BoardCell& cell = m_state.Board(r, p);
+            if (cell.Color == tag && cell.PegIndex == Source.Index()) {
+                return;
+            }
+        }
+    }
     if (const auto color = ColorNamed(tag)) {
         Images(*color).Unload(Source.Index());
     }

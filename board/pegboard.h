@@ -37,6 +37,9 @@ private:
     // Loads the colour's next element at its palette place, shown; none once
     // the colour has used up every element number of this game.
     forms::ImageControl* NewPeg(PegColor color);
+    // A drag that ends with no drop: a peg on no hole is taken back, a peg in
+    // a hole stays there.
+    void DragAbandoned(forms::ImageControl& Source);
     static void UnloadAll(forms::ImageArray& array, std::int16_t& count);
 
     GameState& m_state;
