@@ -27,6 +27,11 @@ constexpr std::array<PegColor, ColorTotal> RemovalOrder{
 };
 
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
+// The palette stops short of the last element numbers of each colour, so that
+// the revealed code always has a number for every one of its pegs, even when
+// all four are of one colour. The same stop for every colour tells nothing
+// about the code.
+constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
 QString Named(PegColor color) { return forms::ToQString(ColorName(color)); }
 
@@ -54,10 +59,10 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
     m_drag.OnAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
 }
 
-ImageControl* PegBoard::NewPeg(PegColor color)
+ImageControl* PegBoard::NewPeg(PegColor color, std::int16_t highest)
 {
     std::int16_t& last = m_state.LastPegIndex(color);
-    if (last == LastElementNumber) {
+    if (last >= highest) {
         return nullptr;
     }
     ++last;
@@ -78,7 +83,7 @@ void PegBoard::Peg_MouseDown(PegColor color, std::int16_t Index)
     if (m_state.GameOver) {
         return;
     }
-    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color);
+    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color, LastPalettePegNumber);
     if (peg != nullptr) {
         m_drag.Drag(*peg, DragAction::Begin);
     }
@@ -192,7 +197,7 @@ void PegBoard::PrintCode()
 {
     for (std::int16_t i = 1; i <= CodeLength; ++i) {
         const auto color = ColorNamed(m_state.SecretCode(i));
-        ImageControl* peg = color ? NewPeg(*color) : nullptr;
+        ImageControl* peg = color ? NewPeg(*color, LastElementNumber) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
             peg->setAccessibleName(QStringLiteral("%1 code peg, position %2").arg(Named(*color)).arg(i));
