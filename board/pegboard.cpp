@@ -30,6 +30,11 @@ constexpr std::array<PegColor, ColorTotal> RemovalOrder{
 };
 
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
+// The palette stops short of the last element numbers of each colour, so that
+// the revealed code always has a number for every one of its pegs, even when
+// all four are of one colour. The same stop for every colour tells nothing
+// about the code.
+constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
 QString Named(PegColor color) { return forms::ToQString(ColorName(color)); }
 
@@ -59,12 +64,13 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
         Images(info.color)(0)->setAccessibleName(
             QCoreApplication::translate("PegBoard", "%1 palette peg").arg(Spoken(ColorName(info.color))));
     }
+    m_drag.OnAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
 }
 
-ImageControl* PegBoard::NewPeg(PegColor color)
+ImageControl* PegBoard::NewPeg(PegColor color, std::int16_t highest)
 {
     std::int16_t& last = m_state.LastPegIndex(color);
-    if (last == LastElementNumber) {
+    if (last >= highest) {
         return nullptr;
     }
     ++last;
@@ -86,7 +92,7 @@ void PegBoard::Peg_MouseDown(PegColor color, std::int16_t Index)
     if (m_state.GameOver) {
         return;
     }
-    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color);
+    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color, LastPalettePegNumber);
     if (peg != nullptr) {
         m_drag.Drag(*peg, DragAction::Begin);
     }
@@ -130,6 +136,22 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
     }
 
     m_drag.Drag(Source, DragAction::Cancel);
+    if (const auto color = ColorNamed(tag)) {
+        Images(*color).Unload(Source.Index());
+    }
+}
+
+void PegBoard::DragAbandoned(ImageControl& Source)
+{
+    const std::string tag = Source.Tag().toStdString();
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int p = 1; p <= PositionCount; ++p) {
+            const BoardCell& cell = m_state.Board(r, p);
+            if (cell.Color == tag && cell.PegIndex == Source.Index()) {
+                return;
+            }
+        }
+    }
     if (const auto color = ColorNamed(tag)) {
         Images(*color).Unload(Source.Index());
     }
@@ -190,7 +212,7 @@ void PegBoard::PrintCode()
 {
     for (std::int16_t i = 1; i <= CodeLength; ++i) {
         const auto color = ColorNamed(m_state.SecretCode(i));
-        ImageControl* peg = color ? NewPeg(*color) : nullptr;
+        ImageControl* peg = color ? NewPeg(*color, LastElementNumber) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
             //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).

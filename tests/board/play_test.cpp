@@ -3,6 +3,8 @@
 #include "board/forms/dragcontroller.h"
 #include "board/pegboard.h"
 
+#include <map>
+
 using namespace pegvault;
 using namespace pegvault::testing;
 
@@ -349,6 +351,45 @@ TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
     board.RemoveImages();
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 0);
     EXPECT_EQ(board.Images(PegColor::Blue).LoadedCount(), 0U);
+}
+
+// The palette keeps the last four element numbers of every colour for the
+// reveal, whatever the code holds, so the revealed code is always whole.
+TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
+{
+    constexpr std::int16_t lastForPalette = 32763;
+    for (const Code& code : {Code{"Red", "Red", "Red", "Red"}, Code{"Blue", "Red", "Green", "Red"},
+                             Code{"Blue", "Green", "Yellow", "Orange"}}) {
+        SCOPED_TRACE(code(1) + " " + code(2) + " " + code(3) + " " + code(4));
+        QWidget surface;
+        forms::DragController drag(&surface);
+        GameState state;
+        state.CurrentRow = 1;
+        state.SecretCode = code;
+        PegBoard board(&surface, state, drag);
+        state.LastPegIndex(PegColor::Red) = lastForPalette - 1;
+
+        board.Peg_MouseDown(PegColor::Red, 0);
+        ASSERT_NE(drag.Source(), nullptr);
+        EXPECT_EQ(drag.Source()->Index(), lastForPalette);
+        board.DragDropRoutine(*drag.Source(), 7000, 7800); // dropped off the board
+        board.Peg_MouseDown(PegColor::Red, 0);
+        EXPECT_FALSE(drag.Dragging()) << "no further peg from the palette";
+        EXPECT_EQ(state.LastPegIndex(PegColor::Red), lastForPalette);
+
+        std::map<PegColor, std::int16_t> next;
+        for (const auto& info : PegColors) {
+            next[info.color] = std::int16_t(state.LastPegIndex(info.color) + 1);
+        }
+        board.PrintCode();
+        for (std::int16_t i = 1; i <= CodeLength; ++i) {
+            const PegColor color = *ColorNamed(code(i));
+            const forms::ImageControl* peg = board.Images(color)(next[color]++);
+            ASSERT_NE(peg, nullptr) << "code position " << i;
+            EXPECT_EQ(peg->Left(), 1320 + 720 * (i - 1));
+            EXPECT_NEAR(peg->Top(), 120, 0.01);
+        }
+    }
 }
 
 TEST(PegBoard, ScoresOverFourDrawNothing)
