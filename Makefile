@@ -8,7 +8,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_aft
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 
-.PHONY: all build build-sanitize run test test-normal test-sanitize soak bench package clean
+.PHONY: all build build-sanitize run test test-normal test-sanitize soak bench package update-translations clean
 
 all: build
 
@@ -57,6 +57,10 @@ bench:
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+# Every text of the sources into translations/*.ts; see docs/translating.md.
+update-translations: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target update_translations
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,14 +1,25 @@
+#include "app/commandline.h"
+#include "app/version.h"
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
+#include "board/translations.h"
 #include "game/randomsource.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pegvault"));
+    QApplication::setApplicationVersion(QString::fromLatin1(pegvault::Version));
+
+    const pegvault::CommandLine commandLine(pegvault::CommandLine::fromArgv(argc, argv));
+    if (commandLine.action() != pegvault::CommandLine::Action::Play) {
+        return commandLine.answer();
+    }
+
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
+    pegvault::InstallTranslators(app);
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;

@@ -22,6 +22,7 @@
 #include "bench/support/benchmain.h"
 #include "bench/support/board.h"
 #include "board/forms/imagearray.h"
+#include "tests/support/gestures.h"
 
 #include <QTest>
 #include <QWindow>
@@ -66,9 +67,8 @@ QWidget* FindOutline(FormMain& window)
 
 void DragMove(benchmark::State& state, bool fullWindow)
 {
-    AnsweringMessageBox boxes;
     ClockRandomSource random;
-    BoardPlayer player(random, boxes);
+    BoardPlayer player(random);
     FormMain& window = player.Window();
     QWindow* handle = player.Handle();
     const std::array<QPoint, 2> points{player.HoleCentre(1, 1), player.HoleCentre(4, 4)};
@@ -100,7 +100,7 @@ void DragMove(benchmark::State& state, bool fullWindow)
     }
 
     QTest::mouseRelease(handle, Qt::LeftButton, {}, player.ScoreStripPoint());
-    FlushDeferredDeletes();
+    testing::FlushDeferredDeletes();
     state.counters["paints/move"] = double(counter.paints) / CountedMoves;
     state.counters["outline paints/move"] = double(counter.outlinePaints) / CountedMoves;
 }

@@ -19,6 +19,9 @@
 #include "bench/support/board.h"
 #include "bench/support/summary.h"
 #include "board/forms/menuentry.h"
+#include "tests/support/gestures.h"
+#include "tests/support/platform.h"
+#include "tests/support/quietwarnings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,7 +90,7 @@ void PlayGame(BoardPlayer& player, int game, Tally& tally)
         PlayRow(player, player.WrongGuess(game), tally);
         PlayRow(player, player.WrongGuess(game + 1), tally);
         player.Window().PeepCodeEntry().trigger();
-        FlushDeferredDeletes();
+        testing::FlushDeferredDeletes();
         ++tally.peeked;
     } else {
         const int rows = 1 + game % 6;
@@ -115,10 +118,8 @@ void PlayGame(BoardPlayer& player, int game, Tally& tally)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QuietOffscreenWarnings();
+    testing::UseOffscreenUnlessTold();
+    const testing::QuietWarnings quiet({testing::OffscreenSizeHints});
     QApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 10'000;
     if (games < BaselineGame) {
@@ -127,9 +128,9 @@ int main(int argc, char* argv[])
     }
 
     try {
-        AnsweringMessageBox boxes;
         ClockRandomSource random;
-        BoardPlayer player(random, boxes);
+        BoardPlayer player(random);
+        std::size_t boxes = 0;
         Tally tally;
         long baseline = 0;
         QElapsedTimer clock;
@@ -138,6 +139,7 @@ int main(int argc, char* argv[])
         std::printf("  %8s %10s %10s\n", "game", "VmRSS KiB", "VmHWM KiB");
         for (int game = 1; game <= games; ++game) {
             PlayGame(player, game, tally);
+            boxes += player.ForgetBoxes();
             if (game == BaselineGame) {
                 baseline = StatusKiB("VmRSS");
             }
@@ -148,8 +150,8 @@ int main(int argc, char* argv[])
         }
         const long last = StatusKiB("VmRSS");
         const double growthMiB = double(last - baseline) / 1024.0;
-        std::printf("  %ld drags; %d won, %d lost, %d given up; %d message boxes; %.1f s\n", tally.drags, tally.won,
-                    tally.lost, tally.peeked, boxes.shown, double(clock.elapsed()) / 1000.0);
+        std::printf("  %ld drags; %d won, %d lost, %d given up; %zu message boxes; %.1f s\n", tally.drags, tally.won,
+                    tally.lost, tally.peeked, boxes, double(clock.elapsed()) / 1000.0);
         std::printf("  VmRSS growth from game %d to game %d: %+ld KiB (%+.3f MiB; target < %.1f MiB)\n\n", BaselineGame,
                     games, last - baseline, growthMiB, TargetMiB);
         Summary("VmRSS growth, game " + std::to_string(BaselineGame) + " to " + std::to_string(games),

@@ -22,6 +22,7 @@
 #include "bench/support/benchmain.h"
 #include "bench/support/board.h"
 #include "game/score.h"
+#include "tests/support/gestures.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -40,9 +41,8 @@ constexpr int GamesPerRepetition = 100;
 
 void InitializeAfterFullGame(benchmark::State& state, bool asPlayer)
 {
-    AnsweringMessageBox boxes;
     ClockRandomSource random;
-    BoardPlayer player(random, boxes);
+    BoardPlayer player(random);
     QPushButton& start = player.Window().StartButton();
     const QPoint startPoint = start.mapTo(&player.Window(), start.rect().center());
     for (auto _ : state) {
@@ -54,7 +54,7 @@ void InitializeAfterFullGame(benchmark::State& state, bool asPlayer)
         } else {
             start.click();
         }
-        FlushDeferredDeletes();
+        testing::FlushDeferredDeletes();
     }
     if (player.State().GameOver || player.State().CurrentRow != 1) {
         state.SkipWithError("(Re)Start did not start a new game");

@@ -17,6 +17,8 @@ if [ $# -lt 1 ] || [ ! -d "$1/bench" ]; then
     exit 2
 fi
 BIN=$(cd "$1/bench" && pwd)
+. "$(dirname "$0")/../tests/support/xvfb.sh"
+. "$(dirname "$0")/../tests/support/a11ybus.sh"
 shift
 PARTS=${*:-startup drag keys rules longplay}
 RUNS=${BENCH_RUNS:-30}
@@ -24,16 +26,9 @@ GAMES=${BENCH_GAMES:-10000}
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-bench.XXXXXX")
 XVFB_PID=""
-BUS_PID=""
-LAUNCHER_PID=""
 cleanup() {
-    for pid in $LAUNCHER_PID $BUS_PID; do
-        kill "$pid" 2>/dev/null || true
-    done
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
+    a11y_bus_stop
+    xvfb_stop
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -61,39 +56,7 @@ run() {
 
 start_xvfb() {
     command -v Xvfb >/dev/null 2>&1 || return 1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local tries=0 number=""
-    while [ $tries -lt 100 ]; do
-        number=$(tr -dc '0-9' <"$WORK/display" 2>/dev/null || true)
-        if [ -n "$number" ] && [ "$(tail -c 1 "$WORK/display" | od -An -c | tr -d ' ')" = '\n' ]; then
-            export DISPLAY=":$number"
-            return 0
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    echo "run.sh: Xvfb did not start: $(cat "$WORK/xvfb.log")" >&2
-    return 1
-}
-
-# start_a11y_bus: a private session bus with an accessibility bus on it, for
-# Qt's bridge to register with; exports DBUS_SESSION_BUS_ADDRESS.
-start_a11y_bus() {
-    command -v dbus-daemon >/dev/null 2>&1 && [ -x /usr/libexec/at-spi-bus-launcher ] || return 1
-    dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus-address" 2>"$WORK/bus.log" &
-    BUS_PID=$!
-    local tries=0
-    while [ ! -s "$WORK/bus-address" ] && [ $tries -lt 100 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    [ -s "$WORK/bus-address" ] || return 1
-    export DBUS_SESSION_BUS_ADDRESS
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus-address")
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/a11y.log" 2>&1 &
-    LAUNCHER_PID=$!
+    xvfb_start "$WORK" 100
 }
 
 for part in $PARTS; do
@@ -104,12 +67,12 @@ for part in $PARTS; do
         if start_xvfb; then
             echo "== start-up under Xvfb ($DISPLAY), xcb"
             run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
-            if start_a11y_bus; then
+            if a11y_bus_start "$WORK" 100; then
                 echo "== start-up under Xvfb ($DISPLAY), xcb, accessibility bridge on"
                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
                     run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
             else
-                echo "run.sh: no D-Bus or at-spi2-core; the figures with the accessibility bridge are left out" >&2
+                echo "run.sh: no accessibility bus; the figures with the accessibility bridge are left out" >&2
             fi
         else
             echo "run.sh: no Xvfb; the xcb start-up figures are left out" >&2

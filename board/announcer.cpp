@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "translations.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QWidget>
@@ -7,8 +9,6 @@
 namespace pegvault {
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("Announcer", text); }
 
 } // namespace
 
@@ -20,7 +20,11 @@ Announcer::Announcer(QWidget& window, const GameState& state)
 
 QString Announcer::ScoreText(std::int16_t Row, std::int16_t Black, std::int16_t White)
 {
-    return Tr("Score of row %1: %2 black, %3 white").arg(Row).arg(Black).arg(White);
+    //: A scored row, told and read: %1 the row, %2 the black and %3 the white score pegs.
+    return QCoreApplication::translate("Announcer", "Score of row %1: %2 black, %3 white")
+        .arg(Row)
+        .arg(Black)
+        .arg(White);
 }
 
 QString Announcer::ColorText(const std::string& name) { return QCoreApplication::translate("PegColor", name.c_str()); }
@@ -30,7 +34,8 @@ void Announcer::NewGame(const QString& level)
     m_told = m_state.Board;
     m_pending.clear();
     m_selected = 0;
-    m_pending << Tr("New game, level %1").arg(level);
+    //: Told at each new game; %1 the level as the Level menu names it.
+    m_pending << QCoreApplication::translate("Announcer", "New game, level %1").arg(level);
 }
 
 void Announcer::HoleSelected(std::int16_t position) { m_selected = position; }
@@ -40,7 +45,11 @@ void Announcer::Scored(std::int16_t Row, std::int16_t Black, std::int16_t White)
     m_pending << ScoreText(Row, Black, White);
 }
 
-void Announcer::CurrentRow(std::int16_t Row) { m_pending << Tr("Row %1 is the current row").arg(Row); }
+void Announcer::CurrentRow(std::int16_t Row)
+{
+    //: Told when play moves on to the next row.
+    m_pending << QCoreApplication::translate("Announcer", "Row %1 is the current row").arg(Row);
+}
 
 void Announcer::CodeShown()
 {
@@ -48,7 +57,9 @@ void Announcer::CodeShown()
     for (int i = 1; i <= CodeLength; ++i) {
         colors << ColorText(m_state.SecretCode(i));
     }
-    m_pending << Tr("The code is %1, %2, %3, %4").arg(colors.at(0), colors.at(1), colors.at(2), colors.at(3));
+    //: Told when the code is shown: its four colours from the left.
+    m_pending << QCoreApplication::translate("Announcer", "The code is %1, %2, %3, %4")
+                     .arg(colors.at(0), colors.at(1), colors.at(2), colors.at(3));
 }
 
 void Announcer::NoteBoardChanges()
@@ -63,10 +74,18 @@ void Announcer::NoteBoardChanges()
                 continue;
             }
             if (!before.Color.empty()) {
-                out << Tr("%1 peg taken out of row %2, hole %3").arg(ColorText(before.Color)).arg(r).arg(p);
+                //: %1 the peg's colour; a peg dragged off the board or taken out by a key.
+                out << QCoreApplication::translate("Announcer", "%1 peg taken out of row %2, hole %3")
+                           .arg(ColorText(before.Color))
+                           .arg(r)
+                           .arg(p);
             }
             if (!now.Color.empty()) {
-                in << Tr("%1 peg placed in row %2, hole %3").arg(ColorText(now.Color)).arg(r).arg(p);
+                //: %1 the peg's colour.
+                in << QCoreApplication::translate("Announcer", "%1 peg placed in row %2, hole %3")
+                          .arg(ColorText(now.Color))
+                          .arg(r)
+                          .arg(p);
             }
         }
     }
@@ -75,9 +94,12 @@ void Announcer::NoteBoardChanges()
     if (m_selected != 0) {
         const std::int16_t row = m_state.CurrentRow;
         const BoardCell& cell = m_state.Board(row, m_selected);
-        m_pending << (cell.Color.empty()
-                          ? Tr("Row %1, hole %2, empty").arg(row).arg(m_selected)
-                          : Tr("Row %1, hole %2, %3 peg").arg(row).arg(m_selected).arg(ColorText(cell.Color)));
+        //: The hole the keys work on, when it has no peg.
+        const QString empty = QCoreApplication::translate("Announcer", "Row %1, hole %2, empty");
+        //: The hole the keys work on, with the colour of its peg as %3.
+        const QString filled = QCoreApplication::translate("Announcer", "Row %1, hole %2, %3 peg");
+        m_pending << (cell.Color.empty() ? empty.arg(row).arg(m_selected)
+                                         : filled.arg(row).arg(m_selected).arg(ColorText(cell.Color)));
         m_selected = 0;
     }
 }
@@ -90,7 +112,8 @@ void Announcer::Tell()
     }
     QString message = m_pending.takeFirst();
     for (const QString& sentence : std::as_const(m_pending)) {
-        message = Tr("%1. %2").arg(message, sentence);
+        //: Two things told at once: %1 the first, %2 the next.
+        message = QCoreApplication::translate("Announcer", "%1. %2").arg(message, sentence);
     }
     m_pending.clear();
     Speak(message);

@@ -7,7 +7,6 @@
 #include "board/forms/label.h"
 #include "board/forms/menuentry.h"
 #include "board/forms/surface.h"
-#include "board/forms/text.h"
 #include "board/forms/twips.h"
 #include "boardaccessible.h"
 #include "boardkeys.h"
@@ -15,6 +14,7 @@
 #include "pegartwork.h"
 #include "pegboard.h"
 #include "scorereadout.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -36,12 +36,14 @@ struct LevelItem {
 };
 
 constexpr std::array<LevelItem, LevelEntries.size()> LevelItems{{
-    {LevelEntry::Mnu6ColorsNoDoubles, "Mnu6ColorsNoDoubles", "6 Colors, No Doubles"},
-    {LevelEntry::Mnu6Colors1Double, "Mnu6Colors1Double", "6 Colors, 1 Double Allowed"},
-    {LevelEntry::Mnu6ColorsMoreDoubles, "Mnu6ColorsMoreDoubles", "6 Colors, More Doubles Allowed"},
-    {LevelEntry::Mnu7ColorsNoDoubles, "Mnu7ColorsNoDoubles", "7 Colors, No Doubles"},
-    {LevelEntry::Mnu7Colors1Double, "Mnu7Colors1Double", "7 Colors, 1 Double Allowed"},
-    {LevelEntry::Mnu7ColorsMoreDoubles, "Mnu7ColorsMoreDoubles", "7 Colors, More Doubles Allowed"},
+    {LevelEntry::Mnu6ColorsNoDoubles, "Mnu6ColorsNoDoubles", QT_TRANSLATE_NOOP("FormMain", "6 Colors, No Doubles")},
+    {LevelEntry::Mnu6Colors1Double, "Mnu6Colors1Double", QT_TRANSLATE_NOOP("FormMain", "6 Colors, 1 Double Allowed")},
+    {LevelEntry::Mnu6ColorsMoreDoubles, "Mnu6ColorsMoreDoubles",
+     QT_TRANSLATE_NOOP("FormMain", "6 Colors, More Doubles Allowed")},
+    {LevelEntry::Mnu7ColorsNoDoubles, "Mnu7ColorsNoDoubles", QT_TRANSLATE_NOOP("FormMain", "7 Colors, No Doubles")},
+    {LevelEntry::Mnu7Colors1Double, "Mnu7Colors1Double", QT_TRANSLATE_NOOP("FormMain", "7 Colors, 1 Double Allowed")},
+    {LevelEntry::Mnu7ColorsMoreDoubles, "Mnu7ColorsMoreDoubles",
+     QT_TRANSLATE_NOOP("FormMain", "7 Colors, More Doubles Allowed")},
 }};
 
 const QColor WindowBackground(0xB9, 0xB9, 0xB9);
@@ -82,7 +84,8 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
 {
     BoardAccessible::Install();
     BoardAccessible::Attach(*m_surface, [this] { return AccessibleOrder(); });
-    setWindowTitle(QStringLiteral("Pegvault"));
+    //: The window's title: the game's name.
+    setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
     setWindowIcon(QIcon(QPixmap::fromImage(DrawPegPicture(PegPicture::Red, 2.0))));
     CreateControls();
     CreateMenus();
@@ -129,8 +132,9 @@ void FormMain::CreateControls()
         button->setAutoDefault(false);
         return button;
     };
-    m_cmdStart = makeButton("CmdStart", QStringLiteral("(Re)Start"), layout::CmdStart);
-    m_cmdGetScores = makeButton("CmdGetScores", QStringLiteral("Get Scores"), layout::CmdGetScores);
+    m_cmdStart = makeButton("CmdStart", QCoreApplication::translate("FormMain", "(Re)Start"), layout::CmdStart);
+    m_cmdGetScores =
+        makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"), layout::CmdGetScores);
     connect(m_cmdStart, &QPushButton::clicked, this, [this] { CmdStart_Click(); });
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);
@@ -160,26 +164,28 @@ void FormMain::CreateMenus()
 {
     menuBar()->setNativeMenuBar(false);
 
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(QCoreApplication::translate("FormMain", "&File"));
     mnuFile->setObjectName(QStringLiteral("MnuFile"));
-    m_mnuQuit = new MenuEntry(QStringLiteral("&Quit"), this, [this] { MnuQuit_Click(); });
+    m_mnuQuit = new MenuEntry(QCoreApplication::translate("FormMain", "&Quit"), this, [this] { MnuQuit_Click(); });
     m_mnuQuit->setObjectName(QStringLiteral("MnuQuit"));
     mnuFile->addAction(m_mnuQuit);
 
-    QMenu* mnuLevel = menuBar()->addMenu(QStringLiteral("&Level"));
+    QMenu* mnuLevel = menuBar()->addMenu(QCoreApplication::translate("FormMain", "&Level"));
     mnuLevel->setObjectName(QStringLiteral("MnuLevel"));
     for (const auto& item : LevelItems) {
         const LevelEntry entry = item.entry;
-        auto* action = new MenuEntry(QString::fromLatin1(item.caption), this, [this, entry] { MnuLevel_Click(entry); });
+        auto* action = new MenuEntry(QCoreApplication::translate("FormMain", item.caption), this,
+                                     [this, entry] { MnuLevel_Click(entry); });
         action->setObjectName(QString::fromLatin1(item.name));
         action->SetChecked(entry == LevelEntry::Mnu6ColorsNoDoubles);
         mnuLevel->addAction(action);
         m_levelEntries.at(Slot(entry)) = action;
     }
 
-    QMenu* mnuCheat = menuBar()->addMenu(QStringLiteral("Cheat"));
+    QMenu* mnuCheat = menuBar()->addMenu(QCoreApplication::translate("FormMain", "Cheat"));
     mnuCheat->setObjectName(QStringLiteral("MnuCheat"));
-    m_mnuPeepCode = new MenuEntry(QStringLiteral("Peep Code"), this, [this] { MnuPeepCode_Click(); });
+    m_mnuPeepCode =
+        new MenuEntry(QCoreApplication::translate("FormMain", "Peep Code"), this, [this] { MnuPeepCode_Click(); });
     m_mnuPeepCode->setObjectName(QStringLiteral("MnuPeepCode"));
     mnuCheat->addAction(m_mnuPeepCode);
 }
@@ -278,7 +284,8 @@ void FormMain::CmdGetScores_Click()
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
 {
-    if (MsgBox("Restart game?", MsgBoxButtons::YesNo, MessageTitle) != MsgBoxResult::Yes) {
+    if (MsgBox(QT_TRANSLATE_NOOP("MessageBox", "Restart game?"), MsgBoxButtons::YesNo, MessageTitle) !=
+        MsgBoxResult::Yes) {
         return;
     }
     m_state.ColorCount = LevelColorCount(chosen);
@@ -340,15 +347,16 @@ void FormMain::RemoveImages()
 void FormMain::SetRowLabelItalic(std::int16_t Row, bool italic)
 {
     RowLabel(Row).SetFontItalic(italic);
-    RowLabel(Row).setAccessibleName(italic ? QStringLiteral("Row %1, current row").arg(Row)
-                                           : QStringLiteral("Row %1").arg(Row));
+    RowLabel(Row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(Row)
+                                           : QCoreApplication::translate("FormMain", "Row %1").arg(Row));
 }
 
 void FormMain::SetLevelCaption(const std::string& caption)
 {
-    const QString text = QString::fromStdString(caption);
+    const QString text = Translated("LevelCaption", caption);
     m_label2->SetCaption(text);
-    m_label2->setAccessibleName(QStringLiteral("Level: ") + text.simplified());
+    //: What a screen reader says of the level caption; %1 is the caption on one line.
+    m_label2->setAccessibleName(QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified()));
 }
 
 void FormMain::SetPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->setVisible(visible); }
@@ -381,7 +389,7 @@ MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, 
 {
     m_announcer->Tell();
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
-    switch (m_messageBox.Show(this, QString::fromStdString(prompt), style, forms::ToQString(title))) {
+    switch (m_messageBox.Show(this, Translated("MessageBox", prompt), style, Translated("MessageBox", title))) {
     case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
     case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
     case forms::MsgBoxAnswer::OK: break;

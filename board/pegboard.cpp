@@ -5,6 +5,7 @@
 #include "geometry.h"
 #include "layout.h"
 #include "pegartwork.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 
@@ -32,8 +33,16 @@ constexpr std::array<PegColor, ColorTotal> RemovalOrder{
 constexpr Place OffBoard{0, 0};
 
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
+// The palette stops short of the last element numbers of each colour, so that
+// the revealed code always has a number for every one of its pegs, even when
+// all four are of one colour. The same stop for every colour tells nothing
+// about the code.
+constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
 QString Named(PegColor color) { return forms::ToQString(ColorName(color)); }
+
+// What the player reads or hears of a colour; the tag stays the English key.
+QString Spoken(std::string_view colorName) { return Translated("PegColor", colorName); }
 
 ImageArray::Picture PictureOf(PegPicture picture)
 {
@@ -54,14 +63,17 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
         const auto slot = static_cast<std::size_t>(info.color) - 1;
         m_colors.at(slot) = std::make_unique<ImageArray>(surface, Named(info.color), PictureOf(ColorPictures.at(slot)),
                                                          info.paletteHome.Left, info.paletteHome.Top, true);
-        Images(info.color)(0)->setAccessibleName(QStringLiteral("%1 palette peg").arg(Named(info.color)));
+        //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
+        Images(info.color)(0)->setAccessibleName(
+            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(Spoken(ColorName(info.color))));
     }
+    m_drag.OnAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
 }
 
-ImageControl* PegBoard::NewPeg(PegColor color)
+ImageControl* PegBoard::NewPeg(PegColor color, std::int16_t highest)
 {
     std::int16_t& last = m_state.LastPegIndex(color);
-    if (last == LastElementNumber) {
+    if (last >= highest) {
         return nullptr;
     }
     ++last;
@@ -73,7 +85,8 @@ ImageControl* PegBoard::NewPeg(PegColor color)
     peg->SetLeft(PaletteHome(color).Left);
     peg->SetTop(PaletteHome(color).Top);
     peg->setVisible(true);
-    peg->setAccessibleName(QStringLiteral("%1 peg").arg(Named(color)));
+    //: A peg just taken from the palette; %1 is its colour.
+    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(Spoken(ColorName(color))));
     return peg;
 }
 
@@ -82,7 +95,7 @@ void PegBoard::Peg_MouseDown(PegColor color, std::int16_t Index)
     if (m_state.GameOver) {
         return;
     }
-    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color);
+    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color, LastPalettePegNumber);
     if (peg != nullptr) {
         m_drag.Drag(*peg, DragAction::Begin);
     }
@@ -117,7 +130,11 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
         const Place place = geometry::HolePlace(Array_X, Array_Y);
         Source.SetLeft(place.Left);
         Source.SetTop(place.Top);
-        Source.setAccessibleName(QStringLiteral("%1 peg, row %2, hole %3").arg(Source.Tag()).arg(Array_Y).arg(Array_X));
+        //: A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).
+        Source.setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg, row %2, hole %3")
+                                     .arg(Spoken(tag))
+                                     .arg(Array_Y)
+                                     .arg(Array_X));
         return;
     }
 
@@ -132,7 +149,7 @@ void PegBoard::DropNewPeg(PegColor color, std::int16_t position)
     if (m_state.GameOver) {
         return;
     }
-    ImageControl* peg = NewPeg(color);
+    ImageControl* peg = NewPeg(color, LastPalettePegNumber);
     if (peg != nullptr) {
         const Place centre = geometry::HoleCentre(position, m_state.CurrentRow);
         DragDropRoutine(*peg, float(centre.Left), float(centre.Top));
@@ -146,6 +163,22 @@ void PegBoard::DropOffBoard(std::int16_t position)
     ImageControl* peg = color ? Images(*color)(cell.PegIndex) : nullptr;
     if (peg != nullptr) {
         DragDropRoutine(*peg, float(OffBoard.Left), float(OffBoard.Top));
+    }
+}
+
+void PegBoard::DragAbandoned(ImageControl& Source)
+{
+    const std::string tag = Source.Tag().toStdString();
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int p = 1; p <= PositionCount; ++p) {
+            const BoardCell& cell = m_state.Board(r, p);
+            if (cell.Color == tag && cell.PegIndex == Source.Index()) {
+                return;
+            }
+        }
+    }
+    if (const auto color = ColorNamed(tag)) {
+        Images(*color).Unload(Source.Index());
     }
 }
 
@@ -193,7 +226,10 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setAccessibleName(name);
         }
     };
+    // The row's score is told by its own object; its pegs only say what they are.
+    //: A black score peg: a right colour in the right hole.
     draw(m_black, m_state.BlackPegCount, Black, QCoreApplication::translate("PegBoard", "Black score peg"));
+    //: A white score peg: a right colour in another hole.
     draw(m_white, m_state.WhitePegCount, White, QCoreApplication::translate("PegBoard", "White score peg"));
 }
 
@@ -201,10 +237,13 @@ void PegBoard::PrintCode()
 {
     for (std::int16_t i = 1; i <= CodeLength; ++i) {
         const auto color = ColorNamed(m_state.SecretCode(i));
-        ImageControl* peg = color ? NewPeg(*color) : nullptr;
+        ImageControl* peg = color ? NewPeg(*color, LastElementNumber) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
-            peg->setAccessibleName(QStringLiteral("%1 code peg, position %2").arg(Named(*color)).arg(i));
+            //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
+            peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
+                                       .arg(Spoken(ColorName(*color)))
+                                       .arg(i));
         }
     }
 }

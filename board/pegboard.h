@@ -42,8 +42,11 @@ public:
 
 private:
     // Loads the colour's next element at its palette place, shown; none once
-    // the colour has used up every element number of this game.
-    forms::ImageControl* NewPeg(PegColor color);
+    // the colour has used up the element numbers up to `highest`.
+    forms::ImageControl* NewPeg(PegColor color, std::int16_t highest);
+    // A drag that ends with no drop: a peg on no hole is taken back, a peg in
+    // a hole stays there.
+    void DragAbandoned(forms::ImageControl& Source);
     static void UnloadAll(forms::ImageArray& array, std::int16_t& count);
 
     GameState& m_state;

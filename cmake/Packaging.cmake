@@ -1,7 +1,7 @@
 # Installation layout and the Debian package.
 #
-# Include this at the end of the top-level CMakeLists.txt, after the
-# subdirectories, so that the pegvault target exists:
+# Include this in the top-level CMakeLists.txt after the
+# subdirectories, so that the pegvault target exists, and before tests/:
 #
 #     include(cmake/Packaging.cmake)
 #
@@ -21,11 +21,43 @@ cmake_path(SET PEGVAULT_DATA_DIR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../data")
 
 # --- Installed files ---------------------------------------------------------
 
-install(TARGETS pegvault RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games apart from other programs, in /usr/games, which is on
+# every user's PATH there; the desktop entry starts the game by its name.
+set(PEGVAULT_INSTALL_GAMESDIR games
+    CACHE STRING "Folder, under the prefix, for the game's program")
+
+set(PEGVAULT_PACKAGE_MAINTAINER "Pegvault developers <pegvault@pegvault.invalid>"
+    CACHE STRING "Maintainer of the Debian package, as Name <address>")
+
+# Files that carry the version, configured from their templates.
+set(PEGVAULT_CONFIGURED_DIR "${PROJECT_BINARY_DIR}/data")
+configure_file("${PEGVAULT_DATA_DIR}/${PEGVAULT_APP_ID}.metainfo.xml.in"
+               "${PEGVAULT_CONFIGURED_DIR}/${PEGVAULT_APP_ID}.metainfo.xml" @ONLY)
+configure_file("${PEGVAULT_DATA_DIR}/pegvault.6.in"
+               "${PEGVAULT_CONFIGURED_DIR}/pegvault.6" @ONLY)
+configure_file("${PEGVAULT_DATA_DIR}/debian/changelog.in"
+               "${PEGVAULT_CONFIGURED_DIR}/changelog" @ONLY)
+
+# The manual page and the changelog are shipped compressed, as Debian wants
+# them: at the highest level, with no name or time stamp in the header.
+find_program(PEGVAULT_GZIP gzip REQUIRED)
+set(pegvault_compressed)
+foreach(name IN ITEMS pegvault.6 changelog)
+    set(plain "${PEGVAULT_CONFIGURED_DIR}/${name}")
+    add_custom_command(OUTPUT "${plain}.gz"
+                       COMMAND "${PEGVAULT_GZIP}" -9 -n -c "${plain}" > "${plain}.gz"
+                       DEPENDS "${plain}"
+                       COMMENT "Compressing ${name}"
+                       VERBATIM)
+    list(APPEND pegvault_compressed "${plain}.gz")
+endforeach()
+add_custom_target(pegvault_docs ALL DEPENDS ${pegvault_compressed})
+
+install(TARGETS pegvault RUNTIME DESTINATION ${PEGVAULT_INSTALL_GAMESDIR})
 
 install(FILES "${PEGVAULT_DATA_DIR}/${PEGVAULT_APP_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES "${PEGVAULT_DATA_DIR}/${PEGVAULT_APP_ID}.metainfo.xml"
+install(FILES "${PEGVAULT_CONFIGURED_DIR}/${PEGVAULT_APP_ID}.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 install(FILES "${PEGVAULT_DATA_DIR}/icons/${PEGVAULT_APP_ID}.svg"
@@ -35,10 +67,13 @@ foreach(size IN ITEMS 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# --- Debian package ----------------------------------------------------------
+install(FILES "${PEGVAULT_CONFIGURED_DIR}/pegvault.6.gz"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES "${PEGVAULT_DATA_DIR}/debian/copyright"
+              "${PEGVAULT_CONFIGURED_DIR}/changelog.gz"
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-set(PEGVAULT_PACKAGE_MAINTAINER "Pegvault developers <developers@pegvault.org>"
-    CACHE STRING "Maintainer field of the Debian package")
+# --- Debian package ----------------------------------------------------------
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pegvault)

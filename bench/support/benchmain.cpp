@@ -1,7 +1,8 @@
 #include "benchmain.h"
 
-#include "board.h"
 #include "summary.h"
+#include "tests/support/platform.h"
+#include "tests/support/quietwarnings.h"
 
 #include <QApplication>
 
@@ -58,10 +59,8 @@ public:
 
 int RunBenchmarks(int argc, char* argv[], const std::vector<Figure>& figures)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QuietOffscreenWarnings();
+    testing::UseOffscreenUnlessTold();
+    const testing::QuietWarnings quiet({testing::OffscreenSizeHints});
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

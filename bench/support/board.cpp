@@ -1,109 +1,47 @@
 #include "board.h"
 
-#include "board/forms/surface.h"
-#include "board/forms/twips.h"
+#include "tests/support/gestures.h"
+#include "tests/support/places.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
-#include <QTest>
-#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace pegvault::bench {
 
-forms::MsgBoxAnswer AnsweringMessageBox::Show(QWidget* /*parent*/, const QString& /*prompt*/, forms::MsgBoxStyle style,
-                                              const QString& /*title*/)
+BoardPlayer::BoardPlayer(RandomSource& random)
 {
-    ++shown;
-    return style == forms::MsgBoxStyle::OK ? forms::MsgBoxAnswer::OK : forms::MsgBoxAnswer::Yes;
-}
-
-void FlushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-namespace {
-QtMessageHandler previousHandler = nullptr;
-
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.contains(QLatin1String("does not support propagateSizeHints"))) {
-        return;
-    }
-    if (previousHandler != nullptr) {
-        previousHandler(type, context, message);
-    }
-}
-} // namespace
-
-void QuietOffscreenWarnings() { previousHandler = qInstallMessageHandler(QuietHandler); }
-
-BoardPlayer::BoardPlayer(RandomSource& random, forms::MessageBox& boxes)
-    : m_window(std::make_unique<FormMain>(random, boxes))
-{
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get())) {
+    m_boxes.answerEverything = true;
+    m_window = testing::OpenWindow(random, m_boxes);
+    if (!m_window) {
         throw std::runtime_error("the board window was not exposed");
     }
 }
 
-BoardPlayer::~BoardPlayer()
-{
-    m_window.reset();
-    FlushDeferredDeletes();
-}
+BoardPlayer::~BoardPlayer() { testing::CloseWindow(m_window); }
 
 QWindow* BoardPlayer::Handle() const { return m_window->windowHandle(); }
 
-QPoint BoardPlayer::InWindow(double x, double y) const
-{
-    return m_window->ClientArea().mapTo(m_window.get(), QPoint(forms::ToPixels(x), forms::ToPixels(y)));
-}
+QPoint BoardPlayer::PalettePoint(PegColor color) const { return testing::PalettePoint(*m_window, color); }
 
-QPoint BoardPlayer::PalettePoint(PegColor color) const
-{
-    const Place home = PaletteHome(color);
-    return InWindow(home.Left + 232, home.Top + 232);
-}
+QPoint BoardPlayer::HoleCentre(int row, int position) const { return testing::HoleCentre(*m_window, row, position); }
 
-QPoint BoardPlayer::HoleCentre(int row, int position) const
-{
-    return InWindow(1560 + 720.0 * (position - 1), 7320 - 1200.0 * (row - 1));
-}
+QPoint BoardPlayer::ScoreStripPoint() const { return testing::ScoreStripPoint(*m_window); }
 
-QPoint BoardPlayer::ScoreStripPoint() const { return InWindow(4800, 7320); }
+void BoardPlayer::Drag(QPoint from, QPoint to) { testing::Drag(*m_window, from, to); }
 
-void BoardPlayer::Drag(QPoint from, QPoint to)
-{
-    QTest::mousePress(Handle(), Qt::LeftButton, {}, from);
-    const QPoint step = (to - from) / 3;
-    QTest::mouseMove(Handle(), from + step);
-    QTest::mouseMove(Handle(), from + 2 * step);
-    QTest::mouseMove(Handle(), to);
-    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, to);
-    FlushDeferredDeletes();
-}
+void BoardPlayer::FillRow(const Guess& guess) { testing::FillRow(*m_window, guess); }
 
-void BoardPlayer::FillRow(const Guess& guess)
-{
-    const int row = State().CurrentRow;
-    for (int p = 0; p < 4; ++p) {
-        Drag(PalettePoint(guess[std::size_t(p)]), HoleCentre(row, p + 1));
-    }
-}
+void BoardPlayer::ClickGetScores() { testing::Click(*m_window, m_window->GetScoresButton()); }
 
-void BoardPlayer::ClickGetScores()
-{
-    QPushButton& button = m_window->GetScoresButton();
-    QTest::mouseClick(Handle(), Qt::LeftButton, {}, button.mapTo(m_window.get(), button.rect().center()));
-    FlushDeferredDeletes();
-}
+void BoardPlayer::ClickStart() { testing::Click(*m_window, m_window->StartButton()); }
 
-void BoardPlayer::ClickStart()
+std::size_t BoardPlayer::ForgetBoxes()
 {
-    QPushButton& button = m_window->StartButton();
-    QTest::mouseClick(Handle(), Qt::LeftButton, {}, button.mapTo(m_window.get(), button.rect().center()));
-    FlushDeferredDeletes();
+    const std::size_t shown = m_boxes.shown.size();
+    m_boxes.shown.clear();
+    return shown;
 }
 
 Guess BoardPlayer::Code() const
@@ -152,6 +90,7 @@ void BoardPlayer::PlayLosingGame()
         FillRow(WrongGuess(row));
         ClickGetScores();
     }
+    ForgetBoxes();
     if (!State().GameOver) {
         throw std::runtime_error("the game did not end after six rows");
     }

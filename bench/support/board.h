@@ -1,44 +1,37 @@
 #pragma once
 
 #include "board/formmain.h"
-#include "board/forms/messagebox.h"
 #include "game/randomsource.h"
+#include "tests/support/scriptedmessagebox.h"
 
 #include <QPoint>
 
 #include <array>
+#include <cstddef>
 #include <memory>
-#include <random>
 
 class QWindow;
 
 namespace pegvault::bench {
 
-// Answers every box at once: OK boxes with OK, questions with Yes.
-class AnsweringMessageBox : public forms::MessageBox {
-public:
-    int shown = 0;
-    forms::MsgBoxAnswer Show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
-                             const QString& title) override;
-};
-
 using Guess = std::array<PegColor, 4>;
 
-// A shown FormMain played the way a player does it: QTest mouse events on
-// its QWindow (each of which, as QTest does, is followed by processEvents, so
-// the window repaints as it would in the event loop), with deferred deletes
-// flushed after every drag and click.
+// A shown FormMain played the way a player does it, through the harness the
+// tests use (tests/support): QTest mouse events on its QWindow (each of which,
+// as QTest does, is followed by processEvents, so the window repaints as it
+// would in the event loop), with deferred deletes flushed after every drag
+// and click. Every message box is answered at once: OK, or Yes.
 class BoardPlayer {
 public:
-    BoardPlayer(RandomSource& random, forms::MessageBox& boxes);
+    explicit BoardPlayer(RandomSource& random);
     ~BoardPlayer();
+    BoardPlayer(const BoardPlayer&) = delete;
+    BoardPlayer& operator=(const BoardPlayer&) = delete;
 
     FormMain& Window() { return *m_window; }
     const GameState& State() const { return m_window->State(); }
     QWindow* Handle() const;
 
-    /* window pixels of a point given in client-area twips */
-    QPoint InWindow(double x, double y) const;
     QPoint PalettePoint(PegColor color) const;
     /* 1 <= row <= 6, 1 <= position <= 4 */
     QPoint HoleCentre(int row, int position) const;
@@ -50,6 +43,10 @@ public:
     void ClickGetScores();
     void ClickStart();
 
+    // How many boxes were shown since the last call; forgets them, so that
+    // long runs keep no record.
+    std::size_t ForgetBoxes();
+
     // The secret code, and a guess that scores fewer than four blacks
     // (the code has no doubles at the starting level).
     Guess Code() const;
@@ -60,13 +57,8 @@ public:
     void PlayLosingGame();
 
 private:
+    testing::ScriptedMessageBox m_boxes;
     std::unique_ptr<FormMain> m_window;
 };
-
-void FlushDeferredDeletes();
-
-// Drops the offscreen platform's "does not support propagateSizeHints()"
-// warning, which every window shown on it prints; other messages pass.
-void QuietOffscreenWarnings();
 
 } // namespace pegvault::bench

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace pegvault::forms {
 
@@ -54,24 +55,49 @@ void DragController::Drag(ImageControl& image, DragAction action)
 
 bool DragController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (Dragging() && LosesAttention(watched, *event)) {
+        Abandon();
+    }
     if (!watched->isWidgetType()) {
         return false;
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress: m_lastPress = static_cast<QMouseEvent*>(event)->globalPosition(); return false;
     case QEvent::MouseMove:
-        if (m_source.isNull()) {
+        if (!Dragging()) {
             return false;
         }
         MoveOutline(static_cast<QMouseEvent*>(event)->globalPosition());
         return true;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_outline->isHidden() || mouse->buttons() != Qt::NoButton) {
+        if (!Dragging() || mouse->buttons() != Qt::NoButton) {
             return false;
         }
         Drop(mouse->globalPosition());
         return true;
+    }
+    default: return false;
+    }
+}
+
+bool DragController::Dragging() const { return !m_outline->isHidden(); }
+
+bool DragController::LosesAttention(const QObject* watched, const QEvent& event) const
+{
+    const QWindow* handle = m_window->windowHandle();
+    switch (event.type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide: return watched == m_window;
+    case QEvent::Expose: return watched == handle && !handle->isExposed();
+    // Every mouse event from the window system reaches a window before any
+    // widget: looked at there, each one is judged once.
+    case QEvent::MouseMove:
+        return watched->isWindowType() && static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
+    case QEvent::MouseButtonPress: {
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        return watched->isWindowType() && mouse.buttons() == mouse.button();
     }
     default: return false;
     }
@@ -88,12 +114,21 @@ void DragController::End()
     m_outline->hide();
 }
 
+void DragController::Abandon()
+{
+    ImageControl* source = m_source.data();
+    End();
+    if (source != nullptr && m_abandoned) {
+        m_abandoned(*source);
+    }
+}
+
 void DragController::Drop(QPointF globalPointer)
 {
-    QPointer<ImageControl> source = m_source;
+    ImageControl* source = m_source.data();
     End();
     QWidget* under = QApplication::widgetAt(globalPointer.toPoint());
-    if (source.isNull() || under == nullptr || under->window() != m_window) {
+    if (source == nullptr || under == nullptr || under->window() != m_window) {
         return;
     }
     auto* target = dynamic_cast<DropTarget*>(under);

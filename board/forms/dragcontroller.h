@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <functional>
+
 class QWidget;
 
 namespace pegvault::forms {
@@ -19,22 +21,37 @@ enum class DragAction { Cancel = 0, Begin = 1 };
 // if it is a DropTarget, with the point in twips from its own corner; over
 // anything else (a button, a control without a drop handler, the menu bar,
 // outside the window) the drag ends without effect.
+//
+// A drag lives only while the window has the player's attention. It is
+// abandoned, with no drop, as soon as a modal box blocks the window, the
+// window is deactivated, hidden or unmapped, or the mouse shows that the
+// button came up unseen: a move with no button held, or a press of a lone
+// button. The event that told of it goes on to where it was sent, so no
+// click is ever taken from the player; the owner hears of the abandoned
+// image through OnAbandon.
 class DragController : public QObject {
     Q_OBJECT
 
 public:
+    using AbandonHandler = std::function<void(ImageControl& Source)>;
+
     explicit DragController(QWidget* window);
     ~DragController() override;
 
     void Drag(ImageControl& image, DragAction action);
     ImageControl* Source() const { return m_source.data(); }
+    /* true while the pointer carries an outline */
+    bool Dragging() const;
+    void OnAbandon(AbandonHandler handler) { m_abandoned = std::move(handler); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool LosesAttention(const QObject* watched, const QEvent& event) const;
     void MoveOutline(QPointF globalPointer);
     void End();
+    void Abandon();
     void Drop(QPointF globalPointer);
 
     QWidget* m_window;
@@ -42,6 +59,7 @@ private:
     QPointer<ImageControl> m_source;
     QPointF m_lastPress;
     QPointF m_grabOffset;
+    AbandonHandler m_abandoned;
 };
 
 } // namespace pegvault::forms

@@ -13,12 +13,6 @@ namespace {
 
 using Accessibility = WindowTest;
 
-std::string Spoken(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible == nullptr ? "(none)" : accessible->text(QAccessible::Name).toStdString();
-}
-
 TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 {
     FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
@@ -51,14 +45,14 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 // What a screen reader is told after each action: the description of the
 // button that has the focus. (That the description's change reaches the
 // accessibility bus is tested end to end, on a real bus.)
-class Spoken : public WindowTest {
+class Told : public WindowTest {
 protected:
     void Press(Qt::Key key) { QTest::keyClick(Handle(), key); }
 
     static std::string Said() { return QApplication::focusWidget()->accessibleDescription().toStdString(); }
 };
 
-TEST_F(Spoken, EveryChangeIsToldThroughTheFocusedButton)
+TEST_F(Told, EveryChangeIsToldThroughTheFocusedButton)
 {
     EXPECT_EQ(Said(), "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty") << "told from the start";
     struct Step {
@@ -89,7 +83,7 @@ TEST_F(Spoken, EveryChangeIsToldThroughTheFocusedButton)
     EXPECT_EQ(window->GetScoresButton().accessibleDescription(), "") << "and only it keeps a description";
 }
 
-TEST_F(Spoken, ScoresRowsAndGamesAreTold)
+TEST_F(Told, ScoresRowsAndGamesAreTold)
 {
     const std::vector<std::pair<std::vector<PegColor>, std::string>> rows{
         {{PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown},

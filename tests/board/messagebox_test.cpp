@@ -33,7 +33,13 @@ MsgBoxAnswer ShowAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox:
         }
         seen.defaultButton =
             box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
-        box->button(press)->click();
+        QAbstractButton* button = box->button(press);
+        if (button == nullptr) {
+            ADD_FAILURE() << "the box has no button " << press;
+            box->done(0);
+            return;
+        }
+        button->click();
     });
     QtMessageBox messageBox;
     return messageBox.Show(nullptr, prompt, style, QStringLiteral("PegVault"));

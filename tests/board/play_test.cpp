@@ -3,6 +3,8 @@
 #include "board/forms/dragcontroller.h"
 #include "board/pegboard.h"
 
+#include <map>
+
 using namespace pegvault;
 using namespace pegvault::testing;
 
@@ -26,7 +28,7 @@ TEST_F(Play, PegFromThePaletteDropsIntoAHoleOfTheCurrentRow)
     EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_EQ(peg->Left(), 1320);
     EXPECT_EQ(peg->Top(), 7080);
-    EXPECT_EQ(Peg(PegColor::Red, 0)->Left(), 6600) << "the palette peg stays";
+    EXPECT_EQ(LoadedPeg(PegColor::Red, 0).Left(), 6600) << "the palette peg stays";
     ExpectBoardInvariants();
 }
 
@@ -60,19 +62,31 @@ TEST_F(Play, RefusedDropsRemoveTheDraggedPeg)
 
 TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
 {
-    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
-    DragBetween(HoleCentre(1, 1), HoleCentre(1, 4));
-    EXPECT_EQ(State().Board(1, 1), Empty);
-    EXPECT_EQ(State().Board(1, 4), (BoardCell{"Red", 1}));
-    ExpectBoardInvariants();
+    // The first row, and the last, reached by five rows that score nothing.
+    for (const int row : {1, 6}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        while (State().CurrentRow < row) {
+            FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+            ClickButton(window->GetScoresButton());
+        }
+        ASSERT_EQ(State().CurrentRow, row);
+        ASSERT_FALSE(State().GameOver);
 
-    DragBetween(HoleCentre(1, 4), HoleCentre(1, 4) + QPoint(12, 12));
-    EXPECT_EQ(State().Board(1, 4), (BoardCell{"Red", 1})) << "dropped back on its own hole";
+        DragFromPalette(PegColor::Red, HoleCentre(row, 1));
+        const BoardCell red{"Red", State().LastPegIndex(PegColor::Red)};
+        DragBetween(HoleCentre(row, 1), HoleCentre(row, 4));
+        EXPECT_EQ(State().Board(row, 1), Empty);
+        EXPECT_EQ(State().Board(row, 4), red);
+        ExpectBoardInvariants();
 
-    DragBetween(HoleCentre(1, 4), InWindow(4800, 7320));
-    EXPECT_EQ(State().Board(1, 4), Empty) << "dragged onto the score strip, it is gone";
-    EXPECT_EQ(Peg(PegColor::Red, 1), nullptr);
-    ExpectBoardInvariants();
+        DragBetween(HoleCentre(row, 4), HoleCentre(row, 4) + QPoint(12, 12));
+        EXPECT_EQ(State().Board(row, 4), red) << "dropped back on its own hole";
+
+        DragBetween(HoleCentre(row, 4), InWindow(4800, 7320));
+        EXPECT_EQ(State().Board(row, 4), Empty) << "dragged onto the score strip, it is gone";
+        EXPECT_EQ(Peg(PegColor::Red, red.PegIndex), nullptr);
+        ExpectBoardInvariants();
+    }
 }
 
 TEST_F(Play, DropOnAnOccupiedHoleRemovesTheNewcomer)
@@ -146,7 +160,7 @@ TEST_F(Play, ScoredRowsStayFixed)
     for (const QPoint to : {HoleCentre(2, 1), InWindow(7000, 7800), HoleCentre(1, 3)}) {
         DragBetween(HoleCentre(1, 2), to);
         EXPECT_EQ(State().Board(1, 2), (BoardCell{"Orange", 1}));
-        EXPECT_EQ(Peg(PegColor::Orange, 1)->Left(), 2040);
+        EXPECT_EQ(LoadedPeg(PegColor::Orange, 1).Left(), 2040);
     }
     EXPECT_EQ(State().Board(2, 1), Empty);
     ExpectBoardInvariants();
@@ -200,7 +214,19 @@ std::vector<Place> PlacesOf(const std::vector<forms::ImageControl*>& pegs)
     return places;
 }
 
+std::vector<QPoint> PixelsOf(const std::vector<forms::ImageControl*>& pegs)
+{
+    std::vector<QPoint> pixels;
+    pixels.reserve(pegs.size());
+    for (const auto* peg : pegs) {
+        pixels.push_back(peg != nullptr ? peg->pos() : QPoint(-1, -1));
+    }
+    return pixels;
+}
+
+// The code shown on a line above row 6, at 119.99977 twips: pixel row 8.
 const std::vector<Place> RevealRow{{1320, 120}, {2040, 120}, {2760, 120}, {3480, 120}};
+const std::vector<QPoint> RevealPixels{{88, 8}, {136, 8}, {184, 8}, {232, 8}};
 
 TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
 {
@@ -209,9 +235,10 @@ TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
     EXPECT_EQ(boxes.shown[0].title, "PegVault");
-    EXPECT_EQ(
-        PlacesOf({Peg(PegColor::Red, 2), Peg(PegColor::Green, 2), Peg(PegColor::Blue, 2), Peg(PegColor::Yellow, 2)}),
-        RevealRow);
+    const std::vector<forms::ImageControl*> code{Peg(PegColor::Red, 2), Peg(PegColor::Green, 2), Peg(PegColor::Blue, 2),
+                                                 Peg(PegColor::Yellow, 2)};
+    EXPECT_EQ(PlacesOf(code), RevealRow);
+    EXPECT_EQ(PixelsOf(code), RevealPixels);
     EXPECT_TRUE(State().GameOver);
 
     window->PeepCodeEntry().trigger();
@@ -230,9 +257,10 @@ TEST_F(Play, LossAfterRowSixShowsTheCode)
     EXPECT_TRUE(State().GameOver);
     EXPECT_EQ(State().CurrentRow, 6);
     EXPECT_TRUE(window->RowLabel(6).FontItalic());
-    EXPECT_EQ(
-        PlacesOf({Peg(PegColor::Red, 7), Peg(PegColor::Green, 1), Peg(PegColor::Blue, 1), Peg(PegColor::Yellow, 1)}),
-        RevealRow);
+    const std::vector<forms::ImageControl*> code{Peg(PegColor::Red, 7), Peg(PegColor::Green, 1), Peg(PegColor::Blue, 1),
+                                                 Peg(PegColor::Yellow, 1)};
+    EXPECT_EQ(PlacesOf(code), RevealRow);
+    EXPECT_EQ(PixelsOf(code), RevealPixels);
     EXPECT_EQ(State().WhitePegCount, 6);
     ExpectBoardInvariants();
 }
@@ -318,11 +346,50 @@ TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 32767);
     EXPECT_EQ(state.LastPegIndex(PegColor::Blue), 32767);
     EXPECT_NE(board.Images(PegColor::Blue)(32767), nullptr);
-    EXPECT_EQ(board.Images(PegColor::Green)(1)->Left(), 3480);
+    EXPECT_EQ(Loaded(board.Images(PegColor::Green), 1).Left(), 3480);
 
     board.RemoveImages();
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 0);
     EXPECT_EQ(board.Images(PegColor::Blue).LoadedCount(), 0U);
+}
+
+// The palette keeps the last four element numbers of every colour for the
+// reveal, whatever the code holds, so the revealed code is always whole.
+TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
+{
+    constexpr std::int16_t lastForPalette = 32763;
+    for (const Code& code : {Code{"Red", "Red", "Red", "Red"}, Code{"Blue", "Red", "Green", "Red"},
+                             Code{"Blue", "Green", "Yellow", "Orange"}}) {
+        SCOPED_TRACE(code(1) + " " + code(2) + " " + code(3) + " " + code(4));
+        QWidget surface;
+        forms::DragController drag(&surface);
+        GameState state;
+        state.CurrentRow = 1;
+        state.SecretCode = code;
+        PegBoard board(&surface, state, drag);
+        state.LastPegIndex(PegColor::Red) = lastForPalette - 1;
+
+        board.Peg_MouseDown(PegColor::Red, 0);
+        ASSERT_NE(drag.Source(), nullptr);
+        EXPECT_EQ(drag.Source()->Index(), lastForPalette);
+        board.DragDropRoutine(*drag.Source(), 7000, 7800); // dropped off the board
+        board.Peg_MouseDown(PegColor::Red, 0);
+        EXPECT_FALSE(drag.Dragging()) << "no further peg from the palette";
+        EXPECT_EQ(state.LastPegIndex(PegColor::Red), lastForPalette);
+
+        std::map<PegColor, std::int16_t> next;
+        for (const auto& info : PegColors) {
+            next[info.color] = std::int16_t(state.LastPegIndex(info.color) + 1);
+        }
+        board.PrintCode();
+        for (std::int16_t i = 1; i <= CodeLength; ++i) {
+            const PegColor color = *ColorNamed(code(i));
+            const forms::ImageControl* peg = board.Images(color)(next[color]++);
+            ASSERT_NE(peg, nullptr) << "code position " << i;
+            EXPECT_EQ(peg->Left(), 1320 + 720 * (i - 1));
+            EXPECT_NEAR(peg->Top(), 120, 0.01);
+        }
+    }
 }
 
 TEST(PegBoard, ScoresOverFourDrawNothing)
@@ -336,7 +403,7 @@ TEST(PegBoard, ScoresOverFourDrawNothing)
     EXPECT_EQ(state.WhitePegCount, 0);
     board.PutScore(6, 0, 4);
     EXPECT_EQ(state.WhitePegCount, 4);
-    EXPECT_EQ(board.White()(4)->Top(), 840);
+    EXPECT_EQ(Loaded(board.White(), 4).Top(), 840);
 }
 
 } // namespace

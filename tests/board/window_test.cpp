@@ -4,6 +4,8 @@
 
 #include <QMenuBar>
 
+#include <array>
+
 using namespace pegvault;
 using namespace pegvault::testing;
 
@@ -34,13 +36,14 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
         EXPECT_EQ(widget->geometry(), pixels) << widget->objectName().toStdString();
         EXPECT_EQ(widget->property("text").toString(), text) << widget->objectName().toStdString();
     }
-    for (int row = 1; row <= 6; ++row) {
+    const std::array<int, RowCount> labelTops{456, 376, 296, 216, 136, 56};
+    for (int row = 1; row <= RowCount; ++row) {
         const QFont font = window->RowLabel(row).font();
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(font.pointSizeF(), 36);
         EXPECT_EQ(font.italic(), row == 1) << "only the current row is italic";
         EXPECT_EQ(window->RowLabel(row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(window->RowLabel(row).geometry().top(), (6840 - 1200 * (row - 1)) / 15);
+        EXPECT_EQ(window->RowLabel(row).geometry().top(), labelTops.at(std::size_t(row - 1)));
     }
     const QFont caption = window->LevelCaption().font();
     EXPECT_EQ(caption.pointSizeF(), 13.5);
@@ -51,17 +54,29 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
 
 TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
 {
-    for (const auto& info : PegColors) {
-        const forms::ImageControl& palettePeg = *Peg(info.color, 0);
-        EXPECT_EQ(palettePeg.geometry(), QRect(int(info.paletteHome.Left / 15), int(info.paletteHome.Top / 15), 31, 31))
-            << info.name;
-        EXPECT_EQ(palettePeg.Tag().toStdString(), info.name);
-        EXPECT_EQ(palettePeg.isVisible(), info.color != PegColor::Purple) << info.name;
+    struct Template {
+        PegColor color;
+        QPoint pixels;
+    };
+    const std::vector<Template> palette{
+        {PegColor::Red, {440, 312}},    {PegColor::Green, {392, 272}},  {PegColor::Blue, {392, 232}},
+        {PegColor::Yellow, {440, 272}}, {PegColor::Orange, {392, 312}}, {PegColor::Brown, {440, 232}},
+        {PegColor::Purple, {416, 192}},
+    };
+    ASSERT_EQ(palette.size(), PegColors.size());
+    for (const auto& [color, pixels] : palette) {
+        const std::string name(ColorName(color));
+        const forms::ImageControl& palettePeg = LoadedPeg(color, 0);
+        EXPECT_EQ(palettePeg.geometry(), QRect(pixels, QSize(31, 31))) << name;
+        EXPECT_EQ(palettePeg.Tag().toStdString(), name);
+        EXPECT_EQ(palettePeg.isVisible(), color != PegColor::Purple) << name;
     }
-    EXPECT_EQ(window->ScorePegs(true)(0)->geometry(), QRect(392, 416, 31, 31));
-    EXPECT_EQ(window->ScorePegs(false)(0)->geometry(), QRect(392, 456, 31, 31));
-    EXPECT_FALSE(window->ScorePegs(true)(0)->isVisible());
-    EXPECT_FALSE(window->ScorePegs(false)(0)->isVisible());
+    const forms::ImageControl& black = Loaded(window->ScorePegs(true), 0);
+    const forms::ImageControl& white = Loaded(window->ScorePegs(false), 0);
+    EXPECT_EQ(black.geometry(), QRect(392, 416, 31, 31));
+    EXPECT_EQ(white.geometry(), QRect(392, 456, 31, 31));
+    EXPECT_FALSE(black.isVisible());
+    EXPECT_FALSE(white.isVisible());
 }
 
 TEST_F(WindowLayout, DrawsTheBoardGridOnePixelWide)
@@ -69,20 +84,19 @@ TEST_F(WindowLayout, DrawsTheBoardGridOnePixelWide)
     const QImage shot = window->ClientArea().grab().toImage();
     const QRgb ink = qRgb(0, 0, 0);
     const QRgb background = qRgb(0xB9, 0xB9, 0xB9);
-    for (int i = 0; i <= 6; ++i) {
-        const int y = (720 + 1200 * i) / 15;
+    for (const int y : {48, 128, 208, 288, 368, 448, 528}) {
         EXPECT_EQ(shot.pixel(200, y), ink) << "line across at " << y;
         EXPECT_EQ(shot.pixel(200, y - 1), background);
         EXPECT_EQ(shot.pixel(200, y + 1), background);
         EXPECT_EQ(shot.pixel(360, y), ink) << "lines reach the right edge";
     }
-    for (const int x : {1200, 1920, 2640, 3360, 4080, 4200, 5400}) {
-        EXPECT_EQ(shot.pixel(x / 15, 300), ink) << "line down at " << x / 15;
-        EXPECT_EQ(shot.pixel(x / 15 + 1, 300), background);
-        EXPECT_EQ(shot.pixel(x / 15, 528), ink) << "lines reach the bottom edge";
-        EXPECT_EQ(shot.pixel(x / 15, 529), background);
+    for (const int x : {80, 128, 176, 224, 272, 280, 360}) {
+        EXPECT_EQ(shot.pixel(x, 300), ink) << "line down at " << x;
+        EXPECT_EQ(shot.pixel(x + 1, 300), background);
+        EXPECT_EQ(shot.pixel(x, 528), ink) << "lines reach the bottom edge";
+        EXPECT_EQ(shot.pixel(x, 529), background);
     }
-    EXPECT_EQ(shot.pixel(6600 / 15 + 15, 4680 / 15 + 15), qRgb(255, 0, 0)) << "the red palette peg shows";
+    EXPECT_EQ(shot.pixel(455, 327), qRgb(255, 0, 0)) << "the red palette peg shows";
 }
 
 TEST_F(WindowLayout, MenusHaveTheirEntriesInOrder)
@@ -91,6 +105,7 @@ TEST_F(WindowLayout, MenusHaveTheirEntriesInOrder)
     ASSERT_EQ(menus.size(), 3);
     std::vector<std::vector<std::string>> captions;
     for (QAction* menu : menus) {
+        ASSERT_NE(menu->menu(), nullptr) << menu->text().toStdString();
         std::vector<std::string> entries{menu->text().toStdString()};
         for (QAction* entry : menu->menu()->actions()) {
             entries.push_back(entry->text().toStdString());
@@ -128,7 +143,7 @@ TEST(WindowHighDpi, PegsAreDrawnAtTheScreenResolution)
     pegvault::forms::ImageArray::Picture picture = [](qreal ratio) { return DrawPegPicture(PegPicture::Red, ratio); };
     QWidget parent;
     pegvault::forms::ImageArray array(&parent, "Red", picture, 0, 0, true);
-    EXPECT_EQ(array(0)->size(), QSize(31, 31));
+    EXPECT_EQ(Loaded(array, 0).size(), QSize(31, 31));
     EXPECT_EQ(array.PictureAt(2.0).size(), QSize(62, 62));
     EXPECT_EQ(array.PictureAt(2.0).deviceIndependentSize(), QSizeF(31, 31));
 }

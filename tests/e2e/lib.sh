@@ -13,6 +13,8 @@ BACKGROUND=B9B9B9
 # looks again before it gives up; generous for slow, busy or sanitized runs.
 TRIES=${PEGVAULT_E2E_TRIES:-300}
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+
 WORK=""
 XVFB_PID=""
 APP_PID=""
@@ -43,10 +45,7 @@ cleanup() {
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null
     fi
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
+    xvfb_stop
     if [ -n "$WORK" ]; then
         if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ -z "${PEGVAULT_E2E_KEEP:-}" ]; then
             rm -rf "$WORK"
@@ -70,30 +69,15 @@ e2e_setup() {
 
 # start_xvfb: a server on a free display; exports DISPLAY.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" \
-        >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local tries=0 number="" ready=""
-    while [ $tries -lt $TRIES ]; do
-        number=$(tr -dc '0-9' <"$WORK/display" 2>/dev/null)
-        # The number is written, newline-terminated, once the server is ready.
-        if [ -n "$number" ] && [ "$(tail -c 1 "$WORK/display" | od -An -c | tr -d ' ')" = '\n' ]; then
-            ready=1
-            break
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    [ -n "$ready" ] || fail "Xvfb did not report a display"
-    export DISPLAY=":$number"
+    xvfb_start "$WORK" "$TRIES" 2>"$WORK/xvfb.err" || fail "$(cat "$WORK/xvfb.err")"
     note "Xvfb on $DISPLAY"
 }
 
-# start_app BINARY: runs the game and waits for its main window.
+# start_app BINARY [ARG...]: runs the game, in English whatever the machine's
+# language (the tests use its access keys), and waits for its main window.
 start_app() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=xcb "$1" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     local tries=0 w
     WIN=""

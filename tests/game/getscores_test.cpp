@@ -42,15 +42,32 @@ protected:
 
 TEST_F(GetScoresTest, IncompleteRowDoesNothing)
 {
-    Place({"Red", "Red", "Red", "Red"});
-    state.Board(1, 3) = BoardCell{};
-    game.GetScores();
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(state.CurrentRow, 1);
+    struct Gap {
+        int hole;      // the one hole left empty
+        BoardCell peg; // then put there
+        std::string score;
+    };
+    // Every hole, the last one too.
+    const std::vector<Gap> gaps{
+        {1, {"Red", 2}, "PutScore 1 1 0"},
+        {2, {"Green", 2}, "PutScore 1 2 0"},
+        {3, {"Blue", 1}, "PutScore 1 2 0"},
+        {4, {"Yellow", 1}, "PutScore 1 2 0"},
+    };
+    for (const auto& [hole, peg, score] : gaps) {
+        SCOPED_TRACE("hole " + std::to_string(hole) + " empty");
+        SetUp();
+        Place({"Red", "Red", "Red", "Red"});
+        state.Board(1, hole) = BoardCell{};
+        game.GetScores();
+        EXPECT_TRUE(view.calls.empty());
+        EXPECT_EQ(state.CurrentRow, 1);
 
-    state.Board(1, 3) = BoardCell{"Blue", 1};
-    game.GetScores();
-    EXPECT_EQ(view.calls.front(), "PutScore 1 2 0");
+        state.Board(1, hole) = peg;
+        game.GetScores();
+        ASSERT_FALSE(view.calls.empty());
+        EXPECT_EQ(view.calls.front(), score);
+    }
 }
 
 TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)

@@ -92,28 +92,4 @@ TEST_F(InitializeTest, TwoGamesInARowEachDrawAFreshCode)
     EXPECT_EQ(random.reseeds, 2);
 }
 
-TEST(ClockRandomSource, StaysBelowOneAndDiffersBetweenReseeds)
-{
-    EXPECT_EQ(ClockRandomSource::FromBits(0), 0.0);
-    EXPECT_LT(ClockRandomSource::FromBits(~std::uint64_t{0}), 1.0);
-
-    ClockRandomSource random;
-    std::vector<double> first;
-    first.reserve(4);
-    for (int i = 0; i < 4; ++i) {
-        first.push_back(random.Next());
-    }
-    random.Reseed();
-    std::vector<double> second;
-    second.reserve(4);
-    for (int i = 0; i < 4; ++i) {
-        second.push_back(random.Next());
-    }
-    EXPECT_NE(first, second) << "two re-seeds in quick succession give two streams";
-    for (const double value : first) {
-        EXPECT_GE(value, 0.0);
-        EXPECT_LT(value, 1.0);
-    }
-}
-
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/soak/soakdriver.h"
+#include "tests/support/platform.h"
 
 #include <QApplication>
 
@@ -44,9 +45,7 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    pegvault::testing::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
 
     std::printf("pegvault_soak: seed %llu, %llu events\n", static_cast<unsigned long long>(seed),

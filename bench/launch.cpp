@@ -1,24 +1,34 @@
-// The yardstick for start-up: a plain QMainWindow with the game's menu bar
-// and an empty 500 x 535 central widget, started the same way as the game
-// and stopped by the same first-frame exit hook, with the same clock marks.
+// The two programs the start-up benchmark times, from one source so that
+// they start, mark the clock and stop in exactly the same way:
+//
+//  - bench_launch_game: the game as app/main.cpp starts it;
+//  - bench_launch_bare (built with PEGVAULT_BENCH_BARE): the yardstick, a
+//    plain QMainWindow with the game's menu bar and an empty 500 x 535
+//    central widget, and none of the game linked in.
+//
+// Both take three clock marks (main entered, QApplication made, window made)
+// and exit through the first-frame hook.
 
 #include "bench/support/firstframe.h"
 
 #include <QApplication>
+
+#ifdef PEGVAULT_BENCH_BARE
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#else
+#include "board/formmain.h"
+#include "board/forms/messagebox.h"
+#include "game/randomsource.h"
+#endif
 
-int main(int argc, char* argv[])
+namespace {
+
+#ifdef PEGVAULT_BENCH_BARE
+void BuildBareWindow(QMainWindow& window)
 {
-    pegvault::bench::Mark("main");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pegvault"));
-    QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
-    pegvault::bench::Mark("app");
-
-    QMainWindow window;
     window.setWindowTitle(QStringLiteral("Pegvault"));
     auto* central = new QWidget(&window);
     central->setFixedSize(500, 535);
@@ -38,7 +48,27 @@ int main(int argc, char* argv[])
     level->actions().constFirst()->setChecked(true);
     QMenu* cheat = bar->addMenu(QStringLiteral("Cheat"));
     cheat->addAction(QStringLiteral("Peep Code"));
+}
+#endif
 
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    pegvault::bench::Mark("main");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pegvault"));
+    QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
+    pegvault::bench::Mark("app");
+
+#ifdef PEGVAULT_BENCH_BARE
+    QMainWindow window;
+    BuildBareWindow(window);
+#else
+    pegvault::ClockRandomSource random;
+    pegvault::forms::QtMessageBox messageBox;
+    pegvault::FormMain window(random, messageBox);
+#endif
     pegvault::bench::Mark("window");
     pegvault::bench::ExitAfterFirstFrame(window);
     window.show();

@@ -1,13 +1,13 @@
+#include "tests/support/platform.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// Window tests run on the offscreen platform unless told otherwise.
+// The main of every window test program.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    pegvault::testing::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

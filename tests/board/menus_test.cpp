@@ -42,20 +42,26 @@ TEST_F(LevelMenu, AnsweredNoChangesNothing)
 {
     FillRow({PegColor::Red, PegColor::Green});
     const GameState before = State();
-    Choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::No);
+    // Another entry, and the one already checked, which a No must leave checked.
+    for (const LevelEntry entry : {LevelEntry::Mnu7ColorsMoreDoubles, LevelEntry::Mnu6ColorsNoDoubles}) {
+        SCOPED_TRACE(window->Entry(entry).objectName().toStdString());
+        boxes.shown.clear();
+        Choose(entry, forms::MsgBoxAnswer::No);
 
-    ASSERT_EQ(boxes.shown.size(), 1U);
-    EXPECT_EQ(boxes.shown[0].prompt, RestartQuestion);
-    EXPECT_EQ(boxes.shown[0].title, "PegVault");
-    EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
-    EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"}) << "choosing does not move the mark";
-    EXPECT_EQ(State().ColorCount, 6);
-    EXPECT_EQ(State().SecretCode, before.SecretCode);
-    EXPECT_EQ(State().Board(1, 1), before.Board(1, 1));
-    EXPECT_EQ(State().Board(1, 2), before.Board(1, 2));
-    EXPECT_NE(Peg(PegColor::Red, 1), nullptr);
-    EXPECT_FALSE(Peg(PegColor::Purple, 0)->isVisible());
-    EXPECT_EQ(random.reseeds, 1) << "no new game";
+        ASSERT_EQ(boxes.shown.size(), 1U);
+        EXPECT_EQ(boxes.shown[0].prompt, RestartQuestion);
+        EXPECT_EQ(boxes.shown[0].title, "PegVault");
+        EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
+        EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"}) << "choosing does not move the mark";
+        EXPECT_EQ(State().ColorCount, 6);
+        EXPECT_EQ(State().SecretCode, before.SecretCode);
+        EXPECT_EQ(State().Board(1, 1), before.Board(1, 1));
+        EXPECT_EQ(State().Board(1, 2), before.Board(1, 2));
+        EXPECT_NE(Peg(PegColor::Red, 1), nullptr);
+        EXPECT_FALSE(LoadedPeg(PegColor::Purple, 0).isVisible());
+        EXPECT_EQ(window->LevelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+        EXPECT_EQ(random.reseeds, 1) << "no new game";
+    }
 }
 
 TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
@@ -101,7 +107,7 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
         EXPECT_EQ(State().ColorCount, LevelColorCount(entry));
         EXPECT_EQ(window->LevelCaption().Caption().toStdString(), caption);
         EXPECT_EQ(State().SecretCode, secret);
-        EXPECT_EQ(Peg(PegColor::Purple, 0)->isVisible(), State().ColorCount == 7);
+        EXPECT_EQ(LoadedPeg(PegColor::Purple, 0).isVisible(), State().ColorCount == 7);
         EXPECT_EQ(State().Board(1, 1), BoardCell{});
         EXPECT_EQ(AllImages().size(), 9U) << "only the nine templates are left";
         EXPECT_TRUE(random.values.empty());
@@ -116,14 +122,14 @@ TEST_F(LevelMenu, PurplePegsGoWithASixColourLevelAndComeBackWithSeven)
     ASSERT_EQ(State().Board(1, 2).Color, "Purple");
 
     Choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
-    EXPECT_FALSE(Peg(PegColor::Purple, 0)->isVisible());
+    EXPECT_FALSE(LoadedPeg(PegColor::Purple, 0).isVisible());
     EXPECT_EQ(Peg(PegColor::Purple, 1), nullptr);
     DragFromPalette(PegColor::Purple, HoleCentre(1, 1));
     EXPECT_EQ(State().Board(1, 1), BoardCell{}) << "no purple peg can be taken";
     EXPECT_EQ(State().LastPegIndex(PegColor::Purple), 0);
 
     Choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
-    EXPECT_TRUE(Peg(PegColor::Purple, 0)->isVisible());
+    EXPECT_TRUE(LoadedPeg(PegColor::Purple, 0).isVisible());
 }
 
 TEST_F(LevelMenu, RestartDrawsANewCodeWithoutAskingAndKeepsTheLevel)

@@ -1,0 +1,116 @@
+#include "translations.h"
+
+#include "board/forms/text.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <array>
+
+namespace pegvault {
+
+namespace {
+
+const QString GameTranslations = QStringLiteral(":/i18n/");
+const QString GamePrefix = QStringLiteral("pegvault_");
+const QString QtPrefix = QStringLiteral("qtbase_");
+const QString QmSuffix = QStringLiteral(".qm");
+constexpr QChar CR = QLatin1Char('\r');
+
+// The texts that the rules hand the window, for lupdate to find; the window
+// translates them where it shows them.
+[[maybe_unused]] constexpr std::array RulesTexts{
+    //: First line of the level caption; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 6 Colors"),
+    //: First line of the level caption; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 7 Colors"),
+    //: Second and last line of the level caption.
+    QT_TRANSLATE_NOOP("LevelCaption", "No Doubles"),
+    //: Second line of the level caption; the third is "Allowed".
+    QT_TRANSLATE_NOOP("LevelCaption", "One Double"),
+    //: Second line of the level caption; the third is "Allowed".
+    QT_TRANSLATE_NOOP("LevelCaption", "More Doubles"),
+    //: Third line of the level caption, after "One Double" or "More Doubles".
+    QT_TRANSLATE_NOOP("LevelCaption", "Allowed"),
+    //: Title of every message box: the game's name.
+    QT_TRANSLATE_NOOP("MessageBox", "PegVault"),
+    QT_TRANSLATE_NOOP("MessageBox", "Yes! You're a winner!"),
+    QT_TRANSLATE_NOOP("MessageBox", "Sorry... You lose!"),
+    //: Second line after "Sorry... You lose!"; OK is the box's only button.
+    QT_TRANSLATE_NOOP("MessageBox", "Click OK to watch the code"),
+    //: "realy" is the game's own spelling of the English; translate as "really".
+    QT_TRANSLATE_NOOP("MessageBox", "Do you realy want to cheat and watch the code?"),
+    //: Second line after the question whether to cheat.
+    QT_TRANSLATE_NOOP("MessageBox", "You will lose this game!"),
+    QT_TRANSLATE_NOOP("PegColor", "Red"),
+    QT_TRANSLATE_NOOP("PegColor", "Green"),
+    QT_TRANSLATE_NOOP("PegColor", "Blue"),
+    QT_TRANSLATE_NOOP("PegColor", "Yellow"),
+    QT_TRANSLATE_NOOP("PegColor", "Orange"),
+    QT_TRANSLATE_NOOP("PegColor", "Brown"),
+    QT_TRANSLATE_NOOP("PegColor", "Purple"),
+};
+
+bool IsEnglish(const QLocale& locale) { return locale.language() == QLocale::English || locale == QLocale::c(); }
+
+// "de_Latn_DE", then "de_Latn", then "de": the first the game has.
+QString TranslatedVariant(QString name)
+{
+    while (!name.isEmpty()) {
+        if (QFile::exists(GameTranslations + GamePrefix + name + QmSuffix)) {
+            return name;
+        }
+        name.truncate(qMax(name.lastIndexOf(QLatin1Char('_')), 0));
+    }
+    return {};
+}
+
+void Install(QCoreApplication& app, const QString& file, const QString& directory)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(file, directory)) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
+
+QString PlayerLanguage(const QStringList& uiLanguages)
+{
+    for (QString wanted : uiLanguages) {
+        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (IsEnglish(QLocale(wanted))) {
+            return {};
+        }
+        if (QString language = TranslatedVariant(wanted); !language.isEmpty()) {
+            return language;
+        }
+    }
+    return {};
+}
+
+void InstallTranslators(QCoreApplication& app)
+{
+    const QString language = PlayerLanguage(QLocale().uiLanguages());
+    if (language.isEmpty()) {
+        return;
+    }
+    Install(app, QtPrefix + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(app, GamePrefix + language, GameTranslations);
+}
+
+QString Translated(const char* context, std::string_view text)
+{
+    QStringList lines;
+    for (const QString& line : forms::ToQString(text).split(CR)) {
+        lines.push_back(QCoreApplication::translate(context, line.toUtf8().constData()));
+    }
+    return lines.join(CR);
+}
+
+} // namespace pegvault

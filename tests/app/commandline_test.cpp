@@ -1,0 +1,94 @@
+#include "app/commandline.h"
+#include "app/version.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <string>
+#include <vector>
+
+using pegvault::CommandLine;
+
+namespace {
+
+// The program names itself before it reads its command line.
+CommandLine Parse(const std::vector<std::string>& options)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Pegvault"));
+    QStringList arguments{QStringLiteral("pegvault")};
+    for (const std::string& option : options) {
+        arguments.append(QString::fromStdString(option));
+    }
+    return CommandLine(arguments);
+}
+
+struct Case {
+    std::vector<std::string> options;
+    CommandLine::Action action;
+    std::string inText; // a part of what the program prints; empty: prints nothing
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    for (const std::string& option : c.options) {
+        *os << option << ' ';
+    }
+}
+
+class CommandLineCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineCases, TellsWhatToDoAndWhatToPrint)
+{
+    const Case& c = GetParam();
+    const CommandLine commandLine = Parse(c.options);
+    EXPECT_EQ(commandLine.action(), c.action);
+    if (c.inText.empty()) {
+        EXPECT_TRUE(commandLine.text().isEmpty()) << commandLine.text().toStdString();
+    } else {
+        EXPECT_TRUE(commandLine.text().contains(QString::fromStdString(c.inText))) << commandLine.text().toStdString();
+    }
+}
+
+const std::string VersionLine = std::string("Pegvault ") + pegvault::Version + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineCases,
+    ::testing::Values(Case{{}, CommandLine::Action::Play, ""},
+                      // Qt's own options, with their values, are left to QApplication.
+                      Case{{"-style", "fusion"}, CommandLine::Action::Play, ""},
+                      Case{{"-platform", "offscreen", "-reverse"}, CommandLine::Action::Play, ""},
+                      Case{{"--style=fusion", "-qwindowgeometry", "500x600+10+20"}, CommandLine::Action::Play, ""},
+                      Case{{"-display", ":1", "-name", "board", "-title", "Game"}, CommandLine::Action::Play, ""},
+                      Case{{"--help"}, CommandLine::Action::ShowHelp, "Usage: pegvault [options]\n"},
+                      Case{{"-h"}, CommandLine::Action::ShowHelp, "-v, --version"},
+                      Case{{"-style", "fusion", "--help"}, CommandLine::Action::ShowHelp, "Qt's standard options"},
+                      Case{{"--version"}, CommandLine::Action::ShowVersion, VersionLine},
+                      Case{{"-v", "-platform", "xcb"}, CommandLine::Action::ShowVersion, VersionLine},
+                      Case{{"--frobnicate"}, CommandLine::Action::Refuse, "pegvault: Unknown option 'frobnicate'."},
+                      Case{{"-fullscreen"}, CommandLine::Action::Refuse, "'fullscreen'"},
+                      Case{{"--version", "--colours"}, CommandLine::Action::Refuse, "'colours'"},
+                      // A Qt option without its value is refused here, before Qt would.
+                      Case{{"-style"}, CommandLine::Action::Refuse, "Missing value after '-style'."}));
+
+TEST(CommandLine, HelpListsOnlyTheGamesOwnOptions)
+{
+    const QString help = Parse({"--help"}).text();
+    EXPECT_TRUE(help.contains(QStringLiteral("--help")));
+    EXPECT_FALSE(help.contains(QStringLiteral("-platformtheme")));
+    EXPECT_FALSE(help.contains(QStringLiteral("-stylesheet")));
+}
+
+TEST(CommandLine, ExitStatusIsOneOnlyForARefusal)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Parse({"--bogus"}).answer(), 1);
+    EXPECT_EQ(Parse({"--version"}).answer(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, VersionLine);
+    EXPECT_NE(err.find("'bogus'"), std::string::npos) << err;
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+#include "tests/support/window.h"
+
+#include "board/forms/dragcontroller.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+namespace {
+
+const BoardCell Empty{};
+
+using Answer = std::function<void(QMessageBox& box)>;
+
+// The real modal box, answered with real mouse and key events on its window,
+// one answer per box, in order. A box still open after its answer failed to
+// reach it; that is a failure, and the box is closed so the test goes on.
+class PlayedMessageBox : public forms::MessageBox {
+public:
+    std::deque<Answer> answers;
+
+    forms::MsgBoxAnswer Show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
+                             const QString& title) override
+    {
+        QTimer::singleShot(0, [this] { AnswerOpenBox(); });
+        return m_real.Show(parent, prompt, style, title);
+    }
+
+private:
+    void AnswerOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ADD_FAILURE() << "no message box is open";
+            return;
+        }
+        const std::string text = box->text().toStdString();
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected box: " << text;
+        } else {
+            const Answer answer = std::move(answers.front());
+            answers.pop_front();
+            answer(*box);
+        }
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the box stays open after its answer: " << text;
+            box->done(QMessageBox::No);
+        }
+    }
+
+    forms::QtMessageBox m_real;
+};
+
+Answer Click(QMessageBox::StandardButton which)
+{
+    return [which](QMessageBox& box) {
+        const QAbstractButton* button = box.button(which);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, button->mapTo(&box, button->rect().center()));
+    };
+}
+
+Answer Press(Qt::Key key)
+{
+    return [key](QMessageBox& box) { QTest::keyClick(box.windowHandle(), key); };
+}
+
+// The board window with the real message box, played with the mouse and keys.
+class DragAttention : public WindowTest {
+protected:
+    PlayedMessageBox played;
+
+    void SetUp() override
+    {
+        random.Script({1, 2, 3, 4}, 6);
+        window = std::make_unique<FormMain>(random, played);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    const forms::DragController& Drag() const { return *window->findChild<forms::DragController*>(); }
+
+    // Presses at `from` and moves to the middle of hole (1, 2), keeping the
+    // button down.
+    void Hold(QPoint from)
+    {
+        QTest::mousePress(Handle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(Handle(), (from + HoleCentre(1, 2)) / 2);
+        QTest::mouseMove(Handle(), HoleCentre(1, 2));
+        ASSERT_TRUE(Drag().Dragging());
+    }
+
+    // The box opens while the button is held; the player lets go over the
+    // window, which the box blocks, and then answers the box.
+    Answer ReleaseThen(Answer answer)
+    {
+        return [this, answer = std::move(answer)](QMessageBox& box) {
+            QTest::mouseRelease(Handle(), Qt::LeftButton, {}, HoleCentre(1, 1));
+            answer(box);
+        };
+    }
+
+    // Menus from the keyboard: Alt+F opens File, Right goes on to Level and
+    // Cheat, Down to the entry, Return chooses it.
+    void ChooseFromMenu(int menu, int entry)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(Handle(), Qt::Key_F, Qt::AltModifier);
+        const auto key = [](Qt::Key k) {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr) << "a menu is open";
+            QTest::keyClick(popup->windowHandle(), k);
+        };
+        for (int i = 0; i < menu; ++i) {
+            key(Qt::Key_Right);
+        }
+        for (int i = 0; i < entry; ++i) {
+            key(Qt::Key_Down);
+        }
+        key(Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // No drag is left: a plain click on hole (1, 2), where the pointer was
+    // left, puts nothing there, the pointer carries nothing, and the first
+    // click on a button presses it.
+    void ExpectNoDragLeft()
+    {
+        const BoardCell before = State().Board(1, 2);
+        QTest::mouseClick(Handle(), Qt::LeftButton, {}, HoleCentre(1, 2));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(State().Board(1, 2), before) << "a plain click drops nothing";
+        EXPECT_FALSE(Drag().Dragging());
+        EXPECT_EQ(Drag().Source(), nullptr);
+        QSignalSpy pressed(&window->GetScoresButton(), &QPushButton::clicked);
+        ClickButton(window->GetScoresButton());
+        EXPECT_EQ(pressed.count(), 1) << "the first click on a button presses it";
+        ExpectBoardInvariants();
+    }
+};
+
+TEST_F(DragAttention, LevelBoxEndsTheDragOfANewPegWhateverTheAnswer)
+{
+    struct Case {
+        const char* answer;
+        Answer then;
+        BoardCell hole13; // a peg put in hole (1, 3) before
+    };
+    const std::vector<Case> cases{
+        {"No, clicked", Click(QMessageBox::No), {"Green", 1}},
+        {"Escape", Press(Qt::Key_Escape), {"Green", 1}},
+        {"Yes, clicked: a new game", Click(QMessageBox::Yes), Empty},
+    };
+    for (const auto& [answer, then, hole13] : cases) {
+        SCOPED_TRACE(answer);
+        random.Script({1, 2, 3, 4, 1, 2, 3, 4}, 6);
+        ClickButton(window->StartButton());
+        DragFromPalette(PegColor::Green, HoleCentre(1, 3));
+        Hold(PalettePoint(PegColor::Red));
+        ASSERT_NE(Peg(PegColor::Red, 1), nullptr);
+
+        played.answers = {ReleaseThen(then)};
+        ChooseFromMenu(1, 0); // Level > 6 Colors, No Doubles
+        EXPECT_TRUE(played.answers.empty()) << "the box was shown";
+        EXPECT_FALSE(Drag().Dragging()) << "the box ended the drag";
+        EXPECT_EQ(Peg(PegColor::Red, 1), nullptr) << "the held peg is taken back";
+        EXPECT_EQ(State().Board(1, 1), Empty);
+        EXPECT_EQ(State().Board(1, 3), hole13);
+        ExpectNoDragLeft();
+    }
+}
+
+TEST_F(DragAttention, WinBoxLeavesTheHeldPegInItsHole)
+{
+    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+    Hold(HoleCentre(1, 1));
+    window->GetScoresButton().setFocus();
+    played.answers = {ReleaseThen(Click(QMessageBox::Ok))};
+    QTest::keyClick(Handle(), Qt::Key_Space); // Get Scores: four black, a win
+    EXPECT_TRUE(played.answers.empty()) << "the win was told";
+    EXPECT_FALSE(Drag().Dragging()) << "the box ended the drag";
+    EXPECT_TRUE(State().GameOver);
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_NE(Peg(PegColor::Red, 2), nullptr) << "the code is shown";
+    ExpectNoDragLeft();
+}
+
+TEST_F(DragAttention, PeekBoxesEndTheDrag)
+{
+    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+    Hold(PalettePoint(PegColor::Blue));
+    played.answers = {ReleaseThen(Click(QMessageBox::Yes)), Click(QMessageBox::Ok)};
+    ChooseFromMenu(2, 0); // Cheat > Peep Code
+    EXPECT_TRUE(played.answers.empty()) << "asked, then told";
+    EXPECT_FALSE(Drag().Dragging()) << "the box ended the drag";
+    EXPECT_TRUE(State().GameOver);
+    EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr) << "the held peg is taken back";
+    EXPECT_EQ(State().LastPegIndex(PegColor::Blue), 2) << "and the code's Blue peg comes next";
+    ASSERT_NE(Peg(PegColor::Blue, 2), nullptr);
+    EXPECT_EQ(Peg(PegColor::Blue, 2)->Left(), 2760);
+    EXPECT_NEAR(Peg(PegColor::Blue, 2)->Top(), 120, 0.01);
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    ExpectNoDragLeft();
+}
+
+// Without a box: the window hidden or left for another, or the button let go
+// where the window never heard of it.
+TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> interrupt;
+    };
+    QWidget other;
+    other.resize(100, 100);
+    const std::vector<Way> ways{
+        {"the window is hidden and shown again",
+         [&] {
+             window->hide();
+             window->show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+         }},
+        {"another window is activated",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             other.hide();
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+         }},
+        {"the button comes up unseen and the mouse moves",
+         [&] {
+             QTestPrivate::qtestMouseButtons = Qt::NoButton;
+             QTest::mouseMove(Handle(), HoleCentre(1, 2) + QPoint(4, 4));
+         }},
+        {"the button comes up unseen and is pressed again where it was",
+         [&] { QTestPrivate::qtestMouseButtons = Qt::NoButton; }},
+    };
+    struct Held {
+        const char* name;
+        std::function<QPoint()> from;
+        std::function<void()> expect;
+    };
+    const std::vector<Held> held{
+        {"a new peg", [&] { return PalettePoint(PegColor::Blue); },
+         [&] {
+             EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr) << "taken back";
+             EXPECT_EQ(State().LastPegIndex(PegColor::Blue), 1);
+         }},
+        {"a peg of the current row", [&] { return HoleCentre(1, 1); },
+         [&] {
+             EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1})) << "it keeps its hole";
+         }},
+    };
+    for (const auto& [way, interrupt] : ways) {
+        for (const auto& [what, from, expect] : held) {
+            SCOPED_TRACE(std::string(what) + ", " + way);
+            random.Script({1, 2, 3, 4}, 6);
+            ClickButton(window->StartButton());
+            DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+            Hold(from());
+            interrupt();
+            ExpectNoDragLeft();
+            expect();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "board/translations.h"
+#include "tests/support/platform.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// Window tests in the desktop's language: the translators are installed as
+// the game installs them at start. On the offscreen platform unless told otherwise.
+int main(int argc, char* argv[])
+{
+    pegvault::testing::UseOffscreenUnlessTold();
+    QApplication app(argc, argv);
+    pegvault::InstallTranslators(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

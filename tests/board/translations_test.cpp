@@ -1,0 +1,251 @@
+#include "board/forms/messagebox.h"
+#include "board/scorereadout.h"
+#include "board/translations.h"
+#include "tests/support/window.h"
+
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+// Each test runs in the language of the desktop it is started on (ctest runs
+// it under several LANG values); its parameter names the language expected.
+namespace {
+
+enum class Language { English, German };
+
+void PrintTo(Language language, std::ostream* out) { *out << (language == Language::English ? "English" : "German"); }
+
+struct Wording {
+    const char* english;
+    const char* german;
+    std::string In(Language language) const { return language == Language::English ? english : german; }
+};
+
+class Texts : public WindowTest, public ::testing::WithParamInterface<Language> {
+protected:
+    std::string Expected(const Wording& wording) const { return wording.In(GetParam()); }
+
+    std::string MenuTitle(const char* name) const { return window->findChild<QMenu*>(name)->title().toStdString(); }
+    std::string EntryText(const char* name) const { return window->findChild<QAction*>(name)->text().toStdString(); }
+
+    std::vector<std::string> Prompts() const
+    {
+        std::vector<std::string> prompts;
+        for (const auto& box : boxes.shown) {
+            EXPECT_EQ(box.title, "PegVault");
+            prompts.push_back(box.prompt);
+        }
+        return prompts;
+    }
+};
+
+TEST_P(Texts, WindowMenusAndButtons)
+{
+    const std::vector<std::pair<std::string, Wording>> texts{
+        {window->windowTitle().toStdString(), {"Pegvault", "Pegvault"}},
+        {window->StartButton().text().toStdString(), {"(Re)Start", "(Neu)Start"}},
+        {window->GetScoresButton().text().toStdString(), {"Get Scores", "Auswerten"}},
+        {MenuTitle("MnuFile"), {"&File", "&Datei"}},
+        {EntryText("MnuQuit"), {"&Quit", "&Beenden"}},
+        {MenuTitle("MnuLevel"), {"&Level", "&Stufe"}},
+        {EntryText("Mnu6ColorsNoDoubles"), {"6 Colors, No Doubles", "6 Farben, ohne Doppel"}},
+        {EntryText("Mnu6Colors1Double"), {"6 Colors, 1 Double Allowed", "6 Farben, 1 Doppel erlaubt"}},
+        {EntryText("Mnu6ColorsMoreDoubles"), {"6 Colors, More Doubles Allowed", "6 Farben, mehr Doppel erlaubt"}},
+        {EntryText("Mnu7ColorsNoDoubles"), {"7 Colors, No Doubles", "7 Farben, ohne Doppel"}},
+        {EntryText("Mnu7Colors1Double"), {"7 Colors, 1 Double Allowed", "7 Farben, 1 Doppel erlaubt"}},
+        {EntryText("Mnu7ColorsMoreDoubles"), {"7 Colors, More Doubles Allowed", "7 Farben, mehr Doppel erlaubt"}},
+        {MenuTitle("MnuCheat"), {"Cheat", "Schummeln"}},
+        {EntryText("MnuPeepCode"), {"Peep Code", "Code ansehen"}},
+    };
+    for (const auto& [shown, wording] : texts) {
+        EXPECT_EQ(shown, Expected(wording));
+    }
+    for (const QPushButton* button : {&window->StartButton(), &window->GetScoresButton()}) {
+        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+            << button->objectName().toStdString();
+    }
+}
+
+// The caption is made of whole lines, each translated on its own; a
+// translation must also fit the fixed width of its label.
+TEST_P(Texts, LevelCaptionOfEveryLevel)
+{
+    const std::vector<std::pair<LevelEntry, Wording>> captions{
+        {LevelEntry::Mnu6ColorsNoDoubles, {" 6 Colors\rNo Doubles", " 6 Farben\rOhne Doppel"}},
+        {LevelEntry::Mnu6Colors1Double, {" 6 Colors\rOne Double\rAllowed", " 6 Farben\rEin Doppel\rerlaubt"}},
+        {LevelEntry::Mnu6ColorsMoreDoubles, {" 6 Colors\rMore Doubles\rAllowed", " 6 Farben\rMehr Doppel\rerlaubt"}},
+        {LevelEntry::Mnu7ColorsNoDoubles, {" 7 Colors\rNo Doubles", " 7 Farben\rOhne Doppel"}},
+        {LevelEntry::Mnu7Colors1Double, {" 7 Colors\rOne Double\rAllowed", " 7 Farben\rEin Doppel\rerlaubt"}},
+        {LevelEntry::Mnu7ColorsMoreDoubles, {" 7 Colors\rMore Doubles\rAllowed", " 7 Farben\rMehr Doppel\rerlaubt"}},
+    };
+    const forms::Label& caption = window->LevelCaption();
+    EXPECT_EQ(caption.Caption().toStdString(), Expected(captions.front().second)) << "at start";
+    for (const auto& [entry, wording] : captions) {
+        boxes.answers.push_back(forms::MsgBoxAnswer::Yes);
+        random.Script({1, 2, 3, 4}, LevelColorCount(entry));
+        window->Entry(entry).trigger();
+        EXPECT_EQ(caption.Caption().toStdString(), Expected(wording));
+        // The English is the layout's own; with the fallback font "More
+        // Doubles" runs a pixel or two over, so only the German is measured.
+        if (GetParam() == Language::German) {
+            for (const QString& line : caption.Caption().split(QLatin1Char('\r'))) {
+                EXPECT_LE(caption.fontMetrics().horizontalAdvance(line), caption.width()) << line.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(Spoken(&window->LevelCaption()),
+              Expected({"Level: 7 Colors More Doubles Allowed", "Stufe: 7 Farben Mehr Doppel erlaubt"}));
+}
+
+TEST_P(Texts, EveryMessage)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        std::vector<Wording> prompts;
+    };
+    const std::vector<Case> cases{
+        {"a level chosen",
+         [&] {
+             boxes.answers = {forms::MsgBoxAnswer::No};
+             window->Entry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+         },
+         {{"Restart game?", "Spiel neu starten?"}}},
+        {"a peek",
+         [&] {
+             boxes.answers = {forms::MsgBoxAnswer::Yes};
+             window->PeepCodeEntry().trigger();
+         },
+         {{"Do you realy want to cheat and watch the code?\rYou will lose this game!",
+           "Willst du wirklich schummeln und den Code ansehen?\rDamit verlierst du dieses Spiel!"},
+          {"Sorry... You lose!", "Schade... Du hast verloren!"}}},
+        {"a win",
+         [&] {
+             FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+             ClickButton(window->GetScoresButton());
+         },
+         {{"Yes! You're a winner!", "Ja! Du hast gewonnen!"}}},
+        {"a loss after the last row",
+         [&] {
+             for (int row = 1; row <= RowCount; ++row) {
+                 FillRow({PegColor::Orange, PegColor::Orange, PegColor::Brown, PegColor::Brown});
+                 ClickButton(window->GetScoresButton());
+             }
+         },
+         {{"Sorry... You lose!\rClick OK to watch the code",
+           "Schade... Du hast verloren!\rKlicke OK, um den Code zu sehen"}}},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        ASSERT_NO_FATAL_FAILURE(Open());
+        c.play();
+        std::vector<std::string> expected;
+        for (const Wording& prompt : c.prompts) {
+            expected.push_back(Expected(prompt));
+        }
+        EXPECT_EQ(Prompts(), expected) << c.what;
+    }
+}
+
+// What a screen reader hears of the pegs names their colour in the player's
+// language; the pegs' tags and the board stay keyed by the English names.
+TEST_P(Texts, SpokenPegsAndRows)
+{
+    FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
+    ClickButton(window->GetScoresButton());
+    DragFromPalette(PegColor::Brown, Middle(window->StartButton(), *window));
+    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    window->PeepCodeEntry().trigger();
+
+    const std::vector<std::pair<QWidget*, Wording>> names{
+        {Peg(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
+        {Peg(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
+        {Peg(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
+        {window->Score(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
+        {window->ScorePegs(true)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
+        {window->ScorePegs(false)(1), {"White score peg", "Weißer Wertungsstift"}},
+        {Peg(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
+        {&window->RowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
+        {&window->RowLabel(1), {"Row 1", "Reihe 1"}},
+    };
+    for (const auto& [widget, wording] : names) {
+        ASSERT_NE(widget, nullptr) << wording.english;
+        EXPECT_EQ(Spoken(widget), Expected(wording));
+    }
+    EXPECT_EQ(Peg(PegColor::Green, 1)->Tag(), "Green");
+    EXPECT_EQ(State().Board(1, 3).Color, "Green");
+}
+
+// What a screen reader is told as the board changes, colours included.
+TEST_P(Texts, ToldChanges)
+{
+    const auto told = [] { return QApplication::focusWidget()->accessibleDescription().toStdString(); };
+    EXPECT_EQ(told(), Expected({"New game, level 6 Colors, No Doubles. Row 1, hole 1, empty",
+                                "Neues Spiel, Stufe 6 Farben, ohne Doppel. Reihe 1, Loch 1, leer"}));
+    QTest::keyClick(Handle(), Qt::Key_2);
+    EXPECT_EQ(told(), Expected({"Green peg placed in row 1, hole 1. Row 1, hole 2, empty",
+                                "Stift Grün in Reihe 1, Loch 1 gesetzt. Reihe 1, Loch 2, leer"}));
+    QTest::keyClick(Handle(), Qt::Key_Backspace);
+    EXPECT_EQ(told(), Expected({"Green peg taken out of row 1, hole 1. Row 1, hole 1, empty",
+                                "Stift Grün aus Reihe 1, Loch 1 genommen. Reihe 1, Loch 1, leer"}));
+    FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    QTest::keyClick(Handle(), Qt::Key_Return);
+    EXPECT_EQ(told(), Expected({"Score of row 1: 0 black, 0 white. Row 2 is the current row. Row 2, hole 1, empty",
+                                "Wertung der Reihe 1: 0 schwarz, 0 weiß. Reihe 2 ist die aktuelle Reihe. "
+                                "Reihe 2, Loch 1, leer"}));
+}
+
+// The restart question on the real message box, Qt's own buttons included.
+TEST_P(Texts, RealRestartQuestion)
+{
+    forms::QtMessageBox realBox;
+    random.Script({1, 2, 3, 4}, 6);
+    FormMain game(random, realBox);
+    std::string text;
+    std::string title;
+    std::vector<std::string> buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text().toStdString();
+        title = box->windowTitle().toStdString();
+        for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+            buttons.push_back(box->button(button)->text().remove(QLatin1Char('&')).toStdString());
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    game.Entry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+
+    EXPECT_EQ(text, Expected({"Restart game?", "Spiel neu starten?"}));
+    EXPECT_EQ(title, "PegVault");
+    EXPECT_EQ(buttons, (std::vector<std::string>{Expected({"Yes", "Ja"}), Expected({"No", "Nein"})}));
+    EXPECT_TRUE(game.Entry(LevelEntry::Mnu6ColorsNoDoubles).Checked()) << "answered No";
+}
+
+INSTANTIATE_TEST_SUITE_P(English, Texts, ::testing::Values(Language::English));
+INSTANTIATE_TEST_SUITE_P(German, Texts, ::testing::Values(Language::German));
+
+// The desktop lists the languages it wants, most wanted first; the game takes
+// the first it is translated into, and stays English when English comes first.
+TEST(PlayerLanguage, FirstTranslatedLanguageBeforeAnyEnglish)
+{
+    const std::vector<std::pair<QStringList, std::string>> cases{
+        {{"de-DE", "de"}, "de"},
+        {{"de-Latn-AT"}, "de"},
+        {{"fr-FR", "fr", "de-CH"}, "de"},
+        {{"en-US", "de-DE"}, ""},
+        {{"en-GB"}, ""},
+        {{"C"}, ""},
+        {{"fr-FR", "fr"}, ""},
+        {{}, ""},
+    };
+    for (const auto& [wanted, language] : cases) {
+        EXPECT_EQ(PlayerLanguage(wanted).toStdString(), language) << wanted.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+} // namespace

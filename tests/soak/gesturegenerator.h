@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/level.h"
+
+#include <QPoint>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+class QWindow;
+
+namespace pegvault {
+class FormMain;
+struct GameState;
+namespace forms {
+class ImageControl;
+}
+namespace testing {
+class ScriptedMessageBox;
+}
+} // namespace pegvault
+
+namespace pegvault::soak {
+
+// One event for the window, chosen but not yet done.
+struct Gesture {
+    enum class Kind { Mouse, Key, Level, Peep };
+    Kind kind = Kind::Mouse;
+    std::string description;
+    std::function<void()> perform;
+    LevelEntry chosen = LevelEntry::Mnu6ColorsNoDoubles; // for Level
+    bool answeredYes = false;                            // for Level and Peep
+};
+
+const char* EntryName(LevelEntry entry);
+
+// Chooses random events for a board window as a player of some skill and
+// purpose would make them: drags (pressed, moved, let go one event at a
+// time, with the odd key or menu choice between), button clicks, keys, Level
+// entries and Peep Code with their answers scripted. All drawn from `seed`.
+class GestureGenerator {
+public:
+    GestureGenerator(FormMain& window, testing::ScriptedMessageBox& boxes, std::uint64_t seed);
+    ~GestureGenerator();
+    GestureGenerator(const GestureGenerator&) = delete;
+    GestureGenerator& operator=(const GestureGenerator&) = delete;
+
+    // The next event, chosen from the window as it is now.
+    Gesture Next();
+
+    // A new game began: the player takes a new skill and purpose.
+    void NewGame();
+
+private:
+    std::uint64_t Below(std::uint64_t n) { return m_choices() % n; }
+    int Between(int low, int high) { return low + int(Below(std::uint64_t(high - low) + 1)); }
+    bool Chance(double p) { return double(m_choices() >> 11) * 0x1.0p-53 < p; }
+    template <class T> T Pick(const std::vector<T>& items) { return items.at(Below(items.size())); }
+
+    const GameState& State() const;
+    QWindow* Handle() const;
+    QPoint InClientTwips(double x, double y) const;
+    QPoint HoleCentre(int row, int position) const;
+    QPoint SomewhereIn(const QWidget& widget, int margin = 0);
+    QPoint Jitter(QPoint p, int by);
+    std::vector<forms::ImageControl*> VisibleImages() const;
+    QPoint Outside();
+    QPoint AnyDropPoint();
+    std::string WhatIsAt(QPoint inWindow) const;
+
+    Gesture Press();
+    Gesture Move();
+    Gesture Release();
+    Gesture Interrupt();
+    Gesture Click(QPushButton& button, const char* name);
+    Gesture ChooseLevel();
+    Gesture Peep();
+    Gesture Keys();
+
+    FormMain& m_window;
+    testing::ScriptedMessageBox& m_boxes;
+    std::mt19937_64 m_choices;
+    double m_skill = 0;
+    double m_purpose = 0;
+    Qt::MouseButton m_held = Qt::NoButton;
+    int m_movesLeft = 0;
+    QPoint m_from;
+    std::optional<QPoint> m_target;
+};
+
+} // namespace pegvault::soak

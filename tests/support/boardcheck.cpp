@@ -1,0 +1,119 @@
+#include "tests/support/boardcheck.h"
+
+#include "board/formmain.h"
+#include "board/forms/imagearray.h"
+#include "board/forms/imagecontrol.h"
+#include "board/forms/surface.h"
+#include "tests/support/places.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace pegvault::testing {
+
+namespace {
+
+using forms::ImageControl;
+
+std::string PointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
+
+std::string Number(double value) { return QString::number(value).toStdString(); }
+
+std::string StandsAt(const ImageControl& image)
+{
+    return PointText(image.pos()) + " px, (" + Number(image.Left()) + "," + Number(image.Top()) + ") twips";
+}
+
+void CheckHole(FormMain& window, int r, int p, std::set<std::pair<std::string, int>>& recorded,
+               std::vector<std::string>& faults)
+{
+    const BoardCell& cell = window.State().Board(r, p);
+    const std::string hole = "hole " + std::to_string(r) + "," + std::to_string(p);
+    if (cell.Color.empty()) {
+        if (cell.PegIndex != 0) {
+            faults.push_back(hole + " is empty but keeps index " + std::to_string(cell.PegIndex));
+        }
+        return;
+    }
+    const std::string peg = cell.Color + "#" + std::to_string(cell.PegIndex);
+    if (!recorded.insert({cell.Color, cell.PegIndex}).second) {
+        faults.push_back(peg + " is recorded in two holes, one of them " + hole);
+    }
+    const auto color = ColorNamed(cell.Color);
+    if (!color) {
+        faults.push_back(hole + " holds the unknown colour '" + cell.Color + "'");
+        return;
+    }
+    const ImageControl* image = window.Images(*color)(cell.PegIndex);
+    if (image == nullptr) {
+        faults.push_back(peg + " is recorded in " + hole + " but not loaded");
+        return;
+    }
+    if (!image->isVisible()) {
+        faults.push_back(peg + " in " + hole + " is hidden");
+    }
+    const Place place = HolePegPlace(r, p);
+    const QPoint pixels = HolePegPixels(r, p);
+    if (image->Left() != place.Left || image->Top() != place.Top || image->pos() != pixels) {
+        faults.push_back(peg + " in " + hole + " stands at " + StandsAt(*image) + ", not at " + PointText(pixels) +
+                         " px");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> BoardFaults(FormMain& window)
+{
+    const GameState& state = window.State();
+    std::vector<std::string> faults;
+    std::set<std::pair<std::string, int>> recorded;
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int p = 1; p <= PositionCount; ++p) {
+            CheckHole(window, r, p, recorded, faults);
+        }
+    }
+    for (const auto& info : PegColors) {
+        const std::int16_t highest = window.Images(info.color).HighestIndex();
+        if (highest > state.LastPegIndex(info.color)) {
+            faults.push_back(std::string(info.name) + " has element " + std::to_string(highest) +
+                             " loaded beyond LastPegIndex " + std::to_string(state.LastPegIndex(info.color)));
+        }
+    }
+    for (const bool black : {true, false}) {
+        const forms::ImageArray& pegs = window.ScorePegs(black);
+        const std::int16_t count = black ? state.BlackPegCount : state.WhitePegCount;
+        if (pegs.LoadedCount() != std::size_t(count) || pegs.HighestIndex() != count) {
+            faults.push_back(std::string(black ? "BlackPegCount " : "WhitePegCount ") + std::to_string(count) +
+                             " but " + std::to_string(pegs.LoadedCount()) + " score pegs loaded, highest " +
+                             std::to_string(pegs.HighestIndex()));
+        }
+    }
+    return faults;
+}
+
+bool RowFilledOnWindow(FormMain& window, int row)
+{
+    const auto images = window.ClientArea().findChildren<ImageControl*>();
+    for (int p = 1; p <= PositionCount; ++p) {
+        const QPoint hole = HolePegPixels(row, p);
+        const bool filled = std::any_of(images.begin(), images.end(), [&](const ImageControl* image) {
+            return image->isVisible() && !image->Tag().isEmpty() && image->Index() != 0 && image->pos() == hole;
+        });
+        if (!filled) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ImageName(FormMain& window, const ImageControl& image)
+{
+    if (image.Tag().isEmpty()) {
+        const bool black = &image.Array() == &window.ScorePegs(true);
+        return (black ? "Black#" : "White#") + std::to_string(image.Index());
+    }
+    return image.Tag().toStdString() + "#" + std::to_string(image.Index());
+}
+
+} // namespace pegvault::testing

@@ -1,0 +1,62 @@
+#include "tests/support/gestures.h"
+
+#include "board/formmain.h"
+#include "tests/support/places.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace pegvault::testing {
+
+namespace {
+constexpr int DragSteps = 3;
+}
+
+void FlushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+std::unique_ptr<FormMain> OpenWindow(RandomSource& random, forms::MessageBox& boxes)
+{
+    auto window = std::make_unique<FormMain>(random, boxes);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        CloseWindow(window);
+    }
+    return window;
+}
+
+void CloseWindow(std::unique_ptr<FormMain>& window)
+{
+    window.reset();
+    FlushDeferredDeletes();
+}
+
+void Drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button)
+{
+    QWindow* handle = window.windowHandle();
+    QTest::mousePress(handle, button, {}, from);
+    const QPoint step = (to - from) / DragSteps;
+    for (int i = 1; i < DragSteps; ++i) {
+        QTest::mouseMove(handle, from + i * step);
+    }
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, button, {}, to);
+    FlushDeferredDeletes();
+}
+
+void FillRow(FormMain& window, std::span<const PegColor> colors)
+{
+    const int row = window.State().CurrentRow;
+    for (std::size_t p = 0; p < colors.size(); ++p) {
+        Drag(window, PalettePoint(window, colors[p]), HoleCentre(window, row, int(p) + 1));
+    }
+}
+
+void Click(FormMain& window, QPushButton& button)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, Middle(button, window));
+    FlushDeferredDeletes();
+}
+
+} // namespace pegvault::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/pegcolor.h"
+
+#include <QPoint>
+
+#include <memory>
+#include <span>
+
+class QPushButton;
+class QWindow;
+
+namespace pegvault {
+class FormMain;
+class RandomSource;
+namespace forms {
+class MessageBox;
+}
+} // namespace pegvault
+
+// What a player does to the board window, as real events on its QWindow.
+// QTest runs the event loop after each event, so the window repaints as it
+// would; deferred deletes are flushed after each gesture, as the event loop
+// would do next.
+namespace pegvault::testing {
+
+void FlushDeferredDeletes();
+
+// A shown board window, or nothing if it was never exposed.
+std::unique_ptr<FormMain> OpenWindow(RandomSource& random, forms::MessageBox& boxes);
+void CloseWindow(std::unique_ptr<FormMain>& window);
+
+/* press at `from`, three moves, release at `to` (window pixels) */
+void Drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+
+/* pegs from the palette into the current row's holes, from hole 1 on */
+void FillRow(FormMain& window, std::span<const PegColor> colors);
+
+/* a left click in the middle of the button */
+void Click(FormMain& window, QPushButton& button);
+
+} // namespace pegvault::testing

@@ -1,0 +1,61 @@
+#include "tests/support/places.h"
+
+#include "board/formmain.h"
+#include "board/forms/surface.h"
+#include "board/forms/twips.h"
+
+namespace pegvault::testing {
+
+namespace {
+
+// The 4 x 6 grid of holes, row 1 at the bottom: the top-left corner of a
+// peg in hole 1 of row 1, and the steps to the next hole and row, in twips
+// and in pixels. A peg is 480 twips square.
+constexpr double FirstHoleLeft = 1320;
+constexpr double BottomHoleTop = 7080;
+constexpr double HoleSpacing = 720;
+constexpr double RowSpacing = 1200;
+constexpr double HalfPeg = 240;
+constexpr int FirstHoleLeftPixels = 88;
+constexpr int BottomHoleTopPixels = 472;
+constexpr int HoleSpacingPixels = 48;
+constexpr int RowSpacingPixels = 80;
+constexpr double ScoreStripX = 4800;
+// A palette peg is 480 twips square; a little short of its middle.
+constexpr double IntoPalettePeg = 232;
+
+} // namespace
+
+QPoint InWindow(FormMain& window, double x, double y)
+{
+    return window.ClientArea().mapTo(&window, QPoint(forms::ToPixels(x), forms::ToPixels(y)));
+}
+
+QPoint Middle(const QWidget& widget, const QWidget& top) { return widget.mapTo(&top, widget.rect().center()); }
+
+QPoint PalettePoint(FormMain& window, PegColor color)
+{
+    const Place home = PaletteHome(color);
+    return InWindow(window, home.Left + IntoPalettePeg, home.Top + IntoPalettePeg);
+}
+
+Place HolePegPlace(int row, int position)
+{
+    return {FirstHoleLeft + HoleSpacing * (position - 1), BottomHoleTop - RowSpacing * (row - 1)};
+}
+
+QPoint HolePegPixels(int row, int position)
+{
+    return {FirstHoleLeftPixels + HoleSpacingPixels * (position - 1),
+            BottomHoleTopPixels - RowSpacingPixels * (row - 1)};
+}
+
+QPoint HoleCentre(FormMain& window, int row, int position)
+{
+    const Place peg = HolePegPlace(row, position);
+    return InWindow(window, peg.Left + HalfPeg, peg.Top + HalfPeg);
+}
+
+QPoint ScoreStripPoint(FormMain& window) { return InWindow(window, ScoreStripX, BottomHoleTop + HalfPeg); }
+
+} // namespace pegvault::testing

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pegvault::testing {
+
+// Every program that drives the board window (window tests, soak,
+// benchmarks) runs it on Qt's offscreen platform unless QT_QPA_PLATFORM
+// names another. Call before the QApplication is made.
+void UseOffscreenUnlessTold();
+
+} // namespace pegvault::testing

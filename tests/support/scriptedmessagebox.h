@@ -1,0 +1,36 @@
+#pragma once
+
+#include "board/forms/messagebox.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pegvault::testing {
+
+// Answers message boxes from a script and keeps what each one said. OK boxes
+// answer OK. A question with nothing scripted is answered No and noted in
+// `unexpected` (and told to `onUnexpected`, if set), unless `answerEverything`
+// is on: then every question is answered Yes.
+class ScriptedMessageBox : public forms::MessageBox {
+public:
+    struct Shown {
+        std::string prompt;
+        forms::MsgBoxStyle style;
+        std::string title;
+    };
+    std::vector<Shown> shown;
+    std::deque<forms::MsgBoxAnswer> answers; // for Yes/No boxes, first asked first
+    bool answerEverything = false;
+    std::vector<std::string> unexpected;
+    std::function<void(const std::string& prompt)> onUnexpected;
+
+    forms::MsgBoxAnswer Show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
+                             const QString& title) override;
+
+    bool ShownOnly(const std::string& prompt, forms::MsgBoxStyle style) const;
+    bool Shows(const std::string& prompt) const;
+};
+
+} // namespace pegvault::testing

@@ -1,0 +1,257 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Score of row %1: %2 black, %3 white</source>
+        <extracomment>A scored row, told and read: %1 the row, %2 the black and %3 the white score pegs.</extracomment>
+        <translation>Wertung der Reihe %1: %2 schwarz, %3 weiß</translation>
+    </message>
+    <message>
+        <source>New game, level %1</source>
+        <extracomment>Told at each new game; %1 the level as the Level menu names it.</extracomment>
+        <translation>Neues Spiel, Stufe %1</translation>
+    </message>
+    <message>
+        <source>Row %1 is the current row</source>
+        <extracomment>Told when play moves on to the next row.</extracomment>
+        <translation>Reihe %1 ist die aktuelle Reihe</translation>
+    </message>
+    <message>
+        <source>The code is %1, %2, %3, %4</source>
+        <extracomment>Told when the code is shown: its four colours from the left.</extracomment>
+        <translation>Der Code ist %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 peg taken out of row %2, hole %3</source>
+        <extracomment>%1 the peg&apos;s colour; a peg dragged off the board or taken out by a key.</extracomment>
+        <translation>Stift %1 aus Reihe %2, Loch %3 genommen</translation>
+    </message>
+    <message>
+        <source>%1 peg placed in row %2, hole %3</source>
+        <extracomment>%1 the peg&apos;s colour.</extracomment>
+        <translation>Stift %1 in Reihe %2, Loch %3 gesetzt</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2, empty</source>
+        <extracomment>The hole the keys work on, when it has no peg.</extracomment>
+        <translation>Reihe %1, Loch %2, leer</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2, %3 peg</source>
+        <extracomment>The hole the keys work on, with the colour of its peg as %3.</extracomment>
+        <translation>Reihe %1, Loch %2, Stift %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two things told at once: %1 the first, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>6 Colors, No Doubles</source>
+        <translation>6 Farben, ohne Doppel</translation>
+    </message>
+    <message>
+        <source>6 Colors, 1 Double Allowed</source>
+        <translation>6 Farben, 1 Doppel erlaubt</translation>
+    </message>
+    <message>
+        <source>6 Colors, More Doubles Allowed</source>
+        <translation>6 Farben, mehr Doppel erlaubt</translation>
+    </message>
+    <message>
+        <source>7 Colors, No Doubles</source>
+        <translation>7 Farben, ohne Doppel</translation>
+    </message>
+    <message>
+        <source>7 Colors, 1 Double Allowed</source>
+        <translation>7 Farben, 1 Doppel erlaubt</translation>
+    </message>
+    <message>
+        <source>7 Colors, More Doubles Allowed</source>
+        <translation>7 Farben, mehr Doppel erlaubt</translation>
+    </message>
+    <message>
+        <source>Pegvault</source>
+        <extracomment>The window&apos;s title: the game&apos;s name.</extracomment>
+        <translation>Pegvault</translation>
+    </message>
+    <message>
+        <source>(Re)Start</source>
+        <translation>(Neu)Start</translation>
+    </message>
+    <message>
+        <source>Get Scores</source>
+        <translation>Auswerten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Stufe</translation>
+    </message>
+    <message>
+        <source>Cheat</source>
+        <translation>Schummeln</translation>
+    </message>
+    <message>
+        <source>Peep Code</source>
+        <translation>Code ansehen</translation>
+    </message>
+    <message>
+        <source>Row %1, current row</source>
+        <translation>Reihe %1, aktuelle Reihe</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>What a screen reader says of the level caption; %1 is the caption on one line.</extracomment>
+        <translation>Stufe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCaption</name>
+    <message>
+        <source> 6 Colors</source>
+        <extracomment>First line of the level caption; keep the leading space.</extracomment>
+        <translation> 6 Farben</translation>
+    </message>
+    <message>
+        <source> 7 Colors</source>
+        <extracomment>First line of the level caption; keep the leading space.</extracomment>
+        <translation> 7 Farben</translation>
+    </message>
+    <message>
+        <source>No Doubles</source>
+        <extracomment>Second and last line of the level caption.</extracomment>
+        <translation>Ohne Doppel</translation>
+    </message>
+    <message>
+        <source>One Double</source>
+        <extracomment>Second line of the level caption; the third is &quot;Allowed&quot;.</extracomment>
+        <translation>Ein Doppel</translation>
+    </message>
+    <message>
+        <source>More Doubles</source>
+        <extracomment>Second line of the level caption; the third is &quot;Allowed&quot;.</extracomment>
+        <translation>Mehr Doppel</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <extracomment>Third line of the level caption, after &quot;One Double&quot; or &quot;More Doubles&quot;.</extracomment>
+        <translation>erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Restart game?</source>
+        <translation>Spiel neu starten?</translation>
+    </message>
+    <message>
+        <source>PegVault</source>
+        <extracomment>Title of every message box: the game&apos;s name.</extracomment>
+        <translation>PegVault</translation>
+    </message>
+    <message>
+        <source>Yes! You&apos;re a winner!</source>
+        <translation>Ja! Du hast gewonnen!</translation>
+    </message>
+    <message>
+        <source>Sorry... You lose!</source>
+        <translation>Schade... Du hast verloren!</translation>
+    </message>
+    <message>
+        <source>Click OK to watch the code</source>
+        <extracomment>Second line after &quot;Sorry... You lose!&quot;; OK is the box&apos;s only button.</extracomment>
+        <translation>Klicke OK, um den Code zu sehen</translation>
+    </message>
+    <message>
+        <source>Do you realy want to cheat and watch the code?</source>
+        <extracomment>&quot;realy&quot; is the game&apos;s own spelling of the English; translate as &quot;really&quot;.</extracomment>
+        <translation>Willst du wirklich schummeln und den Code ansehen?</translation>
+    </message>
+    <message>
+        <source>You will lose this game!</source>
+        <extracomment>Second line after the question whether to cheat.</extracomment>
+        <translation>Damit verlierst du dieses Spiel!</translation>
+    </message>
+</context>
+<context>
+    <name>PegBoard</name>
+    <message>
+        <source>%1 palette peg</source>
+        <extracomment>What a screen reader says of a colour&apos;s peg on the palette; %1 is the colour.</extracomment>
+        <translation>Palettenstift %1</translation>
+    </message>
+    <message>
+        <source>%1 peg</source>
+        <extracomment>A peg just taken from the palette; %1 is its colour.</extracomment>
+        <translation>Stift %1</translation>
+    </message>
+    <message>
+        <source>%1 peg, row %2, hole %3</source>
+        <extracomment>A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).</extracomment>
+        <translation>Stift %1, Reihe %2, Loch %3</translation>
+    </message>
+    <message>
+        <source>%1 code peg, position %2</source>
+        <extracomment>A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).</extracomment>
+        <translation>Codestift %1, Position %2</translation>
+    </message>
+    <message>
+        <source>Black score peg</source>
+        <extracomment>A black score peg: a right colour in the right hole.</extracomment>
+        <translation>Schwarzer Wertungsstift</translation>
+    </message>
+    <message>
+        <source>White score peg</source>
+        <extracomment>A white score peg: a right colour in another hole.</extracomment>
+        <translation>Weißer Wertungsstift</translation>
+    </message>
+</context>
+<context>
+    <name>PegColor</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+</context>
+</TS>
