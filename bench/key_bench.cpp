@@ -13,6 +13,7 @@
 
 #include "bench/support/benchmain.h"
 #include "bench/support/board.h"
+#include "tests/support/gestures.h"
 
 #include <QTest>
 #include <QWindow>
@@ -46,9 +47,8 @@ protected:
 
 void KeyStrokes(benchmark::State& state, std::array<Qt::Key, 2> keys)
 {
-    AnsweringMessageBox boxes;
     ClockRandomSource random;
-    BoardPlayer player(random, boxes);
+    BoardPlayer player(random);
     QWindow* handle = player.Handle();
     const auto strike = [&](std::size_t n) {
         QTest::keyClick(handle, keys.at(n % 2));
@@ -71,7 +71,7 @@ void KeyStrokes(benchmark::State& state, std::array<Qt::Key, 2> keys)
             state.ResumeTiming();
         }
     }
-    FlushDeferredDeletes();
+    testing::FlushDeferredDeletes();
     state.counters["paints/key"] = double(paints.count) / CountedKeys;
 }
 
