@@ -1,8 +1,10 @@
 #include "tests/support/window.h"
 
 #include "board/boardkeys.h"
+#include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/geometry.h"
+#include "board/pegboard.h"
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -166,6 +168,34 @@ TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
     EXPECT_EQ(State().Board(2, 2), (BoardCell{"Green", 1})) << "the frame lets drops through";
     DragBetween(HoleCentre(2, 2), HoleCentre(2, 3));
     EXPECT_EQ(State().Board(2, 3), (BoardCell{"Green", 1})) << "and presses on the pegs inside it";
+}
+
+// A colour key takes its peg where the palette does, so it stops where the
+// palette stops, and the revealed code still has a number for every peg.
+TEST(PegBoard, ColourKeysStopWhereThePaletteStops)
+{
+    constexpr std::int16_t lastForPalette = 32763;
+    QWidget surface;
+    forms::DragController drag(&surface);
+    GameState state;
+    state.CurrentRow = 1;
+    state.SecretCode = Code{"Red", "Red", "Red", "Red"};
+    PegBoard board(&surface, state, drag);
+    state.LastPegIndex(PegColor::Red) = lastForPalette - 1;
+
+    board.DropNewPeg(PegColor::Red, 2);
+    EXPECT_EQ(state.Board(1, 2), (BoardCell{"Red", lastForPalette}));
+    board.DropOffBoard(2);
+    EXPECT_EQ(state.Board(1, 2), BoardCell{});
+    EXPECT_EQ(board.Images(PegColor::Red)(lastForPalette), nullptr) << "taken out as if dragged off";
+    board.DropNewPeg(PegColor::Red, 2);
+    EXPECT_EQ(state.Board(1, 2), BoardCell{}) << "no further peg";
+    EXPECT_EQ(state.LastPegIndex(PegColor::Red), lastForPalette);
+
+    board.PrintCode();
+    for (std::int16_t i = 1; i <= CodeLength; ++i) {
+        EXPECT_NE(board.Images(PegColor::Red)(std::int16_t(lastForPalette + i)), nullptr) << "code position " << i;
+    }
 }
 
 } // namespace
