@@ -69,11 +69,18 @@ screen_shot() {
     mv "$after" "$SHOT"
 }
 
+# In a sanitized build the probe runs without leak checking: Qt's Wayland
+# client leaves its protocol objects and its EGL loader's state to the end of
+# the process, the latter in a module that is unloaded by then and so cannot
+# be named in a suppression. The same window code runs with leak checking in
+# every other test.
+PROBE_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 for route in title-bar window; do
     note "maximised through the $route"
     log="$WORK/probe-$route.log"
     mkfifo "$WORK/input-$route"
-    QT_QPA_PLATFORM=wayland "$PROBE" "$route" <"$WORK/input-$route" >"$log" 2>&1 &
+    ASAN_OPTIONS=$PROBE_ASAN_OPTIONS QT_QPA_PLATFORM=wayland "$PROBE" "$route" <"$WORK/input-$route" >"$log" 2>&1 &
     APP_PID=$!
     exec 4>"$WORK/input-$route"
 
