@@ -46,6 +46,7 @@ public:
 private:
     void CreateControls();
     void CreateMenus();
+    void FitFrameToState(Qt::WindowState state);
 
     void Form_Load();
     void CmdStart_Click();
