@@ -4,7 +4,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -103,6 +105,19 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
     for (int i = 0; i <= 6; ++i) {
         EXPECT_GE(Contrast(shot.pixelColor(200, (720 + 1200 * i) / 15), BoardGrey), 3.0) << "line across " << i;
     }
+}
+
+TEST_F(DarkDesktop, TheDragOutlineIsDrawnInTheBoardInk)
+{
+    QWindow* handle = window->windowHandle();
+    const QPoint to = HoleCentre(1, 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, PalettePoint(PegColor::Red));
+    QTest::mouseMove(handle, to);
+    const QImage shot = window->grab().toImage();
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+
+    const QRect outline(to - QPoint(15, 15), QSize(31, 1));
+    EXPECT_GE(StrongestContrast(shot, outline, BoardGrey), 3.0) << "the outline's top edge over the board";
 }
 
 TEST_F(DarkDesktop, ButtonsAndMenusFollowTheDesktop)
