@@ -6,12 +6,12 @@
 #include "board/forms/imagecontrol.h"
 #include "board/forms/label.h"
 #include "board/forms/menuentry.h"
+#include "board/forms/menumarkstyle.h"
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
 #include "boardaccessible.h"
 #include "boardkeys.h"
 #include "layout.h"
-#include "pegartwork.h"
 #include "pegboard.h"
 #include "scorereadout.h"
 #include "translations.h"
@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QWindow>
 
 namespace pegvault {
 
@@ -46,7 +47,31 @@ constexpr std::array<LevelItem, LevelEntries.size()> LevelItems{{
      QT_TRANSLATE_NOOP("FormMain", "7 Colors, More Doubles Allowed")},
 }};
 
-const QColor WindowBackground(0xB9, 0xB9, 0xB9);
+// The board is one piece whatever the desktop's colours: grey with black
+// ink, for its background, lines, row numbers and level caption. Buttons,
+// menus and message boxes keep the desktop's colours.
+const QColor BoardBackground(0xB9, 0xB9, 0xB9);
+const QColor BoardInk(0x00, 0x00, 0x00);
+
+// The layout is fixed: the frame offers minimising and closing, not
+// maximising or full screen.
+constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowCloseButtonHint;
+
+// The application's installed icon; the same pictures are built in for a
+// game that runs where it is not installed.
+const QString AppIconName = QStringLiteral("org.pegvault.Pegvault");
+constexpr std::array AppIconSizes{48, 64, 128, 256};
+
+QIcon AppIcon()
+{
+    QIcon builtIn;
+    for (const int size : AppIconSizes) {
+        builtIn.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(AppIconName), QSize(size, size));
+    }
+    return QIcon::fromTheme(AppIconName, builtIn);
+}
 
 QFont LabelFont(double pointSize, bool bold)
 {
@@ -84,12 +109,31 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
 {
     BoardAccessible::Install();
     BoardAccessible::Attach(*m_surface, [this] { return AccessibleOrder(); });
+    setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
-    setWindowIcon(QIcon(QPixmap::fromImage(DrawPegPicture(PegPicture::Red, 2.0))));
+    setWindowIcon(AppIcon());
     CreateControls();
     CreateMenus();
     Form_Load();
+
+    // A compositor may still maximise the window or make it full screen (some
+    // title bars drawn by the toolkit offer it anyway). The frame must then
+    // take the size it is given, or the compositor drops the connection; the
+    // board keeps its own size at the top-left. The platform window exists
+    // from here on, so every change of state is seen before the frame is
+    // drawn at the new size.
+    create();
+    connect(windowHandle(), &QWindow::windowStateChanged, this, &FormMain::FitFrameToState);
+}
+
+void FormMain::FitFrameToState(Qt::WindowState state)
+{
+    const bool filled = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
+    layout()->setSizeConstraint(filled ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    if (filled) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 FormMain::~FormMain() { BoardAccessible::Detach(*m_surface); }
@@ -99,7 +143,8 @@ void FormMain::CreateControls()
     m_surface->setObjectName(QStringLiteral("FormMain"));
     m_surface->setFixedSize(forms::ToPixels(layout::ClientWidth), forms::ToPixels(layout::ClientHeight));
     QPalette palette = m_surface->palette();
-    palette.setColor(QPalette::Window, WindowBackground);
+    palette.setColor(QPalette::Window, BoardBackground);
+    palette.setColor(QPalette::WindowText, BoardInk);
     m_surface->setPalette(palette);
     m_surface->setAutoFillBackground(true);
     m_surface->SetLines(BoardLines());
@@ -172,6 +217,9 @@ void FormMain::CreateMenus()
 
     QMenu* mnuLevel = menuBar()->addMenu(QCoreApplication::translate("FormMain", "&Level"));
     mnuLevel->setObjectName(QStringLiteral("MnuLevel"));
+    auto* markStyle = new forms::MenuMarkStyle;
+    markStyle->setParent(this);
+    mnuLevel->setStyle(markStyle);
     for (const auto& item : LevelItems) {
         const LevelEntry entry = item.entry;
         auto* action = new MenuEntry(QCoreApplication::translate("FormMain", item.caption), this,

@@ -54,6 +54,7 @@ public:
 private:
     void CreateControls();
     void CreateMenus();
+    void FitFrameToState(Qt::WindowState state);
 
     // Every new game: the rules' Initialize, then hole 1 selected and the
     // game and its level told.

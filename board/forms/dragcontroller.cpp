@@ -48,6 +48,10 @@ void DragController::Drag(ImageControl& image, DragAction action)
     m_source = &image;
     m_grabOffset = m_lastPress - QPointF(image.mapToGlobal(QPoint(0, 0)));
     m_outline->resize(image.size());
+    // Drawn in the ink of the control it carries, which may differ from the window's.
+    QPalette ink = m_outline->palette();
+    ink.setColor(QPalette::WindowText, image.palette().color(QPalette::WindowText));
+    m_outline->setPalette(ink);
     MoveOutline(m_lastPress);
     m_outline->raise();
     m_outline->show();

@@ -29,7 +29,9 @@ void FocusFrame::Surround(double Left, double Top, double Width, double Height)
 void FocusFrame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 0));
+    // Dotted in the ink of what it lies on, the way a focused control is
+    // marked, and told apart from that control's own solid lines.
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
     painter.drawRect(rect().adjusted(Inset, Inset, -Inset - 1, -Inset - 1));
 }
 

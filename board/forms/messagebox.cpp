@@ -1,8 +1,22 @@
 #include "messagebox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace pegvault::forms {
+
+namespace {
+
+// The box has no icon, and its buttons show their text only, whatever icons
+// the desktop puts on standard buttons.
+void ShowTextOnly(QMessageBox& box)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon(QIcon());
+    }
+}
+
+} // namespace
 
 MsgBoxAnswer QtMessageBox::Show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title)
 {
@@ -12,11 +26,13 @@ MsgBoxAnswer QtMessageBox::Show(QWidget* parent, const QString& prompt, MsgBoxSt
     box.setTextFormat(Qt::PlainText);
     if (style == MsgBoxStyle::OK) {
         box.setStandardButtons(QMessageBox::Ok);
+        ShowTextOnly(box);
         box.exec();
         return MsgBoxAnswer::OK;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
+    ShowTextOnly(box);
     return box.exec() == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
 }
 

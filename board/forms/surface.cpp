@@ -28,16 +28,21 @@ void Surface::DragDrop(ImageControl& Source, float X, float Y)
 
 void Surface::paintEvent(QPaintEvent* /*event*/)
 {
-    // One pixel wide, both ends drawn, as filled rectangles so they stay
-    // crisp at any device pixel ratio.
+    // Drawn in whole device pixels, as filled rectangles with both ends
+    // included, so every line has the same weight and stays crisp at any
+    // scale: one device pixel per whole step of scale, at least one.
     QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const int weight = std::max(1, qRound(ratio));
+    const auto device = [ratio](double twips) { return qRound(ToPixels(twips) * ratio); };
+    painter.scale(1.0 / ratio, 1.0 / ratio);
     const QColor ink = palette().color(QPalette::WindowText);
     for (const Line& line : m_lines) {
-        const int x1 = ToPixels(std::min(line.X1, line.X2));
-        const int y1 = ToPixels(std::min(line.Y1, line.Y2));
-        const int x2 = ToPixels(std::max(line.X1, line.X2));
-        const int y2 = ToPixels(std::max(line.Y1, line.Y2));
-        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), ink);
+        const int x1 = device(std::min(line.X1, line.X2));
+        const int y1 = device(std::min(line.Y1, line.Y2));
+        const int x2 = device(std::max(line.X1, line.X2));
+        const int y2 = device(std::max(line.Y1, line.Y2));
+        painter.fillRect(QRect(x1, y1, x2 - x1 + weight, y2 - y1 + weight), ink);
     }
 }
 

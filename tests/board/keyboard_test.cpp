@@ -36,14 +36,19 @@ protected:
 
     int Selected() const { return window->Keys().Selected(); }
 
-    // Whether the frame's line shows inside the band of a hole.
+    // Whether a line of the board's ink runs along the top of a hole's band,
+    // just inside it: the frame. Nothing else is drawn there.
     bool FrameDrawnAround(int position, int row)
     {
         const geometry::Cell band = geometry::HoleBand(position, row);
         const QImage shot = window->ClientArea().grab().toImage();
-        const QPoint corner(forms::ToPixels(band.Left) + 3, forms::ToPixels(band.Top) + 3);
-        const QColor frame = window->HoleFrame().palette().color(QPalette::Highlight);
-        return shot.pixelColor(corner) == frame && shot.pixelColor(corner + QPoint(10, 0)) == frame;
+        const QRect box = forms::PixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
+        const QColor ink = window->ClientArea().palette().color(QPalette::WindowText);
+        int inked = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            inked += shot.pixelColor(x, box.top()) == ink ? 1 : 0;
+        }
+        return inked >= box.width() / 3;
     }
 };
 

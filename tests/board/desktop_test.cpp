@@ -1,0 +1,282 @@
+#include "tests/support/window.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+namespace {
+
+const QColor BoardGrey(0xB9, 0xB9, 0xB9);
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them, for opaque sRGB colours.
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast against `against` of any pixel in `area`.
+double StrongestContrast(const QImage& image, const QRect& area, const QColor& against)
+{
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            best = std::max(best, Contrast(image.pixelColor(x, y), against));
+        }
+    }
+    return best;
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const std::vector<std::pair<QPalette::ColorRole, QColor>> roles{
+        {QPalette::Window, QColor(0x22, 0x20, 0x20)},    {QPalette::WindowText, Qt::white},
+        {QPalette::Base, QColor(0x3d, 0x3d, 0x3d)},      {QPalette::Text, Qt::white},
+        {QPalette::Button, QColor(0x42, 0x42, 0x45)},    {QPalette::ButtonText, Qt::white},
+        {QPalette::Highlight, QColor(0x12, 0x60, 0x8a)}, {QPalette::HighlightedText, Qt::white},
+        {QPalette::Light, QColor(0x97, 0x97, 0x97)},     {QPalette::Dark, QColor(0x30, 0x2f, 0x2e)},
+        {QPalette::Mid, QColor(0x4a, 0x49, 0x47)},       {QPalette::Midlight, QColor(0x5e, 0x5c, 0x5b)},
+    };
+    for (const auto& [role, colour] : roles) {
+        dark.setColor(role, colour);
+    }
+    return dark;
+}
+
+// The window opened under a dark desktop palette.
+class DarkDesktop : public WindowTest {
+protected:
+    QPalette m_before = QApplication::palette();
+
+    void SetUp() override
+    {
+        QApplication::setPalette(DarkPalette());
+        WindowTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        QApplication::setPalette(m_before);
+    }
+};
+
+TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
+{
+    const QImage shot = window->ClientArea().grab().toImage();
+    EXPECT_EQ(shot.pixelColor(4, 4), BoardGrey) << "board background";
+    EXPECT_EQ(shot.pixelColor(300, 4), BoardGrey) << "reveal strip";
+
+    struct Text {
+        const char* what;
+        QRect area;
+    };
+    const std::vector<Text> texts{
+        {"row number 1", window->RowLabel(1).geometry()},
+        {"row number 6", window->RowLabel(6).geometry()},
+        {"level caption", window->LevelCaption().geometry()},
+    };
+    for (const auto& [what, area] : texts) {
+        EXPECT_GE(StrongestContrast(shot, area, BoardGrey), 4.5) << what;
+    }
+    for (const int x : {1200, 1920, 2640, 3360, 4080, 4200, 5400}) {
+        EXPECT_GE(Contrast(shot.pixelColor(x / 15, 300), BoardGrey), 3.0) << "line down at " << x / 15;
+    }
+    for (int i = 0; i <= 6; ++i) {
+        EXPECT_GE(Contrast(shot.pixelColor(200, (720 + 1200 * i) / 15), BoardGrey), 3.0) << "line across " << i;
+    }
+}
+
+TEST_F(DarkDesktop, TheDragOutlineIsDrawnInTheBoardInk)
+{
+    QWindow* handle = window->windowHandle();
+    const QPoint to = HoleCentre(1, 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, PalettePoint(PegColor::Red));
+    QTest::mouseMove(handle, to);
+    const QImage shot = window->grab().toImage();
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+
+    const QRect outline(to - QPoint(15, 15), QSize(31, 1));
+    EXPECT_GE(StrongestContrast(shot, outline, BoardGrey), 3.0) << "the outline's top edge over the board";
+}
+
+TEST_F(DarkDesktop, ButtonsAndMenusFollowTheDesktop)
+{
+    const QPalette dark = DarkPalette();
+    for (QPushButton* button : {&window->StartButton(), &window->GetScoresButton()}) {
+        EXPECT_EQ(button->palette().color(QPalette::Button), dark.color(QPalette::Button));
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));
+        const QImage face = button->grab().toImage();
+        EXPECT_LT(Luminance(face.pixelColor(6, face.height() / 2)), 0.1) << "a dark button face";
+    }
+    const QImage bar = window->menuBar()->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), dark.color(QPalette::Window));
+}
+
+using DesktopWindow = WindowTest;
+
+TEST_F(DesktopWindow, OffersMinimiseAndCloseButNotMaximise)
+{
+    const Qt::WindowFlags flags = Handle()->flags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowFullscreenButtonHint));
+}
+
+// Whoever maximises the window, the board keeps its size and place below the
+// menu bar and goes on playing; back to normal, the frame fits it again.
+TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
+{
+    const QSize normal = window->size();
+    int position = 1;
+    struct Route {
+        const char* how;
+        std::function<void()> maximise;
+    };
+    const std::vector<Route> routes{
+        {"the window", [this] { window->showMaximized(); }},
+        {"its title bar", [this] { Handle()->setWindowStates(Qt::WindowMaximized); }},
+    };
+    for (const auto& [how, maximise] : routes) {
+        SCOPED_TRACE(how);
+        maximise();
+        QTRY_VERIFY(window->width() > normal.width() && window->height() > normal.height());
+        EXPECT_EQ(window->ClientArea().size(), QSize(500, 535));
+        EXPECT_EQ(window->ClientArea().pos(), QPoint(0, window->menuBar()->height()));
+
+        DragFromPalette(PegColor::Yellow, HoleCentre(1, position));
+        EXPECT_EQ(State().Board(1, position).Color, "Yellow");
+        ++position;
+
+        window->showNormal();
+        QTRY_COMPARE(window->size(), normal);
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "back to a fixed size";
+    }
+}
+
+TEST_F(DesktopWindow, ShowsTheApplicationIcon)
+{
+    const QImage installed(QStringLiteral(PEGVAULT_SOURCE_DIR "/data/icons/48/org.pegvault.Pegvault.png"));
+    ASSERT_FALSE(installed.isNull());
+    const QImage shown = window->windowIcon().pixmap(QSize(48, 48), 1.0).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Only the checked Level entry shows a mark; the others show nothing where it
+// would stand.
+TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
+{
+    QMenu* level = window->menuBar()->actions().at(1)->menu();
+    for (const LevelEntry checked : {LevelEntry::Mnu6ColorsNoDoubles, LevelEntry::Mnu7ColorsMoreDoubles}) {
+        for (const LevelEntry entry : LevelEntries) {
+            window->Entry(entry).SetChecked(entry == checked);
+        }
+        level->popup(window->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(level));
+        const QImage shot = level->grab().toImage();
+        level->hide();
+
+        // Within an entry's row a column is plain, crossed from top to bottom
+        // (the menu's frame), or carries part of a picture.
+        enum class Column { Plain, Crossed, Drawn };
+        const auto column = [&shot](const QRect& row, int x) {
+            const QColor background = shot.pixelColor(row.right() - 2, row.center().y());
+            int differing = 0;
+            for (int y = row.top() + 1; y < row.bottom(); ++y) {
+                differing += shot.pixelColor(x, y) != background ? 1 : 0;
+            }
+            return differing == 0 ? Column::Plain : differing == row.height() - 2 ? Column::Crossed : Column::Drawn;
+        };
+        // The mark's columns, from the checked entry's row.
+        const QRect marked = level->actionGeometry(&window->Entry(checked));
+        int markStart = marked.left();
+        while (markStart < marked.center().x() && column(marked, markStart) != Column::Drawn) {
+            ++markStart;
+        }
+        ASSERT_LT(markStart, marked.center().x()) << "the checked entry shows its mark";
+        int markEnd = markStart;
+        while (column(marked, markEnd + 1) != Column::Plain) {
+            ++markEnd;
+        }
+
+        for (const LevelEntry entry : LevelEntries) {
+            const QRect row = level->actionGeometry(&window->Entry(entry));
+            for (int x = markStart; x <= markEnd && entry != checked; ++x) {
+                EXPECT_EQ(column(row, x), Column::Plain)
+                    << window->Entry(entry).objectName().toStdString() << " shows something at x " << x;
+            }
+        }
+    }
+}
+
+// A desktop style that puts icons on the standard buttons of dialogs.
+class IconsOnDialogButtons : public QProxyStyle {
+public:
+    IconsOnDialogButtons()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the application owns its style
+TEST(DesktopMessageBox, ButtonsShowTextOnly)
+{
+    QApplication::setStyle(new IconsOnDialogButtons);
+    struct Box {
+        forms::MsgBoxStyle style;
+        QMessageBox::StandardButton press;
+    };
+    const std::vector<Box> boxes{{forms::MsgBoxStyle::YesNo, QMessageBox::No},
+                                 {forms::MsgBoxStyle::OK, QMessageBox::Ok}};
+    for (const auto& [style, press] : boxes) {
+        int buttons = 0;
+        QTimer::singleShot(0, [&, press = press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons()) {
+                ++buttons;
+                EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+                EXPECT_FALSE(button->text().isEmpty());
+            }
+            box->button(press)->click();
+        });
+        forms::QtMessageBox messageBox;
+        messageBox.Show(nullptr, QStringLiteral("Restart game?"), style, QStringLiteral("PegVault"));
+        EXPECT_GT(buttons, 0);
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+} // namespace
