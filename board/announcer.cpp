@@ -8,10 +8,6 @@
 
 namespace pegvault {
 
-namespace {
-
-} // namespace
-
 Announcer::Announcer(QWidget& window, const GameState& state)
     : m_window(window),
       m_state(state)
@@ -27,7 +23,7 @@ QString Announcer::ScoreText(std::int16_t Row, std::int16_t Black, std::int16_t 
         .arg(White);
 }
 
-QString Announcer::ColorText(const std::string& name) { return QCoreApplication::translate("PegColor", name.c_str()); }
+QString Announcer::ColorText(const std::string& name) { return Translated("PegColor", name); }
 
 void Announcer::NewGame(const QString& level)
 {
@@ -119,8 +115,8 @@ void Announcer::Tell()
     Speak(message);
 }
 
-// The description changes only when the text does; the same words said again
-// (the same hole selected twice) still have to reach the screen reader.
+// Setting the description it already has need not reach the bus, but the same
+// words said again (the same hole selected twice) still have to be heard.
 void Announcer::Speak(const QString& message)
 {
     QWidget* speaker = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
