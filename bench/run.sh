@@ -2,29 +2,32 @@
 # Runs every benchmark in BUILD_DIR/bench and prints a summary table of the
 # figures against their targets.
 #
-#     bench/run.sh BUILD_DIR [startup] [drag] [rules] [longplay]
+#     bench/run.sh BUILD_DIR [startup] [drag] [keys] [rules] [longplay]
 #
-# With no names, all four run. Environment: BENCH_RUNS (start-up runs per
+# With no names, all five run. Environment: BENCH_RUNS (start-up runs per
 # variant, default 30), BENCH_GAMES (long-play games, default 10000).
-# The start-up figures are taken under one private Xvfb (xcb) and on the
+# The start-up figures are taken under one private Xvfb (xcb), there again
+# with Qt's accessibility bridge on a private accessibility bus, and on the
 # offscreen platform; everything else runs offscreen.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ ! -d "$1/bench" ]; then
-    echo "usage: $0 BUILD_DIR [startup] [drag] [rules] [longplay]" >&2
+    echo "usage: $0 BUILD_DIR [startup] [drag] [keys] [rules] [longplay]" >&2
     echo "  (BUILD_DIR/bench must hold the built benchmarks: cmake --build BUILD_DIR --target pegvault_bench)" >&2
     exit 2
 fi
 BIN=$(cd "$1/bench" && pwd)
 . "$(dirname "$0")/../tests/support/xvfb.sh"
+. "$(dirname "$0")/../tests/support/a11ybus.sh"
 shift
-PARTS=${*:-startup drag rules longplay}
+PARTS=${*:-startup drag keys rules longplay}
 RUNS=${BENCH_RUNS:-30}
 GAMES=${BENCH_GAMES:-10000}
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-bench.XXXXXX")
 XVFB_PID=""
 cleanup() {
+    a11y_bus_stop
     xvfb_stop
     rm -rf "$WORK"
 }
@@ -64,6 +67,13 @@ for part in $PARTS; do
         if start_xvfb; then
             echo "== start-up under Xvfb ($DISPLAY), xcb"
             run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+            if a11y_bus_start "$WORK" 100; then
+                echo "== start-up under Xvfb ($DISPLAY), xcb, accessibility bridge on"
+                QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+                    run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+            else
+                echo "run.sh: no accessibility bus; the figures with the accessibility bridge are left out" >&2
+            fi
         else
             echo "run.sh: no Xvfb; the xcb start-up figures are left out" >&2
         fi
@@ -74,6 +84,10 @@ for part in $PARTS; do
         echo "== drag move"
         QT_QPA_PLATFORM=offscreen run bench_drag
         ;;
+    keys)
+        echo "== key press"
+        QT_QPA_PLATFORM=offscreen run bench_keys
+        ;;
     rules)
         echo "== Initialize and ScoreGuess"
         QT_QPA_PLATFORM=offscreen run bench_rules
@@ -83,7 +97,7 @@ for part in $PARTS; do
         QT_QPA_PLATFORM=offscreen run bench_longplay "$GAMES"
         ;;
     *)
-        echo "run.sh: unknown part '$part' (startup, drag, rules, longplay)" >&2
+        echo "run.sh: unknown part '$part' (startup, drag, keys, rules, longplay)" >&2
         exit 2
         ;;
     esac

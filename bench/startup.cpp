@@ -230,7 +230,10 @@ int main(int argc, char* argv[])
     std::printf(" game/bare: first frame %.3f, to exit %.3f, peak RSS %.3f (targets <= %.2f)\n\n", frameRatio,
                 exitGame / exitBare, peakRatio, TargetRatio);
 
-    const std::string on = " (" + platform + ")";
+    // Both launchers inherit the environment, so a bridge turned on there is
+    // on in both.
+    const bool bridge = std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr;
+    const std::string on = " (" + platform + (bridge ? ", accessibility bridge on" : "") + ")";
     Summary("start-up to first frame, game/bare" + on,
             Fixed(frameRatio, 3) + " (" + Fixed(frameGame, 1) + " / " + Fixed(frameBare, 1) + " ms)", "<= 1.10",
             Verdict(frameRatio <= TargetRatio));

@@ -1,20 +1,26 @@
 #include "formmain.h"
 
+#include "announcer.h"
 #include "board/forms/dragcontroller.h"
+#include "board/forms/focusframe.h"
 #include "board/forms/imagecontrol.h"
 #include "board/forms/label.h"
 #include "board/forms/menuentry.h"
 #include "board/forms/menumarkstyle.h"
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
+#include "boardaccessible.h"
+#include "boardkeys.h"
 #include "layout.h"
 #include "pegboard.h"
+#include "scorereadout.h"
 #include "translations.h"
 
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QWindow>
 
 namespace pegvault {
@@ -101,6 +107,8 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
       m_surface(new forms::Surface(this)),
       m_drag(new forms::DragController(this))
 {
+    BoardAccessible::Install();
+    BoardAccessible::Attach(*m_surface, [this] { return AccessibleOrder(); });
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
@@ -128,7 +136,7 @@ void FormMain::FitFrameToState(Qt::WindowState state)
     }
 }
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain() { BoardAccessible::Detach(*m_surface); }
 
 void FormMain::CreateControls()
 {
@@ -188,6 +196,13 @@ void FormMain::CreateControls()
             Peg_DragDrop(color, Index, Source, X, Y);
         });
     }
+
+    m_frame = new forms::FocusFrame(m_surface);
+    m_frame->setObjectName(QStringLiteral("HoleFrame"));
+    m_announcer = std::make_unique<Announcer>(*this, m_state);
+    m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame, nullptr);
+    m_keys->Watch(*m_cmdGetScores);
+    m_keys->Watch(*m_cmdStart);
 }
 
 void FormMain::CreateMenus()
@@ -233,15 +248,87 @@ forms::Label& FormMain::LevelCaption() { return *m_label2; }
 
 MenuEntry& FormMain::Entry(LevelEntry entry) { return *m_levelEntries.at(Slot(entry)); }
 
+void FormMain::NewGame()
+{
+    m_game.Initialize();
+    for (const LevelEntry entry : LevelEntries) {
+        if (Entry(entry).Checked()) {
+            m_announcer->NewGame(Entry(entry).text());
+        }
+    }
+    m_keys->NewGame();
+    m_announcer->Tell();
+}
+
+// Row by row: its number, the pegs in its holes, its score and the score
+// pegs; then the code once shown; then the rest in the order they were made.
+QList<QWidget*> FormMain::AccessibleOrder() const
+{
+    QList<QWidget*> order;
+    if (m_pegs != nullptr) {
+        for (int r = 1; r <= RowCount; ++r) {
+            order << m_label1.at(r - 1);
+            for (int p = 1; p <= PositionCount; ++p) {
+                const BoardCell& cell = m_state.Board(r, p);
+                if (const auto color = ColorNamed(cell.Color)) {
+                    order << m_pegs->Images(*color)(cell.PegIndex);
+                }
+            }
+            if (m_scores.at(r - 1) != nullptr) {
+                order << m_scores.at(r - 1);
+            }
+            const geometry::Cell box = geometry::ScoreBox(r);
+            for (const forms::ImageArray* scorePegs : {&m_pegs->Black(), &m_pegs->White()}) {
+                for (std::int16_t i = 1; i <= scorePegs->HighestIndex(); ++i) {
+                    ImageControl* peg = (*scorePegs)(i);
+                    if (peg != nullptr && peg->Top() >= box.Top && peg->Top() < box.Top + box.Height) {
+                        order << peg;
+                    }
+                }
+            }
+        }
+        const double revealTop = geometry::HolePlace(1, geometry::RevealRow).Top;
+        for (int p = 1; p <= PositionCount; ++p) {
+            const double left = geometry::HolePlace(p, geometry::RevealRow).Left;
+            for (const auto& info : PegColors) {
+                const forms::ImageArray& images = m_pegs->Images(info.color);
+                for (std::int16_t i = 1; i <= images.HighestIndex(); ++i) {
+                    ImageControl* peg = images(i);
+                    if (peg != nullptr && peg->Left() == left && std::abs(peg->Top() - revealTop) < 1) {
+                        order << peg;
+                    }
+                }
+            }
+        }
+    }
+    const QSet<QWidget*> board(order.cbegin(), order.cend());
+    for (QObject* child : m_surface->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget != m_frame && !board.contains(widget)) {
+            order << widget;
+        }
+    }
+    return order;
+}
+
 void FormMain::Form_Load()
 {
     m_state.ColorCount = 6;
-    m_game.Initialize();
+    NewGame();
 }
 
-void FormMain::CmdStart_Click() { m_game.Initialize(); }
+void FormMain::CmdStart_Click() { NewGame(); }
 
-void FormMain::CmdGetScores_Click() { m_game.GetScores(); }
+void FormMain::CmdGetScores_Click()
+{
+    const std::int16_t row = m_state.CurrentRow;
+    m_game.GetScores();
+    if (m_state.CurrentRow != row) {
+        m_announcer->CurrentRow(m_state.CurrentRow);
+        m_keys->SelectFirstHole();
+    }
+    m_announcer->Tell();
+}
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
 {
@@ -253,27 +340,37 @@ void FormMain::MnuLevel_Click(LevelEntry chosen)
     for (const LevelEntry entry : LevelEntries) {
         Entry(entry).SetChecked(entry == chosen);
     }
-    m_game.Initialize();
+    NewGame();
 }
 
 void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 
-void FormMain::MnuPeepCode_Click() { m_game.PeepCode(); }
+void FormMain::MnuPeepCode_Click()
+{
+    m_game.PeepCode();
+    m_announcer->Tell();
+}
 
 // Drops on a control arrive measured from its own corner; the board works in
 // window coordinates, so the control's place is added first. A peg clicked
 // without moving thus lands back on its own hole.
-void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y) { m_pegs->DragDropRoutine(Source, X, Y); }
+void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y)
+{
+    m_pegs->DragDropRoutine(Source, X, Y);
+    m_announcer->Tell();
+}
 
 void FormMain::Label1_DragDrop(int Index, ImageControl& Source, float X, float Y)
 {
     const forms::Label& label = *m_label1.at(Index);
     m_pegs->DragDropRoutine(Source, X + float(label.Left()), Y + float(label.Top()));
+    m_announcer->Tell();
 }
 
 void FormMain::Label2_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X + float(m_label2->Left()), Y + float(m_label2->Top()));
+    m_announcer->Tell();
 }
 
 void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& Source, float X, float Y)
@@ -283,9 +380,17 @@ void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& So
         return;
     }
     m_pegs->DragDropRoutine(Source, X + float(target->Left()), Y + float(target->Top()));
+    m_announcer->Tell();
 }
 
-void FormMain::RemoveImages() { m_pegs->RemoveImages(); }
+void FormMain::RemoveImages()
+{
+    m_pegs->RemoveImages();
+    for (ScoreReadout*& score : m_scores) {
+        delete score;
+        score = nullptr;
+    }
+}
 
 void FormMain::SetRowLabelItalic(std::int16_t Row, bool italic)
 {
@@ -314,12 +419,23 @@ void FormMain::PlaceTemplate(PegColor color, Place place)
 void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
 {
     m_pegs->PutScore(Row, Black, White);
+    if (Black + White <= PositionCount) {
+        delete m_scores.at(Row - 1);
+        m_scores.at(Row - 1) = new ScoreReadout(m_surface, Row, Black, White);
+        m_announcer->Scored(Row, Black, White);
+    }
 }
 
-void FormMain::PrintCode() { m_pegs->PrintCode(); }
+void FormMain::PrintCode()
+{
+    m_pegs->PrintCode();
+    m_announcer->CodeShown();
+}
 
+// What has changed is told before a box takes the focus and the player's ear.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
+    m_announcer->Tell();
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
     switch (m_messageBox.Show(this, Translated("MessageBox", prompt), style, Translated("MessageBox", title))) {
     case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;

@@ -14,6 +14,7 @@ namespace pegvault {
 
 namespace forms {
 class DragController;
+class FocusFrame;
 class ImageArray;
 class ImageControl;
 class Label;
@@ -21,7 +22,10 @@ class MenuEntry;
 class Surface;
 } // namespace forms
 
+class Announcer;
+class BoardKeys;
 class PegBoard;
+class ScoreReadout;
 
 // The board window: the one window of the game. It lays out the controls,
 // hands their events to the rules, and carries out what the rules ask.
@@ -42,11 +46,20 @@ public:
     QPushButton& StartButton() { return *m_cmdStart; }
     QPushButton& GetScoresButton() { return *m_cmdGetScores; }
     forms::Surface& ClientArea() { return *m_surface; }
+    /* nullptr until the row is scored */
+    ScoreReadout* Score(int row) { return m_scores.at(row - 1); }
+    forms::FocusFrame& HoleFrame() { return *m_frame; }
+    const BoardKeys& Keys() const { return *m_keys; }
 
 private:
     void CreateControls();
     void CreateMenus();
     void FitFrameToState(Qt::WindowState state);
+
+    // Every new game: the rules' Initialize, then hole 1 selected and the
+    // game and its level told.
+    void NewGame();
+    QList<QWidget*> AccessibleOrder() const;
 
     void Form_Load();
     void CmdStart_Click();
@@ -78,6 +91,10 @@ private:
     forms::Surface* m_surface;
     forms::DragController* m_drag;
     std::unique_ptr<PegBoard> m_pegs;
+    forms::FocusFrame* m_frame = nullptr;
+    std::unique_ptr<Announcer> m_announcer;
+    std::unique_ptr<BoardKeys> m_keys;
+    std::array<ScoreReadout*, RowCount> m_scores{};
     std::array<forms::Label*, RowCount> m_label1{};
     forms::Label* m_label2 = nullptr;
     QPushButton* m_cmdStart = nullptr;

@@ -50,6 +50,21 @@ Place HolePlace(int position, double row)
             RowMiddle(row) - PegSquare / 2};
 }
 
+Place HoleCentre(int position, int row)
+{
+    return {GridLeft + PositionWidth / 2 + (position - 1) * PositionWidth, RowMiddle(row)};
+}
+
+Cell HoleBand(int position, int row)
+{
+    return {GridLeft + (position - 1) * PositionWidth, RowMiddle(row) - RowHeight / 2, PositionWidth, RowHeight};
+}
+
+Cell ScoreBox(int Row)
+{
+    return {ScoreStripLeft, RowMiddle(Row) - RowHeight / 2, ScoreStripRight - ScoreStripLeft, RowHeight};
+}
+
 Place ScoreSlotPlace(int Row, int slot)
 {
     const bool upper = slot > 2;

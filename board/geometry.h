@@ -29,6 +29,20 @@ void ToArray(float X, float Y, std::int16_t CurrentRow, std::int16_t& Array_X, s
 /* 1 <= position <= 4; row may have a fraction */
 Place HolePlace(int position, double row);
 
+/* 1 <= position <= 4, 1 <= row <= 6: the middle of the hole's band */
+Place HoleCentre(int position, int row);
+
+// A hole's band, or a row's score box: the cell of the grid it fills.
+struct Cell {
+    double Left, Top, Width, Height;
+};
+
+/* 1 <= position <= 4, 1 <= row <= 6 */
+Cell HoleBand(int position, int row);
+
+/* 1 <= Row <= 6 */
+Cell ScoreBox(int Row);
+
 /* 1 <= Row <= 6, 1 <= slot <= 4: lower left, lower right, upper left, upper right */
 Place ScoreSlotPlace(int Row, int slot);
 

@@ -29,6 +29,9 @@ constexpr std::array<PegColor, ColorTotal> RemovalOrder{
     PegColor::Orange, PegColor::Brown, PegColor::Purple,
 };
 
+// The client area's top-left corner: no hole, no control, only the window.
+constexpr Place OffBoard{0, 0};
+
 constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::max();
 // The palette stops short of the last element numbers of each colour, so that
 // the revealed code always has a number for every one of its pegs, even when
@@ -141,6 +144,28 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
     }
 }
 
+void PegBoard::DropNewPeg(PegColor color, std::int16_t position)
+{
+    if (m_state.GameOver) {
+        return;
+    }
+    ImageControl* peg = NewPeg(color, LastPalettePegNumber);
+    if (peg != nullptr) {
+        const Place centre = geometry::HoleCentre(position, m_state.CurrentRow);
+        DragDropRoutine(*peg, float(centre.Left), float(centre.Top));
+    }
+}
+
+void PegBoard::DropOffBoard(std::int16_t position)
+{
+    const BoardCell& cell = m_state.Board(m_state.CurrentRow, position);
+    const auto color = ColorNamed(cell.Color);
+    ImageControl* peg = color ? Images(*color)(cell.PegIndex) : nullptr;
+    if (peg != nullptr) {
+        DragDropRoutine(*peg, float(OffBoard.Left), float(OffBoard.Top));
+    }
+}
+
 void PegBoard::DragAbandoned(ImageControl& Source)
 {
     const std::string tag = Source.Tag().toStdString();
@@ -188,7 +213,7 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
         return;
     }
     int n = 0;
-    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs) {
+    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs, const QString& name) {
         for (int i = 0; i < pegs; ++i) {
             ++n;
             ++count;
@@ -198,14 +223,14 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setVisible(true);
             peg->SetTop(place.Top);
             peg->SetLeft(place.Left);
-            peg->setAccessibleName(QCoreApplication::translate("PegBoard", "Score of row %1: %2 black, %3 white")
-                                       .arg(Row)
-                                       .arg(Black)
-                                       .arg(White));
+            peg->setAccessibleName(name);
         }
     };
-    draw(m_black, m_state.BlackPegCount, Black);
-    draw(m_white, m_state.WhitePegCount, White);
+    // The row's score is told by its own object; its pegs only say what they are.
+    //: A black score peg: a right colour in the right hole.
+    draw(m_black, m_state.BlackPegCount, Black, QCoreApplication::translate("PegBoard", "Black score peg"));
+    //: A white score peg: a right colour in another hole.
+    draw(m_white, m_state.WhitePegCount, White, QCoreApplication::translate("PegBoard", "White score peg"));
 }
 
 void PegBoard::PrintCode()

@@ -26,6 +26,13 @@ public:
     void Peg_MouseDown(PegColor color, std::int16_t Index);
     /* X, Y in window twips */
     void DragDropRoutine(forms::ImageControl& Source, float X, float Y);
+    // The keyboard's way to the same drops: a new peg of the colour dropped on
+    // the centre of a hole of the current row, or a peg of the current row
+    // dropped off the board. Both do nothing once the game is over.
+    /* 1 <= position <= 4 */
+    void DropNewPeg(PegColor color, std::int16_t position);
+    /* 1 <= position <= 4; nothing when the hole is empty */
+    void DropOffBoard(std::int16_t position);
     /* 1 <= X <= 4; Y a row, possibly with a fraction */
     void PutImage(forms::ImageControl& C, std::int16_t X, float Y);
     void RemoveImages();

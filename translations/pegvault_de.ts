@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Score of row %1: %2 black, %3 white</source>
+        <extracomment>A scored row, told and read: %1 the row, %2 the black and %3 the white score pegs.</extracomment>
+        <translation>Wertung der Reihe %1: %2 schwarz, %3 weiß</translation>
+    </message>
+    <message>
+        <source>New game, level %1</source>
+        <extracomment>Told at each new game; %1 the level as the Level menu names it.</extracomment>
+        <translation>Neues Spiel, Stufe %1</translation>
+    </message>
+    <message>
+        <source>Row %1 is the current row</source>
+        <extracomment>Told when play moves on to the next row.</extracomment>
+        <translation>Reihe %1 ist die aktuelle Reihe</translation>
+    </message>
+    <message>
+        <source>The code is %1, %2, %3, %4</source>
+        <extracomment>Told when the code is shown: its four colours from the left.</extracomment>
+        <translation>Der Code ist %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 peg taken out of row %2, hole %3</source>
+        <extracomment>%1 the peg&apos;s colour; a peg dragged off the board or taken out by a key.</extracomment>
+        <translation>Stift %1 aus Reihe %2, Loch %3 genommen</translation>
+    </message>
+    <message>
+        <source>%1 peg placed in row %2, hole %3</source>
+        <extracomment>%1 the peg&apos;s colour.</extracomment>
+        <translation>Stift %1 in Reihe %2, Loch %3 gesetzt</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2, empty</source>
+        <extracomment>The hole the keys work on, when it has no peg.</extracomment>
+        <translation>Reihe %1, Loch %2, leer</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2, %3 peg</source>
+        <extracomment>The hole the keys work on, with the colour of its peg as %3.</extracomment>
+        <translation>Reihe %1, Loch %2, Stift %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two things told at once: %1 the first, %2 the next.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>FormMain</name>
     <message>
         <source>6 Colors, No Doubles</source>
@@ -160,13 +208,19 @@
         <translation>Stift %1, Reihe %2, Loch %3</translation>
     </message>
     <message>
-        <source>Score of row %1: %2 black, %3 white</source>
-        <translation>Wertung der Reihe %1: %2 schwarz, %3 weiß</translation>
-    </message>
-    <message>
         <source>%1 code peg, position %2</source>
         <extracomment>A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).</extracomment>
         <translation>Codestift %1, Position %2</translation>
+    </message>
+    <message>
+        <source>Black score peg</source>
+        <extracomment>A black score peg: a right colour in the right hole.</extracomment>
+        <translation>Schwarzer Wertungsstift</translation>
+    </message>
+    <message>
+        <source>White score peg</source>
+        <extracomment>A white score peg: a right colour in another hole.</extracomment>
+        <translation>Weißer Wertungsstift</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,11 @@
 #include "tests/support/window.h"
 
+#include "board/scorereadout.h"
+
+#include <QAccessible>
+
+#include <functional>
+
 using namespace pegvault;
 using namespace pegvault::testing;
 
@@ -20,8 +26,9 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {Peg(PegColor::Brown, 1), "Brown peg"},
         {Peg(PegColor::Red, 1), "Red peg, row 1, hole 1"},
         {Peg(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
-        {window->ScorePegs(true)(1), "Score of row 1: 1 black, 2 white"},
-        {window->ScorePegs(false)(2), "Score of row 1: 1 black, 2 white"},
+        {window->Score(1), "Score of row 1: 1 black, 2 white"},
+        {window->ScorePegs(true)(1), "Black score peg"},
+        {window->ScorePegs(false)(2), "White score peg"},
         {Peg(PegColor::Yellow, 1), "Yellow code peg, position 4"},
         {&window->RowLabel(2), "Row 2, current row"},
         {&window->RowLabel(1), "Row 1"},
@@ -33,6 +40,129 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         ASSERT_NE(widget, nullptr) << name;
         EXPECT_EQ(Spoken(widget), name);
     }
+}
+
+// What a screen reader is told after each action: the description of the
+// button that has the focus. (That the description's change reaches the
+// accessibility bus is tested end to end, on a real bus.)
+class Told : public WindowTest {
+protected:
+    void Press(Qt::Key key) { QTest::keyClick(Handle(), key); }
+
+    static std::string Said() { return QApplication::focusWidget()->accessibleDescription().toStdString(); }
+};
+
+TEST_F(Told, EveryChangeIsToldThroughTheFocusedButton)
+{
+    EXPECT_EQ(Said(), "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty") << "told from the start";
+    struct Step {
+        std::function<void()> act;
+        const char* said;
+    };
+    const std::vector<Step> steps{
+        {[&] { Press(Qt::Key_1); }, "Red peg placed in row 1, hole 1. Row 1, hole 2, empty"},
+        {[&] { Press(Qt::Key_Left); }, "Row 1, hole 1, Red peg"},
+        {[&] { DragFromPalette(PegColor::Orange, HoleCentre(1, 4)); }, "Orange peg placed in row 1, hole 4"},
+        {[&] { DragBetween(HoleCentre(1, 4), HoleCentre(1, 3)); },
+         "Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3"},
+        {[&] { Press(Qt::Key_Right); }, "Row 1, hole 2, empty"},
+        {[&] { Press(Qt::Key_Backspace); }, "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
+        // A new peg dropped off the board changes nothing: nothing new is said.
+        {[&] { DragFromPalette(PegColor::Blue, InWindow(7000, 7800)); },
+         "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(Said(), step.said);
+        EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton());
+    }
+
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_2);
+    EXPECT_EQ(Said(), "Green peg placed in row 1, hole 1. Row 1, hole 2, empty") << "the focused button speaks";
+    EXPECT_EQ(window->GetScoresButton().accessibleDescription(), "") << "and only it keeps a description";
+}
+
+TEST_F(Told, ScoresRowsAndGamesAreTold)
+{
+    const std::vector<std::pair<std::vector<PegColor>, std::string>> rows{
+        {{PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown},
+         "Score of row 1: 0 black, 0 white. Row 2 is the current row. Row 2, hole 1, empty"},
+        {{PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Brown},
+         "Score of row 2: 1 black, 2 white. Row 3 is the current row. Row 3, hole 1, empty"},
+        {{PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow},
+         "Score of row 3: 4 black, 0 white. The code is Red, Green, Blue, Yellow"},
+    };
+    for (const auto& [guess, said] : rows) {
+        FillRow(guess);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Said(), said);
+    }
+
+    random.Script({4, 3, 2, 1}, 6);
+    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    window->Entry(LevelEntry::Mnu6Colors1Double).trigger();
+    EXPECT_EQ(Said(), "New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty");
+}
+
+QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+
+TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
+{
+    FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
+    ClickButton(window->GetScoresButton());
+    DragFromPalette(PegColor::Brown, HoleCentre(2, 3));
+    FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    ClickButton(window->GetScoresButton());
+    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    window->PeepCodeEntry().trigger();
+
+    QAccessibleInterface* board = Accessible(&window->ClientArea());
+    ASSERT_NE(board, nullptr);
+    std::vector<std::pair<QAccessible::Role, std::string>> read;
+    for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface* child = board->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(board->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), board);
+        read.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
+    }
+    using enum QAccessible::Role;
+    const std::vector<std::pair<QAccessible::Role, std::string>> start{
+        {StaticText, "Row 1"},
+        {Graphic, "Red peg, row 1, hole 1"},
+        {Graphic, "Blue peg, row 1, hole 2"},
+        {Graphic, "Green peg, row 1, hole 3"},
+        {Graphic, "Orange peg, row 1, hole 4"},
+        {StaticText, "Score of row 1: 1 black, 2 white"},
+        {Graphic, "Black score peg"},
+        {Graphic, "White score peg"},
+        {Graphic, "White score peg"},
+        {StaticText, "Row 2"},
+        {Graphic, "Orange peg, row 2, hole 1"},
+        {Graphic, "Brown peg, row 2, hole 2"},
+        {Graphic, "Brown peg, row 2, hole 3"},
+        {Graphic, "Brown peg, row 2, hole 4"},
+        {StaticText, "Score of row 2: 0 black, 0 white"},
+        {StaticText, "Row 3, current row"},
+        {StaticText, "Row 4"},
+        {StaticText, "Row 5"},
+        {StaticText, "Row 6"},
+        {Graphic, "Red code peg, position 1"},
+        {Graphic, "Green code peg, position 2"},
+        {Graphic, "Blue code peg, position 3"},
+        {Graphic, "Yellow code peg, position 4"},
+    };
+    ASSERT_GE(read.size(), start.size());
+    EXPECT_EQ(std::vector(read.begin(), read.begin() + std::ptrdiff_t(start.size())), start);
+    for (const auto& image : AllImages()) {
+        EXPECT_EQ(Accessible(image)->role(), Graphic) << "every peg is a picture";
+    }
+    EXPECT_EQ(window->Score(3), nullptr);
+
+    random.Script({1, 2, 3, 4}, 6);
+    ClickButton(window->StartButton());
+    EXPECT_EQ(window->Score(1), nullptr) << "a new game has no scores";
 }
 
 } // namespace

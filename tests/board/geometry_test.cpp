@@ -1,4 +1,5 @@
 #include "board/geometry.h"
+#include "game/gamestate.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,37 @@ TEST(HolePlace, CentresThePegSquareOnTheHole)
     const Place reveal = HolePlace(2, RevealRow);
     EXPECT_EQ(reveal.Left, 2040);
     EXPECT_NEAR(reveal.Top, 120, 0.001);
+}
+
+// A key drops its peg at the hole's centre: that point must hit the hole, and
+// lie well inside the band the focus frame is drawn in.
+TEST(HoleCentre, HitsItsOwnHoleInsideItsBand)
+{
+    EXPECT_EQ(HoleCentre(1, 1), (Place{1560, 7320}));
+    EXPECT_EQ(HoleCentre(4, 6), (Place{3720, 1320}));
+    for (std::int16_t row = 1; row <= RowCount; ++row) {
+        for (std::int16_t position = 1; position <= PositionCount; ++position) {
+            const Place centre = HoleCentre(position, row);
+            std::int16_t x = -1;
+            std::int16_t y = -1;
+            ToArray(float(centre.Left), float(centre.Top), row, x, y);
+            EXPECT_EQ(x, position) << row << "," << position;
+            EXPECT_EQ(y, row) << row << "," << position;
+            const Cell band = HoleBand(position, row);
+            EXPECT_EQ(band.Left + band.Width / 2, centre.Left);
+            EXPECT_EQ(band.Top + band.Height / 2, centre.Top);
+        }
+    }
+}
+
+TEST(ScoreBox, IsTheRowsCellOfTheScoreStrip)
+{
+    const Cell row1 = ScoreBox(1);
+    EXPECT_EQ(row1.Left, 4200);
+    EXPECT_EQ(row1.Top, 6720);
+    EXPECT_EQ(row1.Width, 1200);
+    EXPECT_EQ(row1.Height, 1200);
+    EXPECT_EQ(ScoreBox(6).Top, 720);
 }
 
 TEST(ScoreSlotPlace, FillsLowerPairThenUpperPair)

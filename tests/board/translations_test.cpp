@@ -1,4 +1,5 @@
 #include "board/forms/messagebox.h"
+#include "board/scorereadout.h"
 #include "board/translations.h"
 #include "tests/support/window.h"
 
@@ -164,7 +165,9 @@ TEST_P(Texts, SpokenPegsAndRows)
         {Peg(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
         {Peg(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
         {Peg(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
-        {window->ScorePegs(true)(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
+        {window->Score(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
+        {window->ScorePegs(true)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
+        {window->ScorePegs(false)(1), {"White score peg", "Weißer Wertungsstift"}},
         {Peg(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
         {&window->RowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
         {&window->RowLabel(1), {"Row 1", "Reihe 1"}},
@@ -175,6 +178,25 @@ TEST_P(Texts, SpokenPegsAndRows)
     }
     EXPECT_EQ(Peg(PegColor::Green, 1)->Tag(), "Green");
     EXPECT_EQ(State().Board(1, 3).Color, "Green");
+}
+
+// What a screen reader is told as the board changes, colours included.
+TEST_P(Texts, ToldChanges)
+{
+    const auto told = [] { return QApplication::focusWidget()->accessibleDescription().toStdString(); };
+    EXPECT_EQ(told(), Expected({"New game, level 6 Colors, No Doubles. Row 1, hole 1, empty",
+                                "Neues Spiel, Stufe 6 Farben, ohne Doppel. Reihe 1, Loch 1, leer"}));
+    QTest::keyClick(Handle(), Qt::Key_2);
+    EXPECT_EQ(told(), Expected({"Green peg placed in row 1, hole 1. Row 1, hole 2, empty",
+                                "Stift Grün in Reihe 1, Loch 1 gesetzt. Reihe 1, Loch 2, leer"}));
+    QTest::keyClick(Handle(), Qt::Key_Backspace);
+    EXPECT_EQ(told(), Expected({"Green peg taken out of row 1, hole 1. Row 1, hole 1, empty",
+                                "Stift Grün aus Reihe 1, Loch 1 genommen. Reihe 1, Loch 1, leer"}));
+    FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    QTest::keyClick(Handle(), Qt::Key_Return);
+    EXPECT_EQ(told(), Expected({"Score of row 1: 0 black, 0 white. Row 2 is the current row. Row 2, hole 1, empty",
+                                "Wertung der Reihe 1: 0 schwarz, 0 weiß. Reihe 2 ist die aktuelle Reihe. "
+                                "Reihe 2, Loch 1, leer"}));
 }
 
 // The restart question on the real message box, Qt's own buttons included.

@@ -1,0 +1,135 @@
+#include "announcer.h"
+
+#include "translations.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace pegvault {
+
+Announcer::Announcer(QWidget& window, const GameState& state)
+    : m_window(window),
+      m_state(state)
+{
+}
+
+QString Announcer::ScoreText(std::int16_t Row, std::int16_t Black, std::int16_t White)
+{
+    //: A scored row, told and read: %1 the row, %2 the black and %3 the white score pegs.
+    return QCoreApplication::translate("Announcer", "Score of row %1: %2 black, %3 white")
+        .arg(Row)
+        .arg(Black)
+        .arg(White);
+}
+
+QString Announcer::ColorText(const std::string& name) { return Translated("PegColor", name); }
+
+void Announcer::NewGame(const QString& level)
+{
+    m_told = m_state.Board;
+    m_pending.clear();
+    m_selected = 0;
+    //: Told at each new game; %1 the level as the Level menu names it.
+    m_pending << QCoreApplication::translate("Announcer", "New game, level %1").arg(level);
+}
+
+void Announcer::HoleSelected(std::int16_t position) { m_selected = position; }
+
+void Announcer::Scored(std::int16_t Row, std::int16_t Black, std::int16_t White)
+{
+    m_pending << ScoreText(Row, Black, White);
+}
+
+void Announcer::CurrentRow(std::int16_t Row)
+{
+    //: Told when play moves on to the next row.
+    m_pending << QCoreApplication::translate("Announcer", "Row %1 is the current row").arg(Row);
+}
+
+void Announcer::CodeShown()
+{
+    QStringList colors;
+    for (int i = 1; i <= CodeLength; ++i) {
+        colors << ColorText(m_state.SecretCode(i));
+    }
+    //: Told when the code is shown: its four colours from the left.
+    m_pending << QCoreApplication::translate("Announcer", "The code is %1, %2, %3, %4")
+                     .arg(colors.at(0), colors.at(1), colors.at(2), colors.at(3));
+}
+
+void Announcer::NoteBoardChanges()
+{
+    QStringList out;
+    QStringList in;
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int p = 1; p <= PositionCount; ++p) {
+            const BoardCell& before = m_told(r, p);
+            const BoardCell& now = m_state.Board(r, p);
+            if (before == now) {
+                continue;
+            }
+            if (!before.Color.empty()) {
+                //: %1 the peg's colour; a peg dragged off the board or taken out by a key.
+                out << QCoreApplication::translate("Announcer", "%1 peg taken out of row %2, hole %3")
+                           .arg(ColorText(before.Color))
+                           .arg(r)
+                           .arg(p);
+            }
+            if (!now.Color.empty()) {
+                //: %1 the peg's colour.
+                in << QCoreApplication::translate("Announcer", "%1 peg placed in row %2, hole %3")
+                          .arg(ColorText(now.Color))
+                          .arg(r)
+                          .arg(p);
+            }
+        }
+    }
+    m_told = m_state.Board;
+    m_pending = out + in + m_pending;
+    if (m_selected != 0) {
+        const std::int16_t row = m_state.CurrentRow;
+        const BoardCell& cell = m_state.Board(row, m_selected);
+        //: The hole the keys work on, when it has no peg.
+        const QString empty = QCoreApplication::translate("Announcer", "Row %1, hole %2, empty");
+        //: The hole the keys work on, with the colour of its peg as %3.
+        const QString filled = QCoreApplication::translate("Announcer", "Row %1, hole %2, %3 peg");
+        m_pending << (cell.Color.empty() ? empty.arg(row).arg(m_selected)
+                                         : filled.arg(row).arg(m_selected).arg(ColorText(cell.Color)));
+        m_selected = 0;
+    }
+}
+
+void Announcer::Tell()
+{
+    NoteBoardChanges();
+    if (m_pending.isEmpty()) {
+        return;
+    }
+    QString message = m_pending.takeFirst();
+    for (const QString& sentence : std::as_const(m_pending)) {
+        //: Two things told at once: %1 the first, %2 the next.
+        message = QCoreApplication::translate("Announcer", "%1. %2").arg(message, sentence);
+    }
+    m_pending.clear();
+    Speak(message);
+}
+
+// Setting the description it already has need not reach the bus, but the same
+// words said again (the same hole selected twice) still have to be heard.
+void Announcer::Speak(const QString& message)
+{
+    QWidget* speaker = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
+    if (m_speaker != nullptr && m_speaker != speaker) {
+        m_speaker->setAccessibleDescription(QString());
+    }
+    m_speaker = speaker;
+    if (speaker->accessibleDescription() == message) {
+        QAccessibleEvent event(speaker, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        speaker->setAccessibleDescription(message);
+    }
+}
+
+} // namespace pegvault

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/gamestate.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pegvault {
+
+// Tells a screen reader what has just changed on the board, in words, as one
+// message per action of the player: the sentence becomes the description of
+// the widget that has the keyboard focus, which screen readers speak at once.
+// The window calls it after every change, whether the mouse or a key made it;
+// pegs placed and taken out are found by comparing the board with the last
+// one told.
+class Announcer {
+public:
+    Announcer(QWidget& window, const GameState& state);
+
+    /* forgets the old board; level as the Level menu names it */
+    void NewGame(const QString& level);
+    /* 1 <= position <= 4, in the current row; told last, as it is then */
+    void HoleSelected(std::int16_t position);
+    void Scored(std::int16_t Row, std::int16_t Black, std::int16_t White);
+    void CurrentRow(std::int16_t Row);
+    void CodeShown();
+
+    // Speaks what has been noted since the last time, if anything.
+    void Tell();
+
+    static QString ScoreText(std::int16_t Row, std::int16_t Black, std::int16_t White);
+    static QString ColorText(const std::string& name);
+
+private:
+    void NoteBoardChanges();
+    void Speak(const QString& message);
+
+    QWidget& m_window;
+    const GameState& m_state;
+    BoardGrid m_told;
+    QStringList m_pending;
+    std::int16_t m_selected = 0; // 0: no hole to tell
+    QPointer<QWidget> m_speaker;
+};
+
+} // namespace pegvault

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QList>
+
+#include <functional>
+
+namespace pegvault {
+
+// What a screen reader finds on the board window: the client area lists its
+// controls in the order the board is read (row by row, each row's label, the
+// pegs in its holes and its score, then the revealed code, then the rest),
+// pegs and score pegs are pictures and each row's score is a text.
+class BoardAccessible : public QAccessibleWidget {
+public:
+    using Order = std::function<QList<QWidget*>()>;
+
+    // Once per program, before the first window is made.
+    static void Install();
+    // The client area's children are read in the order given until Detach,
+    // which the window calls before anything that the order reads is gone.
+    static void Attach(QWidget& surface, Order order);
+    static void Detach(QWidget& surface);
+
+    explicit BoardAccessible(QWidget* surface);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    /* the widgets' own order once detached */
+    QList<QWidget*> Children() const;
+};
+
+} // namespace pegvault

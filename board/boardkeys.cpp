@@ -1,0 +1,154 @@
+#include "boardkeys.h"
+
+#include "announcer.h"
+#include "board/forms/dragcontroller.h"
+#include "board/forms/focusframe.h"
+#include "board/forms/imagecontrol.h"
+#include "geometry.h"
+#include "pegboard.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace pegvault {
+
+namespace {
+
+// Held with one of these, a key means something else (menus, the desktop).
+constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+} // namespace
+
+BoardKeys::BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
+                     forms::FocusFrame& frame, QObject* parent)
+    : QObject(parent),
+      m_state(state),
+      m_pegs(pegs),
+      m_drag(drag),
+      m_announcer(announcer),
+      m_frame(frame)
+{
+}
+
+void BoardKeys::Watch(QAbstractButton& button) { button.installEventFilter(this); }
+
+void BoardKeys::SelectFirstHole()
+{
+    m_selected = 1;
+    if (m_frame.isVisible()) {
+        ShowFrame();
+    }
+    m_announcer.HoleSelected(m_selected);
+}
+
+void BoardKeys::NewGame()
+{
+    m_frame.hide();
+    SelectFirstHole();
+}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if ((key.modifiers() & CommandModifiers) != 0) {
+        return false;
+    }
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        // Pressed once per stroke, as Space does.
+        if (!key.isAutoRepeat()) {
+            static_cast<QAbstractButton*>(watched)->click();
+        }
+        return true;
+    }
+    return BoardKey(key);
+}
+
+bool BoardKeys::BoardKey(const QKeyEvent& key)
+{
+    const int k = key.key();
+    const bool colorKey = k >= Qt::Key_1 && k < Qt::Key_1 + ColorTotal;
+    if (!colorKey && k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Backspace && k != Qt::Key_Delete) {
+        return false;
+    }
+    // A peg held by the mouse stays the mouse's: a key's refused drop would
+    // end that drag.
+    if (m_drag.Source() != nullptr) {
+        return true;
+    }
+    ShowFrame();
+    if (colorKey) {
+        PutPeg(k - Qt::Key_0);
+    } else if (k == Qt::Key_Left) {
+        Select(std::int16_t(std::max(1, m_selected - 1)));
+    } else if (k == Qt::Key_Right) {
+        Select(std::int16_t(std::min<int>(PositionCount, m_selected + 1)));
+    } else {
+        TakeOut(k == Qt::Key_Backspace);
+    }
+    m_announcer.Tell();
+    return true;
+}
+
+void BoardKeys::Select(std::int16_t position)
+{
+    m_selected = position;
+    ShowFrame();
+    m_announcer.HoleSelected(position);
+}
+
+bool BoardKeys::Filled(std::int16_t position) const
+{
+    return !m_state.Board(m_state.CurrentRow, position).Color.empty();
+}
+
+void BoardKeys::PutPeg(int number)
+{
+    if (number > m_state.ColorCount) {
+        return;
+    }
+    const bool wasEmpty = !Filled(m_selected);
+    m_pegs.DropNewPeg(ColorOfNumber(number), m_selected);
+    if (!wasEmpty || !Filled(m_selected)) {
+        return;
+    }
+    // The next empty hole on the right, else the first empty one.
+    for (const int from : {m_selected + 1, 1}) {
+        for (int p = from; p <= PositionCount; ++p) {
+            if (!Filled(std::int16_t(p))) {
+                Select(std::int16_t(p));
+                return;
+            }
+        }
+    }
+}
+
+void BoardKeys::TakeOut(bool backspace)
+{
+    if (!Filled(m_selected)) {
+        if (!backspace) {
+            return;
+        }
+        std::int16_t left = m_selected;
+        while (left > 1 && !Filled(left)) {
+            --left;
+        }
+        if (!Filled(left)) {
+            return;
+        }
+        Select(left);
+    }
+    m_pegs.DropOffBoard(m_selected);
+}
+
+void BoardKeys::ShowFrame()
+{
+    const geometry::Cell band = geometry::HoleBand(m_selected, m_state.CurrentRow);
+    m_frame.Surround(band.Left, band.Top, band.Width, band.Height);
+    m_frame.raise();
+    m_frame.show();
+}
+
+} // namespace pegvault

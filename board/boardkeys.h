@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/gamestate.h"
+
+#include <QObject>
+
+class QAbstractButton;
+class QKeyEvent;
+
+namespace pegvault {
+
+namespace forms {
+class DragController;
+class FocusFrame;
+} // namespace forms
+
+class Announcer;
+class PegBoard;
+
+// Play by keyboard, whichever button has the focus: a colour number puts a
+// new peg into the selected hole of the current row, Left and Right select
+// a hole, Backspace and Delete take a peg out, Return and Enter press the
+// focused button. The selected hole wears a focus frame from the first key
+// of a game on; a game played with the mouse alone shows none.
+class BoardKeys : public QObject {
+    Q_OBJECT
+
+public:
+    BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
+              forms::FocusFrame& frame, QObject* parent);
+
+    /* the keys work while this button has the focus */
+    void Watch(QAbstractButton& button);
+
+    /* 1..4, in the current row */
+    std::int16_t Selected() const { return m_selected; }
+
+    // Hole 1 of the current row; on a new game the frame also goes until
+    // the next key.
+    void SelectFirstHole();
+    void NewGame();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool BoardKey(const QKeyEvent& key);
+    void Select(std::int16_t position);
+    void PutPeg(int number);
+    void TakeOut(bool backspace);
+    bool Filled(std::int16_t position) const;
+    void ShowFrame();
+
+    GameState& m_state;
+    PegBoard& m_pegs;
+    forms::DragController& m_drag;
+    Announcer& m_announcer;
+    forms::FocusFrame& m_frame;
+    std::int16_t m_selected = 1;
+};
+
+} // namespace pegvault

@@ -1,0 +1,38 @@
+#include "focusframe.h"
+
+#include "twips.h"
+
+#include <QPainter>
+
+namespace pegvault::forms {
+
+namespace {
+
+// Pixels between the box's edge and the frame, clear of lines on that edge.
+constexpr int Inset = 3;
+
+} // namespace
+
+FocusFrame::FocusFrame(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+}
+
+void FocusFrame::Surround(double Left, double Top, double Width, double Height)
+{
+    setGeometry(PixelRect(Left, Top, Width, Height));
+}
+
+void FocusFrame::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    // Dotted in the ink of what it lies on, the way a focused control is
+    // marked, and told apart from that control's own solid lines.
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
+    painter.drawRect(rect().adjusted(Inset, Inset, -Inset - 1, -Inset - 1));
+}
+
+} // namespace pegvault::forms

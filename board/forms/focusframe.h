@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace pegvault::forms {
+
+// A thin frame drawn just inside a box of the window, to show where the
+// keyboard works. It paints nothing else and lets every mouse event through,
+// so whatever lies under it is pressed and dropped on as before.
+class FocusFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FocusFrame(QWidget* parent);
+
+    /* the box in twips; the frame stays hidden until shown */
+    void Surround(double Left, double Top, double Width, double Height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace pegvault::forms

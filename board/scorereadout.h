@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace pegvault {
+
+// The score of one scored row as a screen reader reads it, a score of
+// nothing included. It lies over the row's score box, draws nothing and lets
+// the mouse through to whatever is under it.
+class ScoreReadout : public QWidget {
+    Q_OBJECT
+
+public:
+    /* 1 <= Row <= 6 */
+    ScoreReadout(QWidget* surface, std::int16_t Row, std::int16_t Black, std::int16_t White);
+};
+
+} // namespace pegvault

@@ -1,0 +1,206 @@
+#include "tests/support/window.h"
+
+#include "board/boardkeys.h"
+#include "board/forms/dragcontroller.h"
+#include "board/forms/focusframe.h"
+#include "board/geometry.h"
+#include "board/pegboard.h"
+
+using namespace pegvault;
+using namespace pegvault::testing;
+
+namespace {
+
+// Key strokes through the window system, to whichever widget has the focus.
+class Keyboard : public WindowTest {
+protected:
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Handle(), key, modifiers); }
+
+    void Type(const std::vector<Qt::Key>& keys)
+    {
+        for (const Qt::Key key : keys) {
+            Press(key);
+        }
+    }
+
+    // The current row as one letter per hole, '_' for an empty one.
+    std::string Row(int row) const
+    {
+        std::string letters;
+        for (int p = 1; p <= PositionCount; ++p) {
+            const std::string& color = State().Board(row, p).Color;
+            letters += color.empty() ? '_' : color.front();
+        }
+        return letters;
+    }
+
+    int Selected() const { return window->Keys().Selected(); }
+
+    // Whether a line of the board's ink runs along the top of a hole's band,
+    // just inside it: the frame. Nothing else is drawn there.
+    bool FrameDrawnAround(int position, int row)
+    {
+        const geometry::Cell band = geometry::HoleBand(position, row);
+        const QImage shot = window->ClientArea().grab().toImage();
+        const QRect box = forms::PixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
+        const QColor ink = window->ClientArea().palette().color(QPalette::WindowText);
+        int inked = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            inked += shot.pixelColor(x, box.top()) == ink ? 1 : 0;
+        }
+        return inked >= box.width() / 3;
+    }
+};
+
+struct KeyCase {
+    const char* what;
+    std::vector<Qt::Key> keys;
+    const char* row;
+    int selected;
+};
+
+TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
+{
+    using enum Qt::Key;
+    const std::vector<KeyCase> cases{
+        {"colour numbers fill the row left to right", {Key_1, Key_2, Key_3, Key_4}, "RGBY", 4},
+        {"the last empty hole is found on the left", {Key_Right, Key_Right, Key_Right, Key_5}, "___O", 1},
+        {"a filled hole is passed over", {Key_Right, Key_6, Key_Left, Key_Left, Key_1}, "RB__", 3},
+        {"an occupied hole refuses", {Key_2, Key_Left, Key_3}, "G___", 1},
+        {"Left and Right stop at the ends",
+         {Key_Left, Key_Left, Key_Right, Key_Right, Key_Right, Key_Right},
+         "____",
+         4},
+        {"7 is no colour at six colours", {Key_7}, "____", 1},
+        {"Delete takes out the selected peg", {Key_1, Key_2, Key_Left, Key_Delete}, "R___", 2},
+        {"Delete on an empty hole does nothing", {Key_1, Key_Delete}, "R___", 2},
+        {"Backspace takes out the nearest peg on the left",
+         {Key_1, Key_2, Key_Right, Key_Right, Key_Backspace},
+         "R___",
+         2},
+        {"Backspace with nothing on the left does nothing", {Key_Right, Key_Backspace}, "____", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        Type(c.keys);
+        EXPECT_EQ(Row(1), c.row);
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(State().CurrentRow, 1);
+        EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton()) << "Left and Right move no focus";
+        ExpectBoardInvariants();
+    }
+}
+
+TEST_F(Keyboard, AColourKeyIsANewPegDroppedOnTheHole)
+{
+    Type({Qt::Key_1, Qt::Key_Left, Qt::Key_3});
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(State().LastPegIndex(PegColor::Blue), 1) << "the refused peg was made, then dropped";
+    EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr);
+
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_3);
+    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Blue", 2})) << "indices are never given back";
+    EXPECT_EQ(Peg(PegColor::Red, 1), nullptr) << "the peg taken out is gone, as when dragged off";
+    ExpectBoardInvariants();
+}
+
+TEST_F(Keyboard, SevenIsPurpleAtSevenColoursAndTheKeypadCounts)
+{
+    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    random.Script({7, 1, 2, 3}, 7);
+    window->Entry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+    Press(Qt::Key_7);
+    Press(Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(Row(1), "PG__");
+}
+
+TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButton)
+{
+    Type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5});
+    Press(Qt::Key_Return);
+    EXPECT_EQ(State().CurrentRow, 2) << "Return on Get Scores scores the row";
+    EXPECT_EQ(Selected(), 1) << "hole 1 of the new row";
+
+    Type({Qt::Key_4, Qt::Key_Right});
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &window->StartButton());
+    random.Script({1, 2, 3, 4}, 6);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(State().CurrentRow, 1) << "Enter on (Re)Start starts a new game";
+    EXPECT_EQ(Row(1), "____");
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_FALSE(window->HoleFrame().isVisible()) << "no frame until the next key";
+
+    Press(Qt::Key_6);
+    EXPECT_EQ(Row(1), "B___") << "the keys work while (Re)Start has the focus";
+}
+
+TEST_F(Keyboard, NothingChangesInScoredRowsOrAfterTheEnd)
+{
+    Type({Qt::Key_5, Qt::Key_6, Qt::Key_5, Qt::Key_6, Qt::Key_Return});
+    Type({Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left});
+    EXPECT_EQ(Row(1), "OBOB") << "row 1 is scored and fixed";
+    EXPECT_EQ(Row(2), "____");
+
+    Type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_Return});
+    ASSERT_TRUE(State().GameOver);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
+    EXPECT_EQ(Selected(), 4) << "a win moves to no new row";
+    const std::int16_t reds = State().LastPegIndex(PegColor::Red);
+    Type({Qt::Key_Left, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_1, Qt::Key_Return});
+    EXPECT_EQ(Row(2), "RGBY");
+    EXPECT_EQ(State().LastPegIndex(PegColor::Red), reds) << "no peg is made once the game is over";
+    EXPECT_EQ(boxes.shown.size(), 1U);
+    ExpectBoardInvariants();
+}
+
+TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
+{
+    FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    ClickButton(window->GetScoresButton());
+    EXPECT_FALSE(window->HoleFrame().isVisible());
+    EXPECT_FALSE(FrameDrawnAround(1, 2));
+
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(window->HoleFrame().isVisible());
+    EXPECT_TRUE(FrameDrawnAround(2, 2));
+    EXPECT_FALSE(FrameDrawnAround(1, 2));
+
+    DragFromPalette(PegColor::Green, HoleCentre(2, 2));
+    EXPECT_EQ(State().Board(2, 2), (BoardCell{"Green", 1})) << "the frame lets drops through";
+    DragBetween(HoleCentre(2, 2), HoleCentre(2, 3));
+    EXPECT_EQ(State().Board(2, 3), (BoardCell{"Green", 1})) << "and presses on the pegs inside it";
+}
+
+// A colour key takes its peg where the palette does, so it stops where the
+// palette stops, and the revealed code still has a number for every peg.
+TEST(PegBoard, ColourKeysStopWhereThePaletteStops)
+{
+    constexpr std::int16_t lastForPalette = 32763;
+    QWidget surface;
+    forms::DragController drag(&surface);
+    GameState state;
+    state.CurrentRow = 1;
+    state.SecretCode = Code{"Red", "Red", "Red", "Red"};
+    PegBoard board(&surface, state, drag);
+    state.LastPegIndex(PegColor::Red) = lastForPalette - 1;
+
+    board.DropNewPeg(PegColor::Red, 2);
+    EXPECT_EQ(state.Board(1, 2), (BoardCell{"Red", lastForPalette}));
+    board.DropOffBoard(2);
+    EXPECT_EQ(state.Board(1, 2), BoardCell{});
+    EXPECT_EQ(board.Images(PegColor::Red)(lastForPalette), nullptr) << "taken out as if dragged off";
+    board.DropNewPeg(PegColor::Red, 2);
+    EXPECT_EQ(state.Board(1, 2), BoardCell{}) << "no further peg";
+    EXPECT_EQ(state.LastPegIndex(PegColor::Red), lastForPalette);
+
+    board.PrintCode();
+    for (std::int16_t i = 1; i <= CodeLength; ++i) {
+        EXPECT_NE(board.Images(PegColor::Red)(std::int16_t(lastForPalette + i)), nullptr) << "code position " << i;
+    }
+}
+
+} // namespace

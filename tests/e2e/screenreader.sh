@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A whole game won by keys alone and followed through the accessibility bus,
+# as with a screen reader: a private D-Bus session and accessibility bus, the
+# real program with Qt's accessibility bridge on, and screenreader.py, which
+# reads the board from the tree and the spoken changes, types its guesses
+# with xdotool and checks that every score was told.
+# Usage: screenreader.sh PATH_TO_PEGVAULT
+set -u
+. "$(dirname "$0")/lib.sh"
+
+[ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
+. "$(dirname "$0")/../support/a11ybus.sh"
+PYTHON=/usr/bin/python3
+"$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+
+e2e_setup screenreader
+stop_buses() {
+    a11y_bus_stop
+    cleanup
+}
+trap stop_buses EXIT
+
+start_xvfb
+# The session bus, and the accessibility bus that it hands out.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+a11y_bus_start "$WORK" "$TRIES" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
+note "session bus at $DBUS_SESSION_BUS_ADDRESS"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app "$1"
+
+"$PYTHON" "$(dirname "$0")/screenreader.py" "$WIN" || fail "the game was not won through the screen reader"
+quit_app
+note "won by keys and screen reader"
