@@ -10,6 +10,7 @@
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
 #include "boardaccessible.h"
+#include "boardcolors.h"
 #include "boardkeys.h"
 #include "layout.h"
 #include "pegboard.h"
@@ -50,7 +51,7 @@ constexpr std::array<LevelItem, LevelEntries.size()> LevelItems{{
 // The board is one piece whatever the desktop's colours: grey with black
 // ink, for its background, lines, row numbers and level caption. Buttons,
 // menus and message boxes keep the desktop's colours.
-const QColor BoardBackground(0xB9, 0xB9, 0xB9);
+const QColor BoardBackground(BoardGrey);
 const QColor BoardInk(0x00, 0x00, 0x00);
 
 // The layout is fixed: the frame offers minimising and closing, not
@@ -313,7 +314,7 @@ QList<QWidget*> FormMain::AccessibleOrder() const
 
 void FormMain::Form_Load()
 {
-    m_state.ColorCount = 6;
+    m_state.ColorCount = FirstLevelColorCount;
     NewGame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gamestate.h"
 #include "game/pegcolor.h"
 
 #include <cstdint>
@@ -10,10 +11,10 @@ namespace pegvault::geometry {
 
 inline constexpr double GridLeft = 1200;
 inline constexpr double PositionWidth = 720;
-inline constexpr double GridRight = 4080;
 inline constexpr double GridTop = 720;
 inline constexpr double RowHeight = 1200;
-inline constexpr double GridBottom = 7920;
+inline constexpr double GridRight = GridLeft + PositionCount * PositionWidth;
+inline constexpr double GridBottom = GridTop + RowCount * RowHeight;
 inline constexpr double PegSquare = 480;
 inline constexpr double ScoreStripLeft = 4200;
 inline constexpr double ScoreStripRight = 5400;

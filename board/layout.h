@@ -18,9 +18,15 @@ inline constexpr Box CmdStart{5880, 2040, 1215, 495};
 inline constexpr Box CmdGetScores{5880, 5640, 1215, 495};
 inline constexpr Box Label2{5520, 120, 1815, 1455};
 
-inline constexpr int RowLabelCount = 6;
+// The row numbers sit this far in from the window's left edge and below
+// their row's upper line.
+inline constexpr double RowLabelInset = 120;
+inline constexpr int RowLabelCount = RowCount;
 /* 0 <= index <= 5; element i labels row i + 1 */
-constexpr Box Label1(int index) { return {120, 6840 - 1200.0 * index, 855, 975}; }
+constexpr Box Label1(int index)
+{
+    return {RowLabelInset, geometry::GridTop + (RowCount - 1 - index) * geometry::RowHeight + RowLabelInset, 855, 975};
+}
 
 inline constexpr double BlackTemplateLeft = 5880;
 inline constexpr double BlackTemplateTop = 6240;
@@ -34,6 +40,14 @@ inline constexpr double RowNumberPointSize = 36;
 // the gap and the score strip.
 inline constexpr int LineCount = 7;
 constexpr double Line1Y(int index) { return geometry::GridTop + geometry::RowHeight * index; }
-inline constexpr std::array<double, LineCount> Line2X{1200, 1920, 2640, 3360, 4080, 4200, 5400};
+inline constexpr std::array<double, LineCount> Line2X{
+    geometry::GridLeft,
+    geometry::GridLeft + geometry::PositionWidth,
+    geometry::GridLeft + 2 * geometry::PositionWidth,
+    geometry::GridLeft + 3 * geometry::PositionWidth,
+    geometry::GridRight,
+    geometry::ScoreStripLeft,
+    geometry::ScoreStripRight,
+};
 
 } // namespace pegvault::layout

@@ -1,12 +1,13 @@
 #include "board/pegartwork.h"
 
+#include "board/boardcolors.h"
+
 #include <cmath>
 
 namespace pegvault {
 
 namespace {
 
-constexpr QRgb Background = 0xffb9b9b9;
 constexpr QRgb Ring = 0xff000000;
 
 QRgb FillColour(PegPicture picture)
@@ -22,7 +23,7 @@ QRgb FillColour(PegPicture picture)
     case PegPicture::Black: return 0xff000000;
     case PegPicture::White: return 0xffffffff;
     }
-    return Background;
+    return BoardGrey;
 }
 
 } // namespace
@@ -43,7 +44,7 @@ QImage DrawPegPicture(PegPicture picture, qreal devicePixelRatio)
         for (int x = 0; x < side; ++x) {
             const double dx = x + 0.5 - centre;
             const double distanceSquared = dx * dx + dy * dy;
-            QRgb colour = Background;
+            QRgb colour = BoardGrey;
             if (distanceSquared <= fillRadius * fillRadius)
                 colour = fill;
             else if (distanceSquared <= discRadius * discRadius)

@@ -61,7 +61,7 @@ void Game::CreateCode()
     std::array<std::int16_t, CodeLength + 1> number{};
     number[1] = DrawColorNumber();
     bool DoubleUsed = false;
-    m_view.SetPurpleTemplateVisible(m_state.ColorCount != 6);
+    m_view.SetPurpleTemplateVisible(m_state.ColorCount != FirstLevelColorCount);
 
     const DoublesPolicy policy = PolicyFromMarks(m_marks);
     m_view.SetLevelCaption(LevelCaption(m_state.ColorCount, policy));

@@ -7,12 +7,12 @@ std::int16_t LevelColorCount(LevelEntry entry)
     switch (entry) {
     case LevelEntry::Mnu6ColorsNoDoubles:
     case LevelEntry::Mnu6Colors1Double:
-    case LevelEntry::Mnu6ColorsMoreDoubles: return 6;
+    case LevelEntry::Mnu6ColorsMoreDoubles: return FirstLevelColorCount;
     case LevelEntry::Mnu7ColorsNoDoubles:
     case LevelEntry::Mnu7Colors1Double:
-    case LevelEntry::Mnu7ColorsMoreDoubles: return 7;
+    case LevelEntry::Mnu7ColorsMoreDoubles: return ColorTotal;
     }
-    return 6;
+    return FirstLevelColorCount;
 }
 
 DoublesPolicy PolicyFromMarks(const LevelMarks& marks)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pegcolor.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,6 +22,9 @@ inline constexpr std::array<LevelEntry, 6> LevelEntries{
     LevelEntry::Mnu6ColorsNoDoubles, LevelEntry::Mnu6Colors1Double, LevelEntry::Mnu6ColorsMoreDoubles,
     LevelEntry::Mnu7ColorsNoDoubles, LevelEntry::Mnu7Colors1Double, LevelEntry::Mnu7ColorsMoreDoubles,
 };
+
+// The first three levels leave Purple out; the other three use every colour.
+inline constexpr std::int16_t FirstLevelColorCount = ColorTotal - 1;
 
 enum class DoublesPolicy { NoDoubles, OneDouble, MoreDoubles };
 

@@ -274,6 +274,20 @@ answer_box() {
     xdotool key "$2"
 }
 
+# peep_and_lose [MENU_TRIES]: Cheat > Peep Code, Yes to the question, OK to
+# "Sorry... You lose!"; waits until no message box is left. MENU_TRIES
+# bounds the wait for the menu, for a window still catching up on input.
+peep_and_lose() {
+    TRIES=${1:-$TRIES} open_menu 3 >/dev/null || exit 1
+    xdotool key Return
+    local ask lost
+    ask=$(wait_window PegVault "the question before peeping at the code") || exit 1
+    answer_box "$ask" Return
+    lost=$(wait_window PegVault "the 'Sorry... You lose!' message" "$ask") || exit 1
+    answer_box "$lost" Return
+    wait_no_window PegVault "a message box"
+}
+
 # quit_app: File > Quit by its access keys; the game must end with status 0.
 quit_app() {
     open_menu 1 >/dev/null || exit 1

@@ -59,13 +59,7 @@ set -- ${FROM[$found]}
 xdotool mousemove "$(sx "$1")" "$(sy "$2")" click --repeat $PRESSES --delay 1 1
 
 # Cheat > Peep Code, Yes, OK.
-TRIES=$CATCH_UP_TRIES open_menu 3 >/dev/null || exit 1
-xdotool key Return
-ask=$(wait_window PegVault "the question before peeping at the code") || exit 1
-answer_box "$ask" Return
-lost=$(wait_window PegVault "the 'Sorry... You lose!' message" "$ask") || exit 1
-answer_box "$lost" Return
-wait_no_window PegVault "a message box"
+peep_and_lose "$CATCH_UP_TRIES"
 
 shoot revealed
 code=""

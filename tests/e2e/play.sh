@@ -62,13 +62,7 @@ while [ "$(label_signature)" = "$row1_label" ]; do
 done
 
 # Cheat > Peep Code, Yes; then the game is lost.
-open_menu 3 >/dev/null || exit 1
-xdotool key Return
-ask=$(wait_window PegVault "the question before peeping at the code") || exit 1
-answer_box "$ask" Return
-lost=$(wait_window PegVault "the 'Sorry... You lose!' message" "$ask") || exit 1
-answer_box "$lost" Return
-wait_no_window PegVault "a message box"
+peep_and_lose
 
 shoot revealed
 code=()

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QRgb>
+
+namespace pegvault {
+
+// The board's grey, behind everything painted on it, pegs' pictures included.
+inline constexpr QRgb BoardGrey = qRgb(0xB9, 0xB9, 0xB9);
+
+} // namespace pegvault
