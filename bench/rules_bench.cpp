@@ -71,7 +71,7 @@ std::vector<Code> AllSixColourCodes()
         for (int b = 1; b <= 6; ++b) {
             for (int c = 1; c <= 6; ++c) {
                 for (int d = 1; d <= 6; ++d) {
-                    const auto name = [](int n) { return std::string(ColorName(ColorOfNumber(n))); };
+                    const auto name = [](int n) { return std::string(colorName(colorOfNumber(n))); };
                     codes.emplace_back(name(a), name(b), name(c), name(d));
                 }
             }

@@ -110,7 +110,7 @@ void BoardKeys::PutPeg(int number)
         return;
     }
     const bool wasEmpty = !Filled(m_selected);
-    m_pegs.DropNewPeg(ColorOfNumber(number), m_selected);
+    m_pegs.DropNewPeg(colorOfNumber(number), m_selected);
     if (!wasEmpty || !Filled(m_selected)) {
         return;
     }

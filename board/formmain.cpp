@@ -245,7 +245,7 @@ forms::ImageArray& FormMain::ScorePegs(bool black) { return black ? m_pegs->Blac
 
 forms::Label& FormMain::RowLabel(int row) { return *m_label1.at(row - 1); }
 
-forms::Label& FormMain::LevelCaption() { return *m_label2; }
+forms::Label& FormMain::levelCaption() { return *m_label2; }
 
 MenuEntry& FormMain::Entry(LevelEntry entry) { return *m_levelEntries.at(Slot(entry)); }
 
@@ -271,7 +271,7 @@ QList<QWidget*> FormMain::AccessibleOrder() const
             order << m_label1.at(r - 1);
             for (int p = 1; p <= PositionCount; ++p) {
                 const BoardCell& cell = m_state.Board(r, p);
-                if (const auto color = ColorNamed(cell.Color)) {
+                if (const auto color = colorNamed(cell.Color)) {
                     order << m_pegs->Images(*color)(cell.PegIndex);
                 }
             }
@@ -323,7 +323,7 @@ void FormMain::CmdStart_Click() { NewGame(); }
 void FormMain::CmdGetScores_Click()
 {
     const std::int16_t row = m_state.CurrentRow;
-    m_game.GetScores();
+    m_game.getScores();
     if (m_state.CurrentRow != row) {
         m_announcer->CurrentRow(m_state.CurrentRow);
         m_keys->SelectFirstHole();
@@ -337,7 +337,7 @@ void FormMain::MnuLevel_Click(LevelEntry chosen)
         MsgBoxResult::Yes) {
         return;
     }
-    m_state.ColorCount = LevelColorCount(chosen);
+    m_state.ColorCount = levelColorCount(chosen);
     for (const LevelEntry entry : LevelEntries) {
         Entry(entry).SetChecked(entry == chosen);
     }
@@ -348,7 +348,7 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 
 void FormMain::MnuPeepCode_Click()
 {
-    m_game.PeepCode();
+    m_game.peepCode();
     m_announcer->Tell();
 }
 
@@ -393,14 +393,14 @@ void FormMain::RemoveImages()
     }
 }
 
-void FormMain::SetRowLabelItalic(std::int16_t Row, bool italic)
+void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 {
-    RowLabel(Row).SetFontItalic(italic);
-    RowLabel(Row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(Row)
-                                           : QCoreApplication::translate("FormMain", "Row %1").arg(Row));
+    RowLabel(row).SetFontItalic(italic);
+    RowLabel(row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
+                                           : QCoreApplication::translate("FormMain", "Row %1").arg(row));
 }
 
-void FormMain::SetLevelCaption(const std::string& caption)
+void FormMain::setLevelCaption(const std::string& caption)
 {
     const QString text = Translated("LevelCaption", caption);
     m_label2->SetCaption(text);
@@ -408,9 +408,9 @@ void FormMain::SetLevelCaption(const std::string& caption)
     m_label2->setAccessibleName(QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified()));
 }
 
-void FormMain::SetPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->setVisible(visible); }
+void FormMain::setPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->setVisible(visible); }
 
-void FormMain::PlaceTemplate(PegColor color, Place place)
+void FormMain::placeTemplate(PegColor color, Place place)
 {
     ImageControl& palettePeg = *Images(color)(0);
     palettePeg.SetTop(place.Top);
@@ -446,6 +446,6 @@ MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, 
     return MsgBoxResult::OK;
 }
 
-bool FormMain::IsChecked(LevelEntry entry) const { return m_levelEntries.at(Slot(entry))->Checked(); }
+bool FormMain::isChecked(LevelEntry entry) const { return m_levelEntries.at(Slot(entry))->Checked(); }
 
 } // namespace pegvault

@@ -40,7 +40,7 @@ public:
     forms::ImageArray& Images(PegColor color);
     forms::ImageArray& ScorePegs(bool black);
     forms::Label& RowLabel(int row);
-    forms::Label& LevelCaption();
+    forms::Label& levelCaption();
     forms::MenuEntry& Entry(LevelEntry entry);
     forms::MenuEntry& PeepCodeEntry() { return *m_mnuPeepCode; }
     QPushButton& StartButton() { return *m_cmdStart; }
@@ -74,16 +74,16 @@ private:
 
     // View
     void RemoveImages() override;
-    void SetRowLabelItalic(std::int16_t Row, bool italic) override;
-    void SetLevelCaption(const std::string& caption) override;
-    void SetPurpleTemplateVisible(bool visible) override;
-    void PlaceTemplate(PegColor color, Place place) override;
+    void setRowLabelItalic(std::int16_t row, bool italic) override;
+    void setLevelCaption(const std::string& caption) override;
+    void setPurpleTemplateVisible(bool visible) override;
+    void placeTemplate(PegColor color, Place place) override;
     void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White) override;
     void PrintCode() override;
     MsgBoxResult MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title) override;
 
     // LevelMarks
-    bool IsChecked(LevelEntry entry) const override;
+    bool isChecked(LevelEntry entry) const override;
 
     GameState m_state;
     forms::MessageBox& m_messageBox;

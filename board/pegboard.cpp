@@ -39,7 +39,7 @@ constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::ma
 // about the code.
 constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
-QString Named(PegColor color) { return forms::ToQString(ColorName(color)); }
+QString Named(PegColor color) { return forms::ToQString(colorName(color)); }
 
 // What the player reads or hears of a colour; the tag stays the English key.
 QString Spoken(std::string_view colorName) { return Translated("PegColor", colorName); }
@@ -65,7 +65,7 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
                                                          info.paletteHome.Left, info.paletteHome.Top, true);
         //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
         Images(info.color)(0)->setAccessibleName(
-            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(Spoken(ColorName(info.color))));
+            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(Spoken(colorName(info.color))));
     }
     m_drag.OnAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
 }
@@ -86,7 +86,7 @@ ImageControl* PegBoard::NewPeg(PegColor color, std::int16_t highest)
     peg->SetTop(PaletteHome(color).Top);
     peg->setVisible(true);
     //: A peg just taken from the palette; %1 is its colour.
-    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(Spoken(ColorName(color))));
+    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(Spoken(colorName(color))));
     return peg;
 }
 
@@ -139,7 +139,7 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
     }
 
     m_drag.Drag(Source, DragAction::Cancel);
-    if (const auto color = ColorNamed(tag)) {
+    if (const auto color = colorNamed(tag)) {
         Images(*color).Unload(Source.Index());
     }
 }
@@ -159,7 +159,7 @@ void PegBoard::DropNewPeg(PegColor color, std::int16_t position)
 void PegBoard::DropOffBoard(std::int16_t position)
 {
     const BoardCell& cell = m_state.Board(m_state.CurrentRow, position);
-    const auto color = ColorNamed(cell.Color);
+    const auto color = colorNamed(cell.Color);
     ImageControl* peg = color ? Images(*color)(cell.PegIndex) : nullptr;
     if (peg != nullptr) {
         DragDropRoutine(*peg, float(OffBoard.Left), float(OffBoard.Top));
@@ -177,7 +177,7 @@ void PegBoard::DragAbandoned(ImageControl& Source)
             }
         }
     }
-    if (const auto color = ColorNamed(tag)) {
+    if (const auto color = colorNamed(tag)) {
         Images(*color).Unload(Source.Index());
     }
 }
@@ -236,13 +236,13 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
 void PegBoard::PrintCode()
 {
     for (std::int16_t i = 1; i <= CodeLength; ++i) {
-        const auto color = ColorNamed(m_state.SecretCode(i));
+        const auto color = colorNamed(m_state.SecretCode(i));
         ImageControl* peg = color ? NewPeg(*color, LastElementNumber) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
             //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
             peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
-                                       .arg(Spoken(ColorName(*color)))
+                                       .arg(Spoken(colorName(*color)))
                                        .arg(i));
         }
     }

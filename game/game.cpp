@@ -31,13 +31,13 @@ Game::Game(GameState& state, View& view, RandomSource& random, const LevelMarks&
 
 void Game::Initialize()
 {
-    m_random.Reseed();
+    m_random.reseed();
     m_view.RemoveImages();
     m_state.GameOver = false;
     for (int p = 1; p <= PositionCount; ++p) {
         for (std::int16_t r = FirstRow; r <= LastRow; ++r) {
             m_state.Board(r, p) = BoardCell{};
-            m_view.SetRowLabelItalic(r, false);
+            m_view.setRowLabelItalic(r, false);
         }
     }
     CreateCode();
@@ -45,31 +45,31 @@ void Game::Initialize()
     m_state.WhitePegCount = 0;
     for (const auto& info : PegColors) {
         m_state.LastPegIndex(info.color) = 0;
-        m_view.PlaceTemplate(info.color, info.paletteHome);
+        m_view.placeTemplate(info.color, info.paletteHome);
     }
     m_state.CurrentRow = FirstRow;
-    m_view.SetRowLabelItalic(FirstRow, true);
+    m_view.setRowLabelItalic(FirstRow, true);
 }
 
-std::int16_t Game::DrawColorNumber()
+std::int16_t Game::drawColorNumber()
 {
-    return static_cast<std::int16_t>(std::floor(m_state.ColorCount * m_random.Next()) + 1);
+    return static_cast<std::int16_t>(std::floor(m_state.ColorCount * m_random.next()) + 1);
 }
 
 void Game::CreateCode()
 {
     std::array<std::int16_t, CodeLength + 1> number{};
-    number[1] = DrawColorNumber();
+    number[1] = drawColorNumber();
     bool DoubleUsed = false;
-    m_view.SetPurpleTemplateVisible(m_state.ColorCount != FirstLevelColorCount);
+    m_view.setPurpleTemplateVisible(m_state.ColorCount != FirstLevelColorCount);
 
-    const DoublesPolicy policy = PolicyFromMarks(m_marks);
-    m_view.SetLevelCaption(LevelCaption(m_state.ColorCount, policy));
+    const DoublesPolicy policy = policyFromMarks(m_marks);
+    m_view.setLevelCaption(levelCaption(m_state.ColorCount, policy));
 
     for (int i = 2; i <= CodeLength; ++i) {
         bool rejected = false;
         do {
-            number[i] = DrawColorNumber();
+            number[i] = drawColorNumber();
             rejected = false;
             for (int j = 1; j < i && policy != DoublesPolicy::MoreDoubles; ++j) {
                 if (number[i] != number[j]) {
@@ -85,11 +85,11 @@ void Game::CreateCode()
     }
 
     for (int i = 1; i <= CodeLength; ++i) {
-        m_state.SecretCode(i) = std::string(ColorName(ColorOfNumber(number[i])));
+        m_state.SecretCode(i) = std::string(colorName(colorOfNumber(number[i])));
     }
 }
 
-bool Game::RowIsFull() const
+bool Game::rowIsFull() const
 {
     for (int p = 1; p <= PositionCount; ++p) {
         if (m_state.Board(m_state.CurrentRow, p).Color.empty()) {
@@ -99,9 +99,9 @@ bool Game::RowIsFull() const
     return true;
 }
 
-void Game::GetScores()
+void Game::getScores()
 {
-    if (m_state.GameOver || !RowIsFull()) {
+    if (m_state.GameOver || !rowIsFull()) {
         return;
     }
     const std::int16_t row = m_state.CurrentRow;
@@ -119,13 +119,13 @@ void Game::GetScores()
         m_view.PrintCode();
         m_state.GameOver = true;
     } else {
-        m_view.SetRowLabelItalic(m_state.CurrentRow, false);
+        m_view.setRowLabelItalic(m_state.CurrentRow, false);
         ++m_state.CurrentRow;
-        m_view.SetRowLabelItalic(m_state.CurrentRow, true);
+        m_view.setRowLabelItalic(m_state.CurrentRow, true);
     }
 }
 
-void Game::PeepCode()
+void Game::peepCode()
 {
     if (m_state.GameOver) {
         return;

@@ -13,10 +13,10 @@ namespace pegvault {
 //    seed, the board and its images cleared, a new SecretCode under the
 //    level's rule on doubles, the palette at home, row 1 current and italic.
 // 2. The window lets the player fill the four holes of CurrentRow.
-// 3. GetScores scores a full row, draws its score pegs, and then either wins
+// 3. getScores scores a full row, draws its score pegs, and then either wins
 //    (code shown, then "Yes! You're a winner!"), loses after row 6 (message,
 //    then code shown), or moves the italic label on to the next row.
-// 4. PeepCode gives the game up after a Yes: the code is shown and it is lost.
+// 4. peepCode gives the game up after a Yes: the code is shown and it is lost.
 // 5. Once GameOver is set, nothing but a new Initialize changes the game.
 class Game {
 public:
@@ -24,13 +24,13 @@ public:
 
     void Initialize();
     void CreateCode();
-    void GetScores();
-    void PeepCode();
+    void getScores();
+    void peepCode();
 
 private:
     /* 1 <= ColorCount <= 7 */
-    std::int16_t DrawColorNumber();
-    bool RowIsFull() const;
+    std::int16_t drawColorNumber();
+    bool rowIsFull() const;
 
     GameState& m_state;
     View& m_view;

@@ -2,7 +2,7 @@
 
 namespace pegvault {
 
-std::int16_t LevelColorCount(LevelEntry entry)
+std::int16_t levelColorCount(LevelEntry entry)
 {
     switch (entry) {
     case LevelEntry::Mnu6ColorsNoDoubles:
@@ -15,21 +15,21 @@ std::int16_t LevelColorCount(LevelEntry entry)
     return FirstLevelColorCount;
 }
 
-DoublesPolicy PolicyFromMarks(const LevelMarks& marks)
+DoublesPolicy policyFromMarks(const LevelMarks& marks)
 {
-    if (marks.IsChecked(LevelEntry::Mnu6Colors1Double) || marks.IsChecked(LevelEntry::Mnu7Colors1Double)) {
+    if (marks.isChecked(LevelEntry::Mnu6Colors1Double) || marks.isChecked(LevelEntry::Mnu7Colors1Double)) {
         return DoublesPolicy::OneDouble;
     }
-    if (marks.IsChecked(LevelEntry::Mnu6ColorsMoreDoubles) || marks.IsChecked(LevelEntry::Mnu7ColorsMoreDoubles)) {
+    if (marks.isChecked(LevelEntry::Mnu6ColorsMoreDoubles) || marks.isChecked(LevelEntry::Mnu7ColorsMoreDoubles)) {
         return DoublesPolicy::MoreDoubles;
     }
     return DoublesPolicy::NoDoubles;
 }
 
-std::string LevelCaption(std::int16_t ColorCount, DoublesPolicy policy)
+std::string levelCaption(std::int16_t colorCount, DoublesPolicy policy)
 {
     constexpr char CR = '\r';
-    const std::string colors = " " + std::to_string(ColorCount) + " Colors";
+    const std::string colors = " " + std::to_string(colorCount) + " Colors";
     switch (policy) {
     case DoublesPolicy::OneDouble: return colors + CR + "One Double" + CR + "Allowed";
     case DoublesPolicy::MoreDoubles: return colors + CR + "More Doubles" + CR + "Allowed";

@@ -29,22 +29,22 @@ inline constexpr std::int16_t FirstLevelColorCount = ColorTotal - 1;
 enum class DoublesPolicy { NoDoubles, OneDouble, MoreDoubles };
 
 /* 6 or 7 */
-std::int16_t LevelColorCount(LevelEntry entry);
+std::int16_t levelColorCount(LevelEntry entry);
 
 // The rule on repeated colours is kept only as the check marks of the Level
 // menu; the rules read it through this.
 class LevelMarks {
 public:
     virtual ~LevelMarks() = default;
-    virtual bool IsChecked(LevelEntry entry) const = 0;
+    virtual bool isChecked(LevelEntry entry) const = 0;
 };
 
 // Asks, in this order: is a "1 Double" entry checked; else a "More Doubles"
 // entry; else it is no doubles.
-DoublesPolicy PolicyFromMarks(const LevelMarks& marks);
+DoublesPolicy policyFromMarks(const LevelMarks& marks);
 
 // Lines joined by a lone carriage return, e.g. " 6 Colors\rNo Doubles".
-std::string LevelCaption(std::int16_t ColorCount, DoublesPolicy policy);
+std::string levelCaption(std::int16_t colorCount, DoublesPolicy policy);
 
 // Marks held as a value: the one checked entry.
 class CheckedEntry : public LevelMarks {
@@ -53,8 +53,8 @@ public:
         : m_entry(entry)
     {
     }
-    bool IsChecked(LevelEntry entry) const override { return entry == m_entry; }
-    void Check(LevelEntry entry) { m_entry = entry; }
+    bool isChecked(LevelEntry entry) const override { return entry == m_entry; }
+    void check(LevelEntry entry) { m_entry = entry; }
 
 private:
     LevelEntry m_entry;

@@ -37,17 +37,17 @@ inline constexpr std::array<PegColorInfo, ColorTotal> PegColors{{
     {PegColor::Purple, "Purple", {6240, 2880}},
 }};
 
-constexpr const PegColorInfo& Info(PegColor color) { return PegColors[static_cast<std::size_t>(color) - 1]; }
+constexpr const PegColorInfo& colorInfo(PegColor color) { return PegColors[static_cast<std::size_t>(color) - 1]; }
 
-constexpr std::string_view ColorName(PegColor color) { return Info(color).name; }
+constexpr std::string_view colorName(PegColor color) { return colorInfo(color).name; }
 
-constexpr Place PaletteHome(PegColor color) { return Info(color).paletteHome; }
+constexpr Place PaletteHome(PegColor color) { return colorInfo(color).paletteHome; }
 
 /* 1 <= number <= 7 */
-constexpr PegColor ColorOfNumber(int number) { return static_cast<PegColor>(number); }
+constexpr PegColor colorOfNumber(int number) { return static_cast<PegColor>(number); }
 
 /* Exact, case-sensitive match; nothing for a name that is no colour. */
-constexpr std::optional<PegColor> ColorNamed(std::string_view name)
+constexpr std::optional<PegColor> colorNamed(std::string_view name)
 {
     for (const auto& info : PegColors) {
         if (info.name == name) {

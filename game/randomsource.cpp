@@ -4,11 +4,11 @@
 
 namespace pegvault {
 
-ClockRandomSource::ClockRandomSource() { SeedFromClock(); }
+ClockRandomSource::ClockRandomSource() { seedFromClock(); }
 
-void ClockRandomSource::Reseed() { SeedFromClock(); }
+void ClockRandomSource::reseed() { seedFromClock(); }
 
-void ClockRandomSource::SeedFromClock()
+void ClockRandomSource::seedFromClock()
 {
     const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32U), m_device(),
@@ -16,9 +16,9 @@ void ClockRandomSource::SeedFromClock()
     m_engine.seed(seed);
 }
 
-double ClockRandomSource::Next() { return FromBits(m_engine()); }
+double ClockRandomSource::next() { return fromBits(m_engine()); }
 
-double ClockRandomSource::FromBits(std::uint64_t bits)
+double ClockRandomSource::fromBits(std::uint64_t bits)
 {
     constexpr int MantissaBits = 53;
     constexpr double Scale = 1.0 / static_cast<double>(std::uint64_t{1} << MantissaBits);

@@ -8,9 +8,9 @@ namespace pegvault {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual void Reseed() = 0;
+    virtual void reseed() = 0;
     /* 0 <= result < 1 */
-    virtual double Next() = 0;
+    virtual double next() = 0;
 };
 
 // Seeded from a high-resolution clock mixed with std::random_device, so two
@@ -18,14 +18,14 @@ public:
 class ClockRandomSource : public RandomSource {
 public:
     ClockRandomSource();
-    void Reseed() override;
-    double Next() override;
+    void reseed() override;
+    double next() override;
 
     /* 0 <= result < 1 for every bit pattern */
-    static double FromBits(std::uint64_t bits);
+    static double fromBits(std::uint64_t bits);
 
 private:
-    void SeedFromClock();
+    void seedFromClock();
 
     std::mt19937_64 m_engine;
     std::random_device m_device;

@@ -21,11 +21,11 @@ public:
     // Unloads every peg and score peg of the last game and sets its counters to 0.
     virtual void RemoveImages() = 0;
     /* 1 <= Row <= 6 */
-    virtual void SetRowLabelItalic(std::int16_t Row, bool italic) = 0;
-    virtual void SetLevelCaption(const std::string& caption) = 0;
-    virtual void SetPurpleTemplateVisible(bool visible) = 0;
+    virtual void setRowLabelItalic(std::int16_t row, bool italic) = 0;
+    virtual void setLevelCaption(const std::string& caption) = 0;
+    virtual void setPurpleTemplateVisible(bool visible) = 0;
     // Sets Top, then Left, of the colour's palette template.
-    virtual void PlaceTemplate(PegColor color, Place place) = 0;
+    virtual void placeTemplate(PegColor color, Place place) = 0;
     /* 1 <= Row <= 6; the window draws nothing when Black + White > 4 */
     virtual void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White) = 0;
     // Shows the secret code above the board.

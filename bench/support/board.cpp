@@ -48,7 +48,7 @@ Guess BoardPlayer::Code() const
 {
     Guess code{};
     for (int i = 1; i <= 4; ++i) {
-        const auto color = ColorNamed(State().SecretCode(i));
+        const auto color = colorNamed(State().SecretCode(i));
         if (!color) {
             throw std::runtime_error("the secret code holds no colour");
         }

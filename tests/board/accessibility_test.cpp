@@ -32,7 +32,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {Peg(PegColor::Yellow, 1), "Yellow code peg, position 4"},
         {&window->RowLabel(2), "Row 2, current row"},
         {&window->RowLabel(1), "Row 1"},
-        {&window->LevelCaption(), "Level: 6 Colors No Doubles"},
+        {&window->levelCaption(), "Level: 6 Colors No Doubles"},
         {&window->StartButton(), "(Re)Start"},
         {&window->GetScoresButton(), "Get Scores"},
     };

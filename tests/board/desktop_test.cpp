@@ -94,7 +94,7 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
     const std::vector<Text> texts{
         {"row number 1", window->RowLabel(1).geometry()},
         {"row number 6", window->RowLabel(6).geometry()},
-        {"level caption", window->LevelCaption().geometry()},
+        {"level caption", window->levelCaption().geometry()},
     };
     for (const auto& [what, area] : texts) {
         EXPECT_GE(StrongestContrast(shot, area, BoardGrey), 4.5) << what;

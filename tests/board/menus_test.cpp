@@ -12,7 +12,7 @@ protected:
     void Choose(LevelEntry entry, forms::MsgBoxAnswer answer, const std::vector<int>& code = {})
     {
         boxes.answers.push_back(answer);
-        random.Script(code, LevelColorCount(entry));
+        random.Script(code, levelColorCount(entry));
         window->Entry(entry).trigger();
     }
 
@@ -33,7 +33,7 @@ TEST_F(LevelMenu, StartsAtSixColoursNoDoubles)
     EXPECT_EQ(State().ColorCount, 6);
     EXPECT_EQ(State().SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
     EXPECT_EQ(State().CurrentRow, 1);
-    EXPECT_EQ(window->LevelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+    EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
     EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"});
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -59,7 +59,7 @@ TEST_F(LevelMenu, AnsweredNoChangesNothing)
         EXPECT_EQ(State().Board(1, 2), before.Board(1, 2));
         EXPECT_NE(Peg(PegColor::Red, 1), nullptr);
         EXPECT_FALSE(LoadedPeg(PegColor::Purple, 0).isVisible());
-        EXPECT_EQ(window->LevelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+        EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
         EXPECT_EQ(random.reseeds, 1) << "no new game";
     }
 }
@@ -104,8 +104,8 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
         FillRow({PegColor::Red, PegColor::Orange});
         Choose(entry, forms::MsgBoxAnswer::Yes, code);
         EXPECT_EQ(Checked(), std::vector<std::string>{window->Entry(entry).objectName().toStdString()});
-        EXPECT_EQ(State().ColorCount, LevelColorCount(entry));
-        EXPECT_EQ(window->LevelCaption().Caption().toStdString(), caption);
+        EXPECT_EQ(State().ColorCount, levelColorCount(entry));
+        EXPECT_EQ(window->levelCaption().Caption().toStdString(), caption);
         EXPECT_EQ(State().SecretCode, secret);
         EXPECT_EQ(LoadedPeg(PegColor::Purple, 0).isVisible(), State().ColorCount == 7);
         EXPECT_EQ(State().Board(1, 1), BoardCell{});

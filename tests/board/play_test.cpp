@@ -383,7 +383,7 @@ TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
         }
         board.PrintCode();
         for (std::int16_t i = 1; i <= CodeLength; ++i) {
-            const PegColor color = *ColorNamed(code(i));
+            const PegColor color = *colorNamed(code(i));
             const forms::ImageControl* peg = board.Images(color)(next[color]++);
             ASSERT_NE(peg, nullptr) << "code position " << i;
             EXPECT_EQ(peg->Left(), 1320 + 720 * (i - 1));

@@ -42,7 +42,7 @@ TEST_F(ScaledWindow, PaintsThePalettePegsCrispAtTwiceThePixels)
         {PegColor::Brown, PegPicture::Brown, {880, 464}},
     };
     for (const auto& [color, picture, corner] : pegs) {
-        SCOPED_TRACE(std::string(ColorName(color)));
+        SCOPED_TRACE(std::string(colorName(color)));
         const QImage expected = DrawPegPicture(picture, 2.0).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.size(), QSize(62, 62));
         const QImage painted = shot.copy(QRect(corner, expected.size())).convertToFormat(QImage::Format_RGB32);

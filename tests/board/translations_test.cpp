@@ -82,11 +82,11 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
         {LevelEntry::Mnu7Colors1Double, {" 7 Colors\rOne Double\rAllowed", " 7 Farben\rEin Doppel\rerlaubt"}},
         {LevelEntry::Mnu7ColorsMoreDoubles, {" 7 Colors\rMore Doubles\rAllowed", " 7 Farben\rMehr Doppel\rerlaubt"}},
     };
-    const forms::Label& caption = window->LevelCaption();
+    const forms::Label& caption = window->levelCaption();
     EXPECT_EQ(caption.Caption().toStdString(), Expected(captions.front().second)) << "at start";
     for (const auto& [entry, wording] : captions) {
         boxes.answers.push_back(forms::MsgBoxAnswer::Yes);
-        random.Script({1, 2, 3, 4}, LevelColorCount(entry));
+        random.Script({1, 2, 3, 4}, levelColorCount(entry));
         window->Entry(entry).trigger();
         EXPECT_EQ(caption.Caption().toStdString(), Expected(wording));
         // The English is the layout's own; with the fallback font "More
@@ -97,7 +97,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
             }
         }
     }
-    EXPECT_EQ(Spoken(&window->LevelCaption()),
+    EXPECT_EQ(Spoken(&window->levelCaption()),
               Expected({"Level: 7 Colors More Doubles Allowed", "Stufe: 7 Farben Mehr Doppel erlaubt"}));
 }
 

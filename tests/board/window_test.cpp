@@ -28,7 +28,7 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
     const std::vector<Control> controls{
         {&window->StartButton(), {392, 136, 81, 33}, "(Re)Start"},
         {&window->GetScoresButton(), {392, 376, 81, 33}, "Get Scores"},
-        {&window->LevelCaption(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
+        {&window->levelCaption(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
         {&window->RowLabel(1), {8, 456, 57, 65}, "1"},
         {&window->RowLabel(6), {8, 56, 57, 65}, "6"},
     };
@@ -45,11 +45,11 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
         EXPECT_EQ(window->RowLabel(row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         EXPECT_EQ(window->RowLabel(row).geometry().top(), labelTops.at(std::size_t(row - 1)));
     }
-    const QFont caption = window->LevelCaption().font();
+    const QFont caption = window->levelCaption().font();
     EXPECT_EQ(caption.pointSizeF(), 13.5);
     EXPECT_FALSE(caption.bold());
     EXPECT_EQ(caption.families().front(), "MS Sans Serif");
-    EXPECT_EQ(window->LevelCaption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(window->levelCaption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
@@ -65,7 +65,7 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
     };
     ASSERT_EQ(palette.size(), PegColors.size());
     for (const auto& [color, pixels] : palette) {
-        const std::string name(ColorName(color));
+        const std::string name(colorName(color));
         const forms::ImageControl& palettePeg = LoadedPeg(color, 0);
         EXPECT_EQ(palettePeg.geometry(), QRect(pixels, QSize(31, 31))) << name;
         EXPECT_EQ(palettePeg.Tag().toStdString(), name);

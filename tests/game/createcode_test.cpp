@@ -15,8 +15,8 @@ class CreateCodeTest : public RulesTest {
 protected:
     void AtLevel(LevelEntry entry)
     {
-        marks.Check(entry);
-        state.ColorCount = LevelColorCount(entry);
+        marks.check(entry);
+        state.ColorCount = levelColorCount(entry);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(CreateCodeTest, DrawsAndRejectsInOrder)
 TEST_F(CreateCodeTest, DrawFormulaCoversEveryColourAndNoMore)
 {
     AtLevel(LevelEntry::Mnu7ColorsMoreDoubles);
-    const double justBelowOne = ClockRandomSource::FromBits(~std::uint64_t{0});
+    const double justBelowOne = ClockRandomSource::fromBits(~std::uint64_t{0});
     ASSERT_LT(justBelowOne, 1.0);
     random.values = {0.0, 1.5 / 7, 6.0 / 7 - 1e-9, justBelowOne};
     game.CreateCode();
@@ -90,17 +90,17 @@ TEST_F(CreateCodeTest, CaptionAndPurpleFollowTheLevel)
     }
 }
 
-TEST(PolicyFromMarks, OneDoubleIsAskedFirstAndNoMarkMeansNoDoubles)
+TEST(policyFromMarks, OneDoubleIsAskedFirstAndNoMarkMeansNoDoubles)
 {
     struct Marks : LevelMarks {
         std::set<LevelEntry> checked;
-        bool IsChecked(LevelEntry entry) const override { return checked.contains(entry); }
+        bool isChecked(LevelEntry entry) const override { return checked.contains(entry); }
     } marks;
-    EXPECT_EQ(PolicyFromMarks(marks), DoublesPolicy::NoDoubles);
+    EXPECT_EQ(policyFromMarks(marks), DoublesPolicy::NoDoubles);
     marks.checked = {LevelEntry::Mnu7ColorsMoreDoubles};
-    EXPECT_EQ(PolicyFromMarks(marks), DoublesPolicy::MoreDoubles);
+    EXPECT_EQ(policyFromMarks(marks), DoublesPolicy::MoreDoubles);
     marks.checked = {LevelEntry::Mnu6ColorsMoreDoubles, LevelEntry::Mnu7Colors1Double};
-    EXPECT_EQ(PolicyFromMarks(marks), DoublesPolicy::OneDouble);
+    EXPECT_EQ(policyFromMarks(marks), DoublesPolicy::OneDouble);
 }
 
 // The largest number of times any one colour appears, and how many colours repeat.
@@ -136,8 +136,8 @@ TEST(CreateCode, EachLevelReachesExactlyItsCodes)
         SeededRandom random(static_cast<std::uint64_t>(level) + 1);
         CheckedEntry marks(level);
         Game game(state, view, random, marks);
-        state.ColorCount = LevelColorCount(level);
-        const DoublesPolicy policy = PolicyFromMarks(marks);
+        state.ColorCount = levelColorCount(level);
+        const DoublesPolicy policy = policyFromMarks(marks);
 
         std::set<std::string> seen;
         for (int n = 0; n < 100'000; ++n) {
@@ -151,7 +151,7 @@ TEST(CreateCode, EachLevelReachesExactlyItsCodes)
                 ASSERT_LE(repeated, 1);
             }
             for (int p = 1; p <= CodeLength; ++p) {
-                ASSERT_TRUE(ColorNamed(code(p)).has_value());
+                ASSERT_TRUE(colorNamed(code(p)).has_value());
                 if (state.ColorCount == 6) {
                     ASSERT_NE(code(p), "Purple");
                 }

@@ -34,7 +34,7 @@ protected:
     {
         for (int i = 0; i < rows; ++i) {
             Place({"Orange", "Orange", "Brown", "Red"});
-            game.GetScores();
+            game.getScores();
         }
         view.calls.clear();
     }
@@ -59,12 +59,12 @@ TEST_F(GetScoresTest, IncompleteRowDoesNothing)
         SetUp();
         Place({"Red", "Red", "Red", "Red"});
         state.Board(1, hole) = BoardCell{};
-        game.GetScores();
+        game.getScores();
         EXPECT_TRUE(view.calls.empty());
         EXPECT_EQ(state.CurrentRow, 1);
 
         state.Board(1, hole) = peg;
-        game.GetScores();
+        game.getScores();
         ASSERT_FALSE(view.calls.empty());
         EXPECT_EQ(view.calls.front(), score);
     }
@@ -73,8 +73,8 @@ TEST_F(GetScoresTest, IncompleteRowDoesNothing)
 TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)
 {
     Place({"Green", "Red", "Blue", "Brown"});
-    game.GetScores();
-    game.GetScores();
+    game.getScores();
+    game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 1 1 2", "Italic 1 off", "Italic 2 on"}));
     EXPECT_EQ(state.CurrentRow, 2);
     EXPECT_FALSE(state.GameOver);
@@ -83,7 +83,7 @@ TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)
 TEST_F(GetScoresTest, NoCommonColourScoresNothingAndMovesOn)
 {
     Place({"Orange", "Brown", "Orange", "Brown"});
-    game.GetScores();
+    game.getScores();
     EXPECT_EQ(view.calls.front(), "PutScore 1 0 0");
     EXPECT_EQ(state.CurrentRow, 2);
 }
@@ -92,7 +92,7 @@ TEST_F(GetScoresTest, WinShowsTheCodeBeforeItsMessage)
 {
     PlayMissRows(2);
     Place({"Red", "Green", "Blue", "Yellow"});
-    game.GetScores();
+    game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 3 4 0", "PrintCode", Win}));
     EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(state.CurrentRow, 3);
@@ -103,7 +103,7 @@ TEST_F(GetScoresTest, RightGuessInRowSixWins)
     PlayMissRows(5);
     ASSERT_EQ(state.CurrentRow, 6);
     Place({"Red", "Green", "Blue", "Yellow"});
-    game.GetScores();
+    game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 4 0", "PrintCode", Win}));
     EXPECT_TRUE(state.GameOver);
 }
@@ -112,7 +112,7 @@ TEST_F(GetScoresTest, LossAfterRowSixShowsItsMessageBeforeTheCode)
 {
     PlayMissRows(5);
     Place({"Yellow", "Blue", "Green", "Red"});
-    game.GetScores();
+    game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 0 4", LossAfterRow6, "PrintCode"}));
     EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(state.CurrentRow, 6);
@@ -122,11 +122,11 @@ TEST_F(GetScoresTest, EndedGameRefusesScoringAndPeeking)
 {
     PlayMissRows(5);
     Place({"Red", "Green", "Blue", "Yellow"});
-    game.GetScores();
+    game.getScores();
     view.calls.clear();
 
-    game.GetScores();
-    game.PeepCode();
+    game.getScores();
+    game.peepCode();
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -134,12 +134,12 @@ TEST_F(GetScoresTest, PeepAnsweredNoChangesNothingAndAsksAgainNextTime)
 {
     Place({"Red", "Green", "Blue", "Brown"});
     view.answers = {MsgBoxResult::No, MsgBoxResult::No};
-    game.PeepCode();
-    game.PeepCode();
+    game.peepCode();
+    game.peepCode();
     EXPECT_EQ(view.calls, (std::vector<std::string>{PeepQuestion, PeepQuestion}));
     EXPECT_FALSE(state.GameOver);
 
-    game.GetScores();
+    game.getScores();
     EXPECT_EQ(view.calls.at(2), "PutScore 1 3 0") << "the game goes on";
 }
 
@@ -147,15 +147,15 @@ TEST_F(GetScoresTest, PeepAnsweredYesShowsTheCodeThenLoses)
 {
     PlayMissRows(2);
     view.answers = {MsgBoxResult::Yes};
-    game.PeepCode();
+    game.peepCode();
     EXPECT_EQ(view.calls, (std::vector<std::string>{PeepQuestion, "PrintCode", Lost}));
     EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(state.CurrentRow, 3) << "a peek leaves the row where it was";
 
     view.calls.clear();
     Place({"Red", "Green", "Blue", "Yellow"});
-    game.GetScores();
-    game.PeepCode();
+    game.getScores();
+    game.peepCode();
     EXPECT_TRUE(view.calls.empty());
 
     random.Script({1, 2, 3, 4}, 6);

@@ -13,7 +13,7 @@ protected:
     void MakeMessy()
     {
         state.ColorCount = 7;
-        marks.Check(LevelEntry::Mnu7Colors1Double);
+        marks.check(LevelEntry::Mnu7Colors1Double);
         for (int r = 1; r <= 3; ++r) {
             for (int p = 1; p <= 4; ++p) {
                 state.Board(r, p) = BoardCell{"Green", static_cast<std::int16_t>(4 * r + p)};
@@ -56,7 +56,7 @@ TEST_F(InitializeTest, AsksTheWindowInItsOrder)
 {
     MakeMessy();
     state.ColorCount = 6;
-    marks.Check(LevelEntry::Mnu6ColorsNoDoubles);
+    marks.check(LevelEntry::Mnu6ColorsNoDoubles);
     random.Script({1, 2, 3, 4}, 6);
     game.Initialize();
 

@@ -44,7 +44,7 @@ TEST(ScoreGuess, ComparesNamesExactly)
 std::vector<Code> AllCodes(int colorCount)
 {
     std::vector<Code> codes;
-    const auto name = [](int n) { return std::string(ColorName(ColorOfNumber(n))); };
+    const auto name = [](int n) { return std::string(colorName(colorOfNumber(n))); };
     for (int a = 1; a <= colorCount; ++a)
         for (int b = 1; b <= colorCount; ++b)
             for (int c = 1; c <= colorCount; ++c)

@@ -81,7 +81,7 @@ std::string EventCheck::After(const Gesture& gesture)
     for (const LevelEntry entry : LevelEntries) {
         if (m_window.Entry(entry).Checked()) {
             ++checked;
-            checkedColors = LevelColorCount(entry);
+            checkedColors = levelColorCount(entry);
         }
     }
     if (checked != 1) {

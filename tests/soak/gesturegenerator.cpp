@@ -119,7 +119,7 @@ QPoint GestureGenerator::AnyDropPoint()
         return SomewhereIn(m_window.RowLabel(Between(1, RowCount)));
     }
     if (roll < 57) {
-        return SomewhereIn(m_window.LevelCaption());
+        return SomewhereIn(m_window.levelCaption());
     }
     if (roll < 68) {
         const auto images = VisibleImages();
@@ -168,7 +168,7 @@ void GestureGenerator::NewGame()
     m_purpose = Pick(purposes);
 }
 
-Gesture GestureGenerator::Next()
+Gesture GestureGenerator::next()
 {
     if (m_held != Qt::NoButton) {
         if (m_movesLeft > 0) {
@@ -229,7 +229,7 @@ Gesture GestureGenerator::Press()
         // player is good, else any colour of the level.
         const int hole = Pick(empty);
         const auto color =
-            Chance(m_skill) ? ColorNamed(State().SecretCode(hole)) : ColorOfNumber(Between(1, State().ColorCount));
+            Chance(m_skill) ? colorNamed(State().SecretCode(hole)) : colorOfNumber(Between(1, State().ColorCount));
         const ImageControl* palettePeg = color ? m_window.Images(*color)(0) : nullptr;
         if (palettePeg != nullptr && palettePeg->isVisible()) {
             m_from = SomewhereIn(*palettePeg, 4);

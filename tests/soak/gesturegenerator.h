@@ -52,7 +52,7 @@ public:
     GestureGenerator& operator=(const GestureGenerator&) = delete;
 
     // The next event, chosen from the window as it is now.
-    Gesture Next();
+    Gesture next();
 
     // A new game began: the player takes a new skill and purpose.
     void NewGame();

@@ -62,7 +62,7 @@ public:
 private:
     void Step()
     {
-        Gesture gesture = m_gestures->Next();
+        Gesture gesture = m_gestures->next();
         ++m_totals.events;
         if (m_trace) {
             m_trace(m_totals.events, gesture.description);

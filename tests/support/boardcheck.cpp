@@ -40,7 +40,7 @@ void CheckHole(FormMain& window, int r, int p, std::set<std::pair<std::string, i
     if (!recorded.insert({cell.Color, cell.PegIndex}).second) {
         faults.push_back(peg + " is recorded in two holes, one of them " + hole);
     }
-    const auto color = ColorNamed(cell.Color);
+    const auto color = colorNamed(cell.Color);
     if (!color) {
         faults.push_back(hole + " holds the unknown colour '" + cell.Color + "'");
         return;

@@ -16,18 +16,18 @@ public:
     std::deque<MsgBoxResult> answers; // answers to Yes/No boxes; OK boxes answer OK
 
     void RemoveImages() override { calls.emplace_back("RemoveImages"); }
-    void SetRowLabelItalic(std::int16_t Row, bool italic) override
+    void setRowLabelItalic(std::int16_t row, bool italic) override
     {
-        calls.emplace_back("Italic " + std::to_string(Row) + (italic ? " on" : " off"));
+        calls.emplace_back("Italic " + std::to_string(row) + (italic ? " on" : " off"));
     }
-    void SetLevelCaption(const std::string& caption) override { calls.push_back("Caption " + caption); }
-    void SetPurpleTemplateVisible(bool visible) override
+    void setLevelCaption(const std::string& caption) override { calls.push_back("Caption " + caption); }
+    void setPurpleTemplateVisible(bool visible) override
     {
         calls.emplace_back(visible ? "Purple shown" : "Purple hidden");
     }
-    void PlaceTemplate(PegColor color, Place place) override
+    void placeTemplate(PegColor color, Place place) override
     {
-        calls.emplace_back("Template " + std::string(ColorName(color)) + " " + std::to_string(int(place.Left)) + "," +
+        calls.emplace_back("Template " + std::string(colorName(color)) + " " + std::to_string(int(place.Left)) + "," +
                            std::to_string(int(place.Top)));
     }
     void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White) override
@@ -59,8 +59,8 @@ public:
     int reseeds = 0;
     int draws = 0;
 
-    void Reseed() override { ++reseeds; }
-    double Next() override
+    void reseed() override { ++reseeds; }
+    double next() override
     {
         if (values.empty()) {
             throw std::logic_error("random script ran out");
@@ -87,8 +87,8 @@ public:
         : m_engine(seed)
     {
     }
-    void Reseed() override {}
-    double Next() override { return ClockRandomSource::FromBits(m_engine()); }
+    void reseed() override {}
+    double next() override { return ClockRandomSource::fromBits(m_engine()); }
 
 private:
     std::mt19937_64 m_engine;

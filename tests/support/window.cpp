@@ -19,7 +19,7 @@ WindowTest::WindowTest()
 
 void WindowTest::Open(const std::vector<int>& code)
 {
-    random.Script(code, LevelColorCount(LevelEntry::Mnu6ColorsNoDoubles));
+    random.Script(code, levelColorCount(LevelEntry::Mnu6ColorsNoDoubles));
     window = OpenWindow(random, boxes);
     ASSERT_NE(window, nullptr) << "the board window was never exposed";
 }
