@@ -146,7 +146,7 @@ void BoardKeys::TakeOut(bool backspace)
 void BoardKeys::ShowFrame()
 {
     const geometry::Cell band = geometry::HoleBand(m_selected, m_state.CurrentRow);
-    m_frame.Surround(band.Left, band.Top, band.Width, band.Height);
+    m_frame.surround(band.Left, band.Top, band.Width, band.Height);
     m_frame.raise();
     m_frame.show();
 }

@@ -142,14 +142,14 @@ FormMain::~FormMain() { BoardAccessible::Detach(*m_surface); }
 void FormMain::CreateControls()
 {
     m_surface->setObjectName(QStringLiteral("FormMain"));
-    m_surface->setFixedSize(forms::ToPixels(layout::ClientWidth), forms::ToPixels(layout::ClientHeight));
+    m_surface->setFixedSize(forms::toPixels(layout::ClientWidth), forms::toPixels(layout::ClientHeight));
     QPalette palette = m_surface->palette();
     palette.setColor(QPalette::Window, BoardBackground);
     palette.setColor(QPalette::WindowText, BoardInk);
     m_surface->setPalette(palette);
     m_surface->setAutoFillBackground(true);
-    m_surface->SetLines(BoardLines());
-    m_surface->OnDragDrop([this](ImageControl& Source, float X, float Y) { Form_DragDrop(Source, X, Y); });
+    m_surface->setLines(BoardLines());
+    m_surface->onDragDrop([this](ImageControl& Source, float X, float Y) { Form_DragDrop(Source, X, Y); });
     setCentralWidget(m_surface);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -158,7 +158,7 @@ void FormMain::CreateControls()
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setFont(LabelFont(layout::CaptionPointSize, false));
     m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_label2->OnDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
+    m_label2->onDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
 
     for (int i = 0; i < layout::RowLabelCount; ++i) {
         const layout::Box box = layout::Label1(i);
@@ -166,15 +166,15 @@ void FormMain::CreateControls()
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setFont(LabelFont(layout::RowNumberPointSize, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        label->SetCaption(QString::number(i + 1));
-        label->OnDragDrop([this, i](ImageControl& Source, float X, float Y) { Label1_DragDrop(i, Source, X, Y); });
+        label->setCaption(QString::number(i + 1));
+        label->onDragDrop([this, i](ImageControl& Source, float X, float Y) { Label1_DragDrop(i, Source, X, Y); });
         m_label1.at(i) = label;
     }
 
     const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box) {
         auto* button = new QPushButton(text, m_surface);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(forms::PixelRect(box.Left, box.Top, box.Width, box.Height));
+        button->setGeometry(forms::pixelRect(box.Left, box.Top, box.Width, box.Height));
         button->setAutoDefault(false);
         return button;
     };
@@ -190,10 +190,8 @@ void FormMain::CreateControls()
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
         forms::ImageArray& images = m_pegs->Images(color);
-        images.OnMouseDown([this, color](std::int16_t Index, Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
-            m_pegs->Peg_MouseDown(color, Index);
-        });
-        images.OnDragDrop([this, color](std::int16_t Index, ImageControl& Source, float X, float Y) {
+        images.onMouseDown([this, color](std::int16_t Index) { m_pegs->Peg_MouseDown(color, Index); });
+        images.onDragDrop([this, color](std::int16_t Index, ImageControl& Source, float X, float Y) {
             Peg_DragDrop(color, Index, Source, X, Y);
         });
     }
@@ -226,7 +224,7 @@ void FormMain::CreateMenus()
         auto* action = new MenuEntry(QCoreApplication::translate("FormMain", item.caption), this,
                                      [this, entry] { MnuLevel_Click(entry); });
         action->setObjectName(QString::fromLatin1(item.name));
-        action->SetChecked(entry == LevelEntry::Mnu6ColorsNoDoubles);
+        action->setCheckMark(entry == LevelEntry::Mnu6ColorsNoDoubles);
         mnuLevel->addAction(action);
         m_levelEntries.at(Slot(entry)) = action;
     }
@@ -280,7 +278,7 @@ QList<QWidget*> FormMain::AccessibleOrder() const
             }
             const geometry::Cell box = geometry::ScoreBox(r);
             for (const forms::ImageArray* scorePegs : {&m_pegs->Black(), &m_pegs->White()}) {
-                for (std::int16_t i = 1; i <= scorePegs->HighestIndex(); ++i) {
+                for (std::int16_t i = 1; i <= scorePegs->highestIndex(); ++i) {
                     ImageControl* peg = (*scorePegs)(i);
                     if (peg != nullptr && peg->Top() >= box.Top && peg->Top() < box.Top + box.Height) {
                         order << peg;
@@ -293,7 +291,7 @@ QList<QWidget*> FormMain::AccessibleOrder() const
             const double left = geometry::HolePlace(p, geometry::RevealRow).Left;
             for (const auto& info : PegColors) {
                 const forms::ImageArray& images = m_pegs->Images(info.color);
-                for (std::int16_t i = 1; i <= images.HighestIndex(); ++i) {
+                for (std::int16_t i = 1; i <= images.highestIndex(); ++i) {
                     ImageControl* peg = images(i);
                     if (peg != nullptr && peg->Left() == left && std::abs(peg->Top() - revealTop) < 1) {
                         order << peg;
@@ -339,7 +337,7 @@ void FormMain::MnuLevel_Click(LevelEntry chosen)
     }
     m_state.ColorCount = levelColorCount(chosen);
     for (const LevelEntry entry : LevelEntries) {
-        Entry(entry).SetChecked(entry == chosen);
+        Entry(entry).setCheckMark(entry == chosen);
     }
     NewGame();
 }
@@ -395,7 +393,7 @@ void FormMain::RemoveImages()
 
 void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 {
-    RowLabel(row).SetFontItalic(italic);
+    RowLabel(row).setFontItalic(italic);
     RowLabel(row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
                                            : QCoreApplication::translate("FormMain", "Row %1").arg(row));
 }
@@ -403,7 +401,7 @@ void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 void FormMain::setLevelCaption(const std::string& caption)
 {
     const QString text = Translated("LevelCaption", caption);
-    m_label2->SetCaption(text);
+    m_label2->setCaption(text);
     //: What a screen reader says of the level caption; %1 is the caption on one line.
     m_label2->setAccessibleName(QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified()));
 }
@@ -413,8 +411,8 @@ void FormMain::setPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)
 void FormMain::placeTemplate(PegColor color, Place place)
 {
     ImageControl& palettePeg = *Images(color)(0);
-    palettePeg.SetTop(place.Top);
-    palettePeg.SetLeft(place.Left);
+    palettePeg.setTop(place.Top);
+    palettePeg.setLeft(place.Left);
 }
 
 void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
@@ -438,7 +436,7 @@ MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, 
 {
     m_announcer->Tell();
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
-    switch (m_messageBox.Show(this, Translated("MessageBox", prompt), style, Translated("MessageBox", title))) {
+    switch (m_messageBox.show(this, Translated("MessageBox", prompt), style, Translated("MessageBox", title))) {
     case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
     case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
     case forms::MsgBoxAnswer::OK: break;

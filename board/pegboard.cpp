@@ -39,7 +39,7 @@ constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::ma
 // about the code.
 constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
-QString Named(PegColor color) { return forms::ToQString(colorName(color)); }
+QString Named(PegColor color) { return forms::toQString(colorName(color)); }
 
 // What the player reads or hears of a colour; the tag stays the English key.
 QString Spoken(std::string_view colorName) { return Translated("PegColor", colorName); }
@@ -67,7 +67,7 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
         Images(info.color)(0)->setAccessibleName(
             QCoreApplication::translate("PegBoard", "%1 palette peg").arg(Spoken(colorName(info.color))));
     }
-    m_drag.OnAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
+    m_drag.onAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
 }
 
 ImageControl* PegBoard::NewPeg(PegColor color, std::int16_t highest)
@@ -82,8 +82,8 @@ ImageControl* PegBoard::NewPeg(PegColor color, std::int16_t highest)
         return nullptr;
     }
     ImageControl* peg = images(last);
-    peg->SetLeft(PaletteHome(color).Left);
-    peg->SetTop(PaletteHome(color).Top);
+    peg->setLeft(PaletteHome(color).Left);
+    peg->setTop(PaletteHome(color).Top);
     peg->setVisible(true);
     //: A peg just taken from the palette; %1 is its colour.
     peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(Spoken(colorName(color))));
@@ -128,8 +128,8 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
     if (Array_X != 0 && Array_Y != 0 && m_state.Board(Array_Y, Array_X).Color.empty()) {
         m_state.Board(Array_Y, Array_X) = BoardCell{tag, Source.Index()};
         const Place place = geometry::HolePlace(Array_X, Array_Y);
-        Source.SetLeft(place.Left);
-        Source.SetTop(place.Top);
+        Source.setLeft(place.Left);
+        Source.setTop(place.Top);
         //: A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).
         Source.setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg, row %2, hole %3")
                                      .arg(Spoken(tag))
@@ -185,8 +185,8 @@ void PegBoard::DragAbandoned(ImageControl& Source)
 void PegBoard::PutImage(ImageControl& C, std::int16_t X, float Y)
 {
     const Place place = geometry::HolePlace(X, Y);
-    C.SetLeft(place.Left);
-    C.SetTop(place.Top);
+    C.setLeft(place.Left);
+    C.setTop(place.Top);
 }
 
 void PegBoard::UnloadAll(ImageArray& array, std::int16_t& count)
@@ -221,8 +221,8 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             ImageControl* peg = array(count);
             const Place place = geometry::ScoreSlotPlace(Row, n);
             peg->setVisible(true);
-            peg->SetTop(place.Top);
-            peg->SetLeft(place.Left);
+            peg->setTop(place.Top);
+            peg->setLeft(place.Left);
             peg->setAccessibleName(name);
         }
     };

@@ -13,7 +13,7 @@ ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t Row, std::int16_t Blac
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     const geometry::Cell box = geometry::ScoreBox(Row);
-    setGeometry(forms::PixelRect(box.Left, box.Top, box.Width, box.Height));
+    setGeometry(forms::pixelRect(box.Left, box.Top, box.Width, box.Height));
     setAccessibleName(Announcer::ScoreText(Row, Black, White));
     show();
 }

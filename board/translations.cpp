@@ -107,7 +107,7 @@ void InstallTranslators(QCoreApplication& app)
 QString Translated(const char* context, std::string_view text)
 {
     QStringList lines;
-    for (const QString& line : forms::ToQString(text).split(CR)) {
+    for (const QString& line : forms::toQString(text).split(CR)) {
         lines.push_back(QCoreApplication::translate(context, line.toUtf8().constData()));
     }
     return lines.join(CR);

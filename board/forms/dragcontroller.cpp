@@ -42,7 +42,7 @@ DragController::~DragController() { qApp->removeEventFilter(this); }
 void DragController::Drag(ImageControl& image, DragAction action)
 {
     if (action == DragAction::Cancel) {
-        End();
+        end();
         return;
     }
     m_source = &image;
@@ -52,15 +52,15 @@ void DragController::Drag(ImageControl& image, DragAction action)
     QPalette ink = m_outline->palette();
     ink.setColor(QPalette::WindowText, image.palette().color(QPalette::WindowText));
     m_outline->setPalette(ink);
-    MoveOutline(m_lastPress);
+    moveOutline(m_lastPress);
     m_outline->raise();
     m_outline->show();
 }
 
 bool DragController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (Dragging() && LosesAttention(watched, *event)) {
-        Abandon();
+    if (dragging() && losesAttention(watched, *event)) {
+        abandon();
     }
     if (!watched->isWidgetType()) {
         return false;
@@ -68,26 +68,26 @@ bool DragController::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: m_lastPress = static_cast<QMouseEvent*>(event)->globalPosition(); return false;
     case QEvent::MouseMove:
-        if (!Dragging()) {
+        if (!dragging()) {
             return false;
         }
-        MoveOutline(static_cast<QMouseEvent*>(event)->globalPosition());
+        moveOutline(static_cast<QMouseEvent*>(event)->globalPosition());
         return true;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!Dragging() || mouse->buttons() != Qt::NoButton) {
+        if (!dragging() || mouse->buttons() != Qt::NoButton) {
             return false;
         }
-        Drop(mouse->globalPosition());
+        drop(mouse->globalPosition());
         return true;
     }
     default: return false;
     }
 }
 
-bool DragController::Dragging() const { return !m_outline->isHidden(); }
+bool DragController::dragging() const { return !m_outline->isHidden(); }
 
-bool DragController::LosesAttention(const QObject* watched, const QEvent& event) const
+bool DragController::losesAttention(const QObject* watched, const QEvent& event) const
 {
     const QWindow* handle = m_window->windowHandle();
     switch (event.type()) {
@@ -107,30 +107,30 @@ bool DragController::LosesAttention(const QObject* watched, const QEvent& event)
     }
 }
 
-void DragController::MoveOutline(QPointF globalPointer)
+void DragController::moveOutline(QPointF globalPointer)
 {
     m_outline->move(m_window->mapFromGlobal(globalPointer - m_grabOffset).toPoint());
 }
 
-void DragController::End()
+void DragController::end()
 {
     m_source.clear();
     m_outline->hide();
 }
 
-void DragController::Abandon()
+void DragController::abandon()
 {
     ImageControl* source = m_source.data();
-    End();
+    end();
     if (source != nullptr && m_abandoned) {
         m_abandoned(*source);
     }
 }
 
-void DragController::Drop(QPointF globalPointer)
+void DragController::drop(QPointF globalPointer)
 {
     ImageControl* source = m_source.data();
-    End();
+    end();
     QWidget* under = QApplication::widgetAt(globalPointer.toPoint());
     if (source == nullptr || under == nullptr || under->window() != m_window) {
         return;
@@ -139,7 +139,7 @@ void DragController::Drop(QPointF globalPointer)
     if (target == nullptr) {
         return;
     }
-    const QPointF at = ToTwips(under->mapFromGlobal(globalPointer));
+    const QPointF at = toTwips(under->mapFromGlobal(globalPointer));
     target->DragDrop(*source, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 

@@ -28,7 +28,7 @@ enum class DragAction { Cancel = 0, Begin = 1 };
 // button came up unseen: a move with no button held, or a press of a lone
 // button. The event that told of it goes on to where it was sent, so no
 // click is ever taken from the player; the owner hears of the abandoned
-// image through OnAbandon.
+// image through onAbandon.
 class DragController : public QObject {
     Q_OBJECT
 
@@ -41,18 +41,18 @@ public:
     void Drag(ImageControl& image, DragAction action);
     ImageControl* Source() const { return m_source.data(); }
     /* true while the pointer carries an outline */
-    bool Dragging() const;
-    void OnAbandon(AbandonHandler handler) { m_abandoned = std::move(handler); }
+    bool dragging() const;
+    void onAbandon(AbandonHandler handler) { m_abandoned = std::move(handler); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool LosesAttention(const QObject* watched, const QEvent& event) const;
-    void MoveOutline(QPointF globalPointer);
-    void End();
-    void Abandon();
-    void Drop(QPointF globalPointer);
+    bool losesAttention(const QObject* watched, const QEvent& event) const;
+    void moveOutline(QPointF globalPointer);
+    void end();
+    void abandon();
+    void drop(QPointF globalPointer);
 
     QWidget* m_window;
     DragOutline* m_outline;

@@ -21,9 +21,9 @@ FocusFrame::FocusFrame(QWidget* parent)
     hide();
 }
 
-void FocusFrame::Surround(double Left, double Top, double Width, double Height)
+void FocusFrame::surround(double left, double top, double width, double height)
 {
-    setGeometry(PixelRect(Left, Top, Width, Height));
+    setGeometry(pixelRect(left, top, width, height));
 }
 
 void FocusFrame::paintEvent(QPaintEvent* /*event*/)

@@ -14,7 +14,7 @@ public:
     explicit FocusFrame(QWidget* parent);
 
     /* the box in twips; the frame stays hidden until shown */
-    void Surround(double Left, double Top, double Width, double Height);
+    void surround(double left, double top, double width, double height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,15 +4,15 @@
 
 namespace pegvault::forms {
 
-ImageArray::ImageArray(QWidget* parent, QString Tag, Picture picture, double Left, double Top, bool visible)
+ImageArray::ImageArray(QWidget* parent, QString tag, Picture picture, double left, double top, bool visible)
     : m_parent(parent),
-      m_tag(std::move(Tag)),
+      m_tag(std::move(tag)),
       m_picture(std::move(picture))
 {
     auto* design = new ImageControl(*this, 0, m_parent);
-    design->resize(PictureAt(1.0).deviceIndependentSize().toSize());
-    design->SetLeft(Left);
-    design->SetTop(Top);
+    design->resize(pictureAt(1.0).deviceIndependentSize().toSize());
+    design->setLeft(left);
+    design->setTop(top);
     design->setVisible(visible);
     m_elements.emplace(0, design);
 }
@@ -38,8 +38,8 @@ bool ImageArray::Load(std::int16_t index)
     const ImageControl& design = *m_elements.at(0);
     auto* element = new ImageControl(*this, index, m_parent);
     element->resize(design.size());
-    element->SetLeft(design.Left());
-    element->SetTop(design.Top());
+    element->setLeft(design.Left());
+    element->setTop(design.Top());
     element->hide();
     m_elements.emplace(index, element);
     return true;
@@ -62,7 +62,7 @@ bool ImageArray::Unload(std::int16_t index)
     return true;
 }
 
-const QPixmap& ImageArray::PictureAt(qreal devicePixelRatio)
+const QPixmap& ImageArray::pictureAt(qreal devicePixelRatio)
 {
     auto found = m_pictures.find(devicePixelRatio);
     if (found == m_pictures.end()) {
@@ -71,11 +71,13 @@ const QPixmap& ImageArray::PictureAt(qreal devicePixelRatio)
     return found->second;
 }
 
-void ImageArray::MouseDown(std::int16_t Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X,
-                           float Y) const
+// The board needs only which peg was pressed; the button, the shift keys and
+// the place within the peg are the event's, and go no further.
+void ImageArray::MouseDown(std::int16_t Index, Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, float /*X*/,
+                           float /*Y*/) const
 {
     if (m_mouseDown) {
-        m_mouseDown(Index, Button, Shift, X, Y);
+        m_mouseDown(Index);
     }
 }
 

@@ -21,11 +21,10 @@ class ImageControl;
 class ImageArray {
 public:
     using Picture = std::function<QImage(qreal devicePixelRatio)>;
-    using MouseDownHandler =
-        std::function<void(std::int16_t Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y)>;
+    using MouseDownHandler = std::function<void(std::int16_t Index)>;
     using DragDropHandler = std::function<void(std::int16_t Index, ImageControl& Source, float X, float Y)>;
 
-    ImageArray(QWidget* parent, QString Tag, Picture picture, double Left, double Top, bool visible);
+    ImageArray(QWidget* parent, QString tag, Picture picture, double left, double top, bool visible);
     ~ImageArray();
     ImageArray(const ImageArray&) = delete;
     ImageArray& operator=(const ImageArray&) = delete;
@@ -39,15 +38,15 @@ public:
     bool Unload(std::int16_t index);
 
     const QString& Tag() const { return m_tag; }
-    std::size_t LoadedCount() const { return m_elements.size() - 1; }
+    std::size_t loadedCount() const { return m_elements.size() - 1; }
     /* 0 when only element 0 exists */
-    std::int16_t HighestIndex() const { return m_elements.rbegin()->first; }
+    std::int16_t highestIndex() const { return m_elements.rbegin()->first; }
 
     // Arrays without a drop handler let drops fall through to nothing.
-    void OnMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
-    void OnDragDrop(DragDropHandler handler) { m_dragDrop = std::move(handler); }
+    void onMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
+    void onDragDrop(DragDropHandler handler) { m_dragDrop = std::move(handler); }
 
-    const QPixmap& PictureAt(qreal devicePixelRatio);
+    const QPixmap& pictureAt(qreal devicePixelRatio);
     void MouseDown(std::int16_t Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) const;
     void DragDrop(std::int16_t Index, ImageControl& Source, float X, float Y) const;
 

@@ -18,31 +18,31 @@ ImageControl::ImageControl(ImageArray& array, std::int16_t index, QWidget* paren
 
 const QString& ImageControl::Tag() const { return m_array.Tag(); }
 
-void ImageControl::SetLeft(double Left)
+void ImageControl::setLeft(double left)
 {
-    m_left = Left;
-    MoveToPlace();
+    m_left = left;
+    moveToPlace();
 }
 
-void ImageControl::SetTop(double Top)
+void ImageControl::setTop(double top)
 {
-    m_top = Top;
-    MoveToPlace();
+    m_top = top;
+    moveToPlace();
 }
 
-void ImageControl::MoveToPlace() { move(ToPixels(m_left), ToPixels(m_top)); }
+void ImageControl::moveToPlace() { move(toPixels(m_left), toPixels(m_top)); }
 
 void ImageControl::DragDrop(ImageControl& Source, float X, float Y) { m_array.DragDrop(m_index, Source, X, Y); }
 
 void ImageControl::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_array.PictureAt(devicePixelRatioF()));
+    painter.drawPixmap(0, 0, m_array.pictureAt(devicePixelRatioF()));
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF at = ToTwips(event->position());
+    const QPointF at = toTwips(event->position());
     m_array.MouseDown(m_index, event->button(), event->modifiers(), static_cast<float>(at.x()),
                       static_cast<float>(at.y()));
 }

@@ -21,12 +21,12 @@ public:
 
     std::int16_t Index() const { return m_index; }
     const QString& Tag() const;
-    ImageArray& Array() const { return m_array; }
+    ImageArray& array() const { return m_array; }
 
     double Left() const { return m_left; }
     double Top() const { return m_top; }
-    void SetLeft(double Left);
-    void SetTop(double Top);
+    void setLeft(double left);
+    void setTop(double top);
 
     void DragDrop(ImageControl& Source, float X, float Y) override;
 
@@ -35,7 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void MoveToPlace();
+    void moveToPlace();
 
     ImageArray& m_array;
     std::int16_t m_index;

@@ -4,17 +4,17 @@
 
 namespace pegvault::forms {
 
-Label::Label(QWidget* parent, double Left, double Top, double Width, double Height)
+Label::Label(QWidget* parent, double left, double top, double width, double height)
     : QLabel(parent),
-      m_left(Left),
-      m_top(Top)
+      m_left(left),
+      m_top(top)
 {
-    setGeometry(PixelRect(Left, Top, Width, Height));
+    setGeometry(pixelRect(left, top, width, height));
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
 }
 
-void Label::SetCaption(const QString& caption)
+void Label::setCaption(const QString& caption)
 {
     m_caption = caption;
     QString shown = caption;
@@ -22,18 +22,11 @@ void Label::SetCaption(const QString& caption)
     setText(shown);
 }
 
-void Label::SetFontItalic(bool italic)
+void Label::setFontItalic(bool italic)
 {
     QFont changed = font();
     changed.setItalic(italic);
     setFont(changed);
-}
-
-void Label::DragDrop(ImageControl& Source, float X, float Y)
-{
-    if (m_dragDrop) {
-        m_dragDrop(Source, X, Y);
-    }
 }
 
 } // namespace pegvault::forms

@@ -14,7 +14,7 @@ MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void
     });
 }
 
-void MenuEntry::SetChecked(bool checked)
+void MenuEntry::setCheckMark(bool checked)
 {
     m_checked = checked;
     setCheckable(true);

@@ -7,7 +7,7 @@
 namespace pegvault::forms {
 
 // A menu entry that can carry a check mark. Unlike a plain checkable action,
-// choosing it does not toggle the mark: only SetChecked changes it.
+// choosing it does not toggle the mark: only setCheckMark changes it.
 class MenuEntry : public QAction {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ public:
     MenuEntry(const QString& caption, QObject* parent, std::function<void()> click);
 
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked);
+    void setCheckMark(bool checked);
 
 private:
     std::function<void()> m_click;

@@ -9,7 +9,7 @@ namespace {
 
 // The box has no icon, and its buttons show their text only, whatever icons
 // the desktop puts on standard buttons.
-void ShowTextOnly(QMessageBox& box)
+void showTextOnly(QMessageBox& box)
 {
     for (QAbstractButton* button : box.buttons()) {
         button->setIcon(QIcon());
@@ -18,7 +18,7 @@ void ShowTextOnly(QMessageBox& box)
 
 } // namespace
 
-MsgBoxAnswer QtMessageBox::Show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title)
+MsgBoxAnswer QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title)
 {
     QString text = prompt;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -26,13 +26,13 @@ MsgBoxAnswer QtMessageBox::Show(QWidget* parent, const QString& prompt, MsgBoxSt
     box.setTextFormat(Qt::PlainText);
     if (style == MsgBoxStyle::OK) {
         box.setStandardButtons(QMessageBox::Ok);
-        ShowTextOnly(box);
+        showTextOnly(box);
         box.exec();
         return MsgBoxAnswer::OK;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    ShowTextOnly(box);
+    showTextOnly(box);
     return box.exec() == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
 }
 

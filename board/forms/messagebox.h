@@ -14,13 +14,13 @@ enum class MsgBoxAnswer { OK, Yes, No };
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual MsgBoxAnswer Show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title) = 0;
+    virtual MsgBoxAnswer show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title) = 0;
 };
 
 // The real one: waits until the player answers. Yes is the default button.
 class QtMessageBox : public MessageBox {
 public:
-    MsgBoxAnswer Show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title) override;
+    MsgBoxAnswer show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title) override;
 };
 
 } // namespace pegvault::forms

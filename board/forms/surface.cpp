@@ -13,17 +13,10 @@ Surface::Surface(QWidget* parent)
 {
 }
 
-void Surface::SetLines(std::vector<Line> lines)
+void Surface::setLines(std::vector<Line> lines)
 {
     m_lines = std::move(lines);
     update();
-}
-
-void Surface::DragDrop(ImageControl& Source, float X, float Y)
-{
-    if (m_dragDrop) {
-        m_dragDrop(Source, X, Y);
-    }
 }
 
 void Surface::paintEvent(QPaintEvent* /*event*/)
@@ -34,7 +27,7 @@ void Surface::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const int weight = std::max(1, qRound(ratio));
-    const auto device = [ratio](double twips) { return qRound(ToPixels(twips) * ratio); };
+    const auto device = [ratio](double twips) { return qRound(toPixels(twips) * ratio); };
     painter.scale(1.0 / ratio, 1.0 / ratio);
     const QColor ink = palette().color(QPalette::WindowText);
     for (const Line& line : m_lines) {

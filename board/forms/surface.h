@@ -1,10 +1,9 @@
 #pragma once
 
-#include "droptarget.h"
+#include "dropforwarder.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 namespace pegvault::forms {
@@ -16,24 +15,19 @@ struct Line {
 
 // The window's own client area: it draws the lines and takes drops that no
 // control above it takes.
-class Surface : public QWidget, public DropTarget {
+class Surface : public QWidget, public DropForwarder {
     Q_OBJECT
 
 public:
-    using DragDropHandler = std::function<void(ImageControl& Source, float X, float Y)>;
-
     explicit Surface(QWidget* parent = nullptr);
 
-    void SetLines(std::vector<Line> lines);
-    void OnDragDrop(DragDropHandler handler) { m_dragDrop = std::move(handler); }
-    void DragDrop(ImageControl& Source, float X, float Y) override;
+    void setLines(std::vector<Line> lines);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<Line> m_lines;
-    DragDropHandler m_dragDrop;
 };
 
 } // namespace pegvault::forms

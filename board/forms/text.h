@@ -6,6 +6,6 @@
 
 namespace pegvault::forms {
 
-inline QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 } // namespace pegvault::forms

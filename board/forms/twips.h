@@ -11,13 +11,13 @@ namespace pegvault::forms {
 // Places and sizes are kept in twips; the window shows them at whole pixels.
 inline constexpr double TwipsPerPixel = 15.0;
 
-inline int ToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+inline int toPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
-inline QPointF ToTwips(QPointF pixels) { return pixels * TwipsPerPixel; }
+inline QPointF toTwips(QPointF pixels) { return pixels * TwipsPerPixel; }
 
-inline QRect PixelRect(double Left, double Top, double Width, double Height)
+inline QRect pixelRect(double left, double top, double width, double height)
 {
-    return {ToPixels(Left), ToPixels(Top), ToPixels(Width), ToPixels(Height)};
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
 } // namespace pegvault::forms

@@ -191,7 +191,7 @@ TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
     QMenu* level = window->menuBar()->actions().at(1)->menu();
     for (const LevelEntry checked : {LevelEntry::Mnu6ColorsNoDoubles, LevelEntry::Mnu7ColorsMoreDoubles}) {
         for (const LevelEntry entry : LevelEntries) {
-            window->Entry(entry).SetChecked(entry == checked);
+            window->Entry(entry).setCheckMark(entry == checked);
         }
         level->popup(window->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(level));
@@ -272,7 +272,7 @@ TEST(DesktopMessageBox, ButtonsShowTextOnly)
             box->button(press)->click();
         });
         forms::QtMessageBox messageBox;
-        messageBox.Show(nullptr, QStringLiteral("Restart game?"), style, QStringLiteral("PegVault"));
+        messageBox.show(nullptr, QStringLiteral("Restart game?"), style, QStringLiteral("PegVault"));
         EXPECT_GT(buttons, 0);
     }
     QApplication::setStyle(QStringLiteral("Fusion"));

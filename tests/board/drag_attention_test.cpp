@@ -25,11 +25,11 @@ class PlayedMessageBox : public forms::MessageBox {
 public:
     std::deque<Answer> answers;
 
-    forms::MsgBoxAnswer Show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
+    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
                              const QString& title) override
     {
         QTimer::singleShot(0, [this] { AnswerOpenBox(); });
-        return m_real.Show(parent, prompt, style, title);
+        return m_real.show(parent, prompt, style, title);
     }
 
 private:
@@ -93,7 +93,7 @@ protected:
         QTest::mousePress(Handle(), Qt::LeftButton, {}, from);
         QTest::mouseMove(Handle(), (from + HoleCentre(1, 2)) / 2);
         QTest::mouseMove(Handle(), HoleCentre(1, 2));
-        ASSERT_TRUE(Drag().Dragging());
+        ASSERT_TRUE(Drag().dragging());
     }
 
     // The box opens while the button is held; the player lets go over the
@@ -137,7 +137,7 @@ protected:
         QTest::mouseClick(Handle(), Qt::LeftButton, {}, HoleCentre(1, 2));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(State().Board(1, 2), before) << "a plain click drops nothing";
-        EXPECT_FALSE(Drag().Dragging());
+        EXPECT_FALSE(Drag().dragging());
         EXPECT_EQ(Drag().Source(), nullptr);
         QSignalSpy pressed(&window->GetScoresButton(), &QPushButton::clicked);
         ClickButton(window->GetScoresButton());
@@ -169,7 +169,7 @@ TEST_F(DragAttention, LevelBoxEndsTheDragOfANewPegWhateverTheAnswer)
         played.answers = {ReleaseThen(then)};
         ChooseFromMenu(1, 0); // Level > 6 Colors, No Doubles
         EXPECT_TRUE(played.answers.empty()) << "the box was shown";
-        EXPECT_FALSE(Drag().Dragging()) << "the box ended the drag";
+        EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
         EXPECT_EQ(Peg(PegColor::Red, 1), nullptr) << "the held peg is taken back";
         EXPECT_EQ(State().Board(1, 1), Empty);
         EXPECT_EQ(State().Board(1, 3), hole13);
@@ -185,7 +185,7 @@ TEST_F(DragAttention, WinBoxLeavesTheHeldPegInItsHole)
     played.answers = {ReleaseThen(Click(QMessageBox::Ok))};
     QTest::keyClick(Handle(), Qt::Key_Space); // Get Scores: four black, a win
     EXPECT_TRUE(played.answers.empty()) << "the win was told";
-    EXPECT_FALSE(Drag().Dragging()) << "the box ended the drag";
+    EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
     EXPECT_TRUE(State().GameOver);
     EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_NE(Peg(PegColor::Red, 2), nullptr) << "the code is shown";
@@ -199,7 +199,7 @@ TEST_F(DragAttention, PeekBoxesEndTheDrag)
     played.answers = {ReleaseThen(Click(QMessageBox::Yes)), Click(QMessageBox::Ok)};
     ChooseFromMenu(2, 0); // Cheat > Peep Code
     EXPECT_TRUE(played.answers.empty()) << "asked, then told";
-    EXPECT_FALSE(Drag().Dragging()) << "the box ended the drag";
+    EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
     EXPECT_TRUE(State().GameOver);
     EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr) << "the held peg is taken back";
     EXPECT_EQ(State().LastPegIndex(PegColor::Blue), 2) << "and the code's Blue peg comes next";

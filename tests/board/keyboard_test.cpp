@@ -42,7 +42,7 @@ protected:
     {
         const geometry::Cell band = geometry::HoleBand(position, row);
         const QImage shot = window->ClientArea().grab().toImage();
-        const QRect box = forms::PixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
+        const QRect box = forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
         const QColor ink = window->ClientArea().palette().color(QPalette::WindowText);
         int inked = 0;
         for (int x = box.left(); x <= box.right(); ++x) {

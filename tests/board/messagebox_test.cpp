@@ -42,7 +42,7 @@ MsgBoxAnswer ShowAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox:
         button->click();
     });
     QtMessageBox messageBox;
-    return messageBox.Show(nullptr, prompt, style, QStringLiteral("PegVault"));
+    return messageBox.show(nullptr, prompt, style, QStringLiteral("PegVault"));
 }
 
 TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)

@@ -339,7 +339,7 @@ TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
 
     board.Peg_MouseDown(PegColor::Red, 0);
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 32767);
-    EXPECT_EQ(board.Images(PegColor::Red).LoadedCount(), 0U);
+    EXPECT_EQ(board.Images(PegColor::Red).loadedCount(), 0U);
     EXPECT_EQ(drag.Source(), nullptr) << "nothing to drag";
 
     board.PrintCode();
@@ -350,7 +350,7 @@ TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
 
     board.RemoveImages();
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 0);
-    EXPECT_EQ(board.Images(PegColor::Blue).LoadedCount(), 0U);
+    EXPECT_EQ(board.Images(PegColor::Blue).loadedCount(), 0U);
 }
 
 // The palette keeps the last four element numbers of every colour for the
@@ -374,7 +374,7 @@ TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
         EXPECT_EQ(drag.Source()->Index(), lastForPalette);
         board.DragDropRoutine(*drag.Source(), 7000, 7800); // dropped off the board
         board.Peg_MouseDown(PegColor::Red, 0);
-        EXPECT_FALSE(drag.Dragging()) << "no further peg from the palette";
+        EXPECT_FALSE(drag.dragging()) << "no further peg from the palette";
         EXPECT_EQ(state.LastPegIndex(PegColor::Red), lastForPalette);
 
         std::map<PegColor, std::int16_t> next;

@@ -144,8 +144,8 @@ TEST(WindowHighDpi, PegsAreDrawnAtTheScreenResolution)
     QWidget parent;
     pegvault::forms::ImageArray array(&parent, "Red", picture, 0, 0, true);
     EXPECT_EQ(Loaded(array, 0).size(), QSize(31, 31));
-    EXPECT_EQ(array.PictureAt(2.0).size(), QSize(62, 62));
-    EXPECT_EQ(array.PictureAt(2.0).deviceIndependentSize(), QSizeF(31, 31));
+    EXPECT_EQ(array.pictureAt(2.0).size(), QSize(62, 62));
+    EXPECT_EQ(array.pictureAt(2.0).deviceIndependentSize(), QSizeF(31, 31));
 }
 
 } // namespace

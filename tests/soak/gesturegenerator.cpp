@@ -130,7 +130,7 @@ QPoint GestureGenerator::AnyDropPoint()
     }
     if (roll < 78) {
         const auto& score = m_window.ScorePegs(Chance(0.5));
-        const std::int16_t highest = score.HighestIndex();
+        const std::int16_t highest = score.highestIndex();
         if (highest > 0 && score(highest) != nullptr) {
             return SomewhereIn(*score(highest));
         }

@@ -74,7 +74,7 @@ std::vector<std::string> BoardFaults(FormMain& window)
         }
     }
     for (const auto& info : PegColors) {
-        const std::int16_t highest = window.Images(info.color).HighestIndex();
+        const std::int16_t highest = window.Images(info.color).highestIndex();
         if (highest > state.LastPegIndex(info.color)) {
             faults.push_back(std::string(info.name) + " has element " + std::to_string(highest) +
                              " loaded beyond LastPegIndex " + std::to_string(state.LastPegIndex(info.color)));
@@ -83,10 +83,10 @@ std::vector<std::string> BoardFaults(FormMain& window)
     for (const bool black : {true, false}) {
         const forms::ImageArray& pegs = window.ScorePegs(black);
         const std::int16_t count = black ? state.BlackPegCount : state.WhitePegCount;
-        if (pegs.LoadedCount() != std::size_t(count) || pegs.HighestIndex() != count) {
+        if (pegs.loadedCount() != std::size_t(count) || pegs.highestIndex() != count) {
             faults.push_back(std::string(black ? "BlackPegCount " : "WhitePegCount ") + std::to_string(count) +
-                             " but " + std::to_string(pegs.LoadedCount()) + " score pegs loaded, highest " +
-                             std::to_string(pegs.HighestIndex()));
+                             " but " + std::to_string(pegs.loadedCount()) + " score pegs loaded, highest " +
+                             std::to_string(pegs.highestIndex()));
         }
     }
     return faults;
@@ -110,7 +110,7 @@ bool RowFilledOnWindow(FormMain& window, int row)
 std::string ImageName(FormMain& window, const ImageControl& image)
 {
     if (image.Tag().isEmpty()) {
-        const bool black = &image.Array() == &window.ScorePegs(true);
+        const bool black = &image.array() == &window.ScorePegs(true);
         return (black ? "Black#" : "White#") + std::to_string(image.Index());
     }
     return image.Tag().toStdString() + "#" + std::to_string(image.Index());

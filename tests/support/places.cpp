@@ -28,7 +28,7 @@ constexpr double IntoPalettePeg = 232;
 
 QPoint InWindow(FormMain& window, double x, double y)
 {
-    return window.ClientArea().mapTo(&window, QPoint(forms::ToPixels(x), forms::ToPixels(y)));
+    return window.ClientArea().mapTo(&window, QPoint(forms::toPixels(x), forms::toPixels(y)));
 }
 
 QPoint Middle(const QWidget& widget, const QWidget& top) { return widget.mapTo(&top, widget.rect().center()); }

@@ -4,7 +4,7 @@
 
 namespace pegvault::testing {
 
-forms::MsgBoxAnswer ScriptedMessageBox::Show(QWidget* /*parent*/, const QString& prompt, forms::MsgBoxStyle style,
+forms::MsgBoxAnswer ScriptedMessageBox::show(QWidget* /*parent*/, const QString& prompt, forms::MsgBoxStyle style,
                                              const QString& title)
 {
     shown.push_back({prompt.toStdString(), style, title.toStdString()});

@@ -26,7 +26,7 @@ public:
     std::vector<std::string> unexpected;
     std::function<void(const std::string& prompt)> onUnexpected;
 
-    forms::MsgBoxAnswer Show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
+    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
                              const QString& title) override;
 
     bool ShownOnly(const std::string& prompt, forms::MsgBoxStyle style) const;
