@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
-    pegvault::InstallTranslators(app);
+    pegvault::installTranslators(app);
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;

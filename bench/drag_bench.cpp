@@ -71,12 +71,12 @@ void DragMove(benchmark::State& state, bool fullWindow)
     BoardPlayer player(random);
     FormMain& window = player.Window();
     QWindow* handle = player.Handle();
-    const std::array<QPoint, 2> points{player.HoleCentre(1, 1), player.HoleCentre(4, 4)};
+    const std::array<QPoint, 2> points{player.holeCentre(1, 1), player.holeCentre(4, 4)};
 
     QTest::mousePress(handle, Qt::LeftButton, {}, player.PalettePoint(PegColor::Red));
     PaintCounter counter;
     counter.outline = FindOutline(window);
-    if (window.Images(PegColor::Red)(std::int16_t{1}) == nullptr || counter.outline == nullptr) {
+    if (window.images(PegColor::Red)(std::int16_t{1}) == nullptr || counter.outline == nullptr) {
         state.SkipWithError("the press on the palette did not start a drag");
         return;
     }

@@ -65,7 +65,7 @@ void KeyStrokes(benchmark::State& state, std::array<Qt::Key, 2> keys)
     std::size_t i = 0;
     for (auto _ : state) {
         strike(i++);
-        if (player.State().LastPegIndex(PegColor::Red) > RestartAfter && i % 2 == 0) {
+        if (player.state().LastPegIndex(PegColor::Red) > RestartAfter && i % 2 == 0) {
             state.PauseTiming();
             player.ClickStart();
             state.ResumeTiming();

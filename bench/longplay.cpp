@@ -61,17 +61,17 @@ struct Tally {
 
 void FillFirstRow(BoardPlayer& player, const Guess& guess, Tally& tally)
 {
-    player.Drag(player.PalettePoint(guess[0]), player.HoleCentre(1, 2));
-    player.Drag(player.HoleCentre(1, 2), player.HoleCentre(1, 1));
+    player.Drag(player.PalettePoint(guess[0]), player.holeCentre(1, 2));
+    player.Drag(player.holeCentre(1, 2), player.holeCentre(1, 1));
     for (int p = 1; p < 4; ++p) {
-        player.Drag(player.PalettePoint(guess[std::size_t(p)]), player.HoleCentre(1, p + 1));
+        player.Drag(player.PalettePoint(guess[std::size_t(p)]), player.holeCentre(1, p + 1));
     }
     tally.drags += 5;
 }
 
 void PlayRow(BoardPlayer& player, const Guess& guess, Tally& tally)
 {
-    if (player.State().CurrentRow == 1) {
+    if (player.state().CurrentRow == 1) {
         FillFirstRow(player, guess, tally);
     } else {
         player.FillRow(guess);
@@ -89,7 +89,7 @@ void PlayGame(BoardPlayer& player, int game, Tally& tally)
     if (game % 10 == 0) {
         PlayRow(player, player.WrongGuess(game), tally);
         PlayRow(player, player.WrongGuess(game + 1), tally);
-        player.Window().PeepCodeEntry().trigger();
+        player.Window().peepCodeEntry().trigger();
         testing::FlushDeferredDeletes();
         ++tally.peeked;
     } else {
@@ -105,11 +105,11 @@ void PlayGame(BoardPlayer& player, int game, Tally& tally)
             ++tally.lost;
         }
     }
-    if (!player.State().GameOver) {
+    if (!player.state().GameOver) {
         throw std::runtime_error("game " + std::to_string(game) + " did not end as planned");
     }
     player.ClickStart();
-    if (player.State().GameOver || player.State().CurrentRow != 1) {
+    if (player.state().GameOver || player.state().CurrentRow != 1) {
         throw std::runtime_error("(Re)Start after game " + std::to_string(game) + " did not start a new game");
     }
 }

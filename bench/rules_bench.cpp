@@ -43,7 +43,7 @@ void InitializeAfterFullGame(benchmark::State& state, bool asPlayer)
 {
     ClockRandomSource random;
     BoardPlayer player(random);
-    QPushButton& start = player.Window().StartButton();
+    QPushButton& start = player.Window().startButton();
     const QPoint startPoint = start.mapTo(&player.Window(), start.rect().center());
     for (auto _ : state) {
         state.PauseTiming();
@@ -56,7 +56,7 @@ void InitializeAfterFullGame(benchmark::State& state, bool asPlayer)
         }
         testing::FlushDeferredDeletes();
     }
-    if (player.State().GameOver || player.State().CurrentRow != 1) {
+    if (player.state().GameOver || player.state().CurrentRow != 1) {
         state.SkipWithError("(Re)Start did not start a new game");
     }
 }

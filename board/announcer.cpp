@@ -14,18 +14,18 @@ Announcer::Announcer(QWidget& window, const GameState& state)
 {
 }
 
-QString Announcer::ScoreText(std::int16_t Row, std::int16_t Black, std::int16_t White)
+QString Announcer::scoreText(std::int16_t row, std::int16_t black, std::int16_t white)
 {
     //: A scored row, told and read: %1 the row, %2 the black and %3 the white score pegs.
     return QCoreApplication::translate("Announcer", "Score of row %1: %2 black, %3 white")
-        .arg(Row)
-        .arg(Black)
-        .arg(White);
+        .arg(row)
+        .arg(black)
+        .arg(white);
 }
 
-QString Announcer::ColorText(const std::string& name) { return Translated("PegColor", name); }
+QString Announcer::colorText(const std::string& name) { return translated("PegColor", name); }
 
-void Announcer::NewGame(const QString& level)
+void Announcer::newGame(const QString& level)
 {
     m_told = m_state.Board;
     m_pending.clear();
@@ -34,31 +34,31 @@ void Announcer::NewGame(const QString& level)
     m_pending << QCoreApplication::translate("Announcer", "New game, level %1").arg(level);
 }
 
-void Announcer::HoleSelected(std::int16_t position) { m_selected = position; }
+void Announcer::holeSelected(std::int16_t position) { m_selected = position; }
 
-void Announcer::Scored(std::int16_t Row, std::int16_t Black, std::int16_t White)
+void Announcer::scored(std::int16_t row, std::int16_t black, std::int16_t white)
 {
-    m_pending << ScoreText(Row, Black, White);
+    m_pending << scoreText(row, black, white);
 }
 
-void Announcer::CurrentRow(std::int16_t Row)
+void Announcer::currentRow(std::int16_t row)
 {
     //: Told when play moves on to the next row.
-    m_pending << QCoreApplication::translate("Announcer", "Row %1 is the current row").arg(Row);
+    m_pending << QCoreApplication::translate("Announcer", "Row %1 is the current row").arg(row);
 }
 
-void Announcer::CodeShown()
+void Announcer::codeShown()
 {
     QStringList colors;
     for (int i = 1; i <= CodeLength; ++i) {
-        colors << ColorText(m_state.SecretCode(i));
+        colors << colorText(m_state.SecretCode(i));
     }
     //: Told when the code is shown: its four colours from the left.
     m_pending << QCoreApplication::translate("Announcer", "The code is %1, %2, %3, %4")
                      .arg(colors.at(0), colors.at(1), colors.at(2), colors.at(3));
 }
 
-void Announcer::NoteBoardChanges()
+void Announcer::noteBoardChanges()
 {
     QStringList out;
     QStringList in;
@@ -72,14 +72,14 @@ void Announcer::NoteBoardChanges()
             if (!before.Color.empty()) {
                 //: %1 the peg's colour; a peg dragged off the board or taken out by a key.
                 out << QCoreApplication::translate("Announcer", "%1 peg taken out of row %2, hole %3")
-                           .arg(ColorText(before.Color))
+                           .arg(colorText(before.Color))
                            .arg(r)
                            .arg(p);
             }
             if (!now.Color.empty()) {
                 //: %1 the peg's colour.
                 in << QCoreApplication::translate("Announcer", "%1 peg placed in row %2, hole %3")
-                          .arg(ColorText(now.Color))
+                          .arg(colorText(now.Color))
                           .arg(r)
                           .arg(p);
             }
@@ -95,14 +95,14 @@ void Announcer::NoteBoardChanges()
         //: The hole the keys work on, with the colour of its peg as %3.
         const QString filled = QCoreApplication::translate("Announcer", "Row %1, hole %2, %3 peg");
         m_pending << (cell.Color.empty() ? empty.arg(row).arg(m_selected)
-                                         : filled.arg(row).arg(m_selected).arg(ColorText(cell.Color)));
+                                         : filled.arg(row).arg(m_selected).arg(colorText(cell.Color)));
         m_selected = 0;
     }
 }
 
-void Announcer::Tell()
+void Announcer::tell()
 {
-    NoteBoardChanges();
+    noteBoardChanges();
     if (m_pending.isEmpty()) {
         return;
     }
@@ -112,12 +112,12 @@ void Announcer::Tell()
         message = QCoreApplication::translate("Announcer", "%1. %2").arg(message, sentence);
     }
     m_pending.clear();
-    Speak(message);
+    speak(message);
 }
 
 // Setting the description it already has need not reach the bus, but the same
 // words said again (the same hole selected twice) still have to be heard.
-void Announcer::Speak(const QString& message)
+void Announcer::speak(const QString& message)
 {
     QWidget* speaker = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
     if (m_speaker != nullptr && m_speaker != speaker) {

@@ -21,22 +21,22 @@ public:
     Announcer(QWidget& window, const GameState& state);
 
     /* forgets the old board; level as the Level menu names it */
-    void NewGame(const QString& level);
+    void newGame(const QString& level);
     /* 1 <= position <= 4, in the current row; told last, as it is then */
-    void HoleSelected(std::int16_t position);
-    void Scored(std::int16_t Row, std::int16_t Black, std::int16_t White);
-    void CurrentRow(std::int16_t Row);
-    void CodeShown();
+    void holeSelected(std::int16_t position);
+    void scored(std::int16_t row, std::int16_t black, std::int16_t white);
+    void currentRow(std::int16_t row);
+    void codeShown();
 
     // Speaks what has been noted since the last time, if anything.
-    void Tell();
+    void tell();
 
-    static QString ScoreText(std::int16_t Row, std::int16_t Black, std::int16_t White);
-    static QString ColorText(const std::string& name);
+    static QString scoreText(std::int16_t row, std::int16_t black, std::int16_t white);
+    static QString colorText(const std::string& name);
 
 private:
-    void NoteBoardChanges();
-    void Speak(const QString& message);
+    void noteBoardChanges();
+    void speak(const QString& message);
 
     QWidget& m_window;
     const GameState& m_state;

@@ -9,13 +9,13 @@ namespace pegvault {
 
 namespace {
 
-std::map<const QObject*, BoardAccessible::Order>& Orders()
+std::map<const QObject*, BoardAccessible::Order>& orders()
 {
     static std::map<const QObject*, BoardAccessible::Order> orders;
     return orders;
 }
 
-QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
+QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
 {
     if (qobject_cast<forms::ImageControl*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
@@ -23,7 +23,7 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
     if (qobject_cast<ScoreReadout*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
-    if (Orders().contains(object)) {
+    if (orders().contains(object)) {
         return new BoardAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;
@@ -31,28 +31,28 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
 
 } // namespace
 
-void BoardAccessible::Install()
+void BoardAccessible::install()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(Factory);
+        QAccessible::installFactory(factory);
         return true;
     }();
     static_cast<void>(installed);
 }
 
-void BoardAccessible::Attach(QWidget& surface, Order order) { Orders()[&surface] = std::move(order); }
+void BoardAccessible::attach(QWidget& surface, Order order) { orders()[&surface] = std::move(order); }
 
-void BoardAccessible::Detach(QWidget& surface) { Orders().erase(&surface); }
+void BoardAccessible::detach(QWidget& surface) { orders().erase(&surface); }
 
 BoardAccessible::BoardAccessible(QWidget* surface)
     : QAccessibleWidget(surface)
 {
 }
 
-QList<QWidget*> BoardAccessible::Children() const
+QList<QWidget*> BoardAccessible::children() const
 {
-    const auto found = Orders().find(object());
-    if (found != Orders().end()) {
+    const auto found = orders().find(object());
+    if (found != orders().end()) {
         return found->second();
     }
     QList<QWidget*> children;
@@ -64,12 +64,12 @@ QList<QWidget*> BoardAccessible::Children() const
     return children;
 }
 
-int BoardAccessible::childCount() const { return int(Children().size()); }
+int BoardAccessible::childCount() const { return int(children().size()); }
 
 QAccessibleInterface* BoardAccessible::child(int index) const
 {
-    const QList<QWidget*> children = Children();
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
+    const QList<QWidget*> widgets = children();
+    return index >= 0 && index < widgets.size() ? QAccessible::queryAccessibleInterface(widgets.at(index)) : nullptr;
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -77,7 +77,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
     if (child == nullptr) {
         return -1;
     }
-    return int(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
 }
 
 } // namespace pegvault

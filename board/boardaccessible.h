@@ -16,11 +16,11 @@ public:
     using Order = std::function<QList<QWidget*>()>;
 
     // Once per program, before the first window is made.
-    static void Install();
-    // The client area's children are read in the order given until Detach,
+    static void install();
+    // The client area's children are read in the order given until detach,
     // which the window calls before anything that the order reads is gone.
-    static void Attach(QWidget& surface, Order order);
-    static void Detach(QWidget& surface);
+    static void attach(QWidget& surface, Order order);
+    static void detach(QWidget& surface);
 
     explicit BoardAccessible(QWidget* surface);
 
@@ -30,7 +30,7 @@ public:
 
 private:
     /* the widgets' own order once detached */
-    QList<QWidget*> Children() const;
+    QList<QWidget*> children() const;
 };
 
 } // namespace pegvault

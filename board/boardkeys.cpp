@@ -30,21 +30,21 @@ BoardKeys::BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& dr
 {
 }
 
-void BoardKeys::Watch(QAbstractButton& button) { button.installEventFilter(this); }
+void BoardKeys::watch(QAbstractButton& button) { button.installEventFilter(this); }
 
-void BoardKeys::SelectFirstHole()
+void BoardKeys::selectFirstHole()
 {
     m_selected = 1;
     if (m_frame.isVisible()) {
-        ShowFrame();
+        showFrame();
     }
-    m_announcer.HoleSelected(m_selected);
+    m_announcer.holeSelected(m_selected);
 }
 
-void BoardKeys::NewGame()
+void BoardKeys::newGame()
 {
     m_frame.hide();
-    SelectFirstHole();
+    selectFirstHole();
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
@@ -63,10 +63,10 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    return BoardKey(key);
+    return boardKey(key);
 }
 
-bool BoardKeys::BoardKey(const QKeyEvent& key)
+bool BoardKeys::boardKey(const QKeyEvent& key)
 {
     const int k = key.key();
     const bool colorKey = k >= Qt::Key_1 && k < Qt::Key_1 + ColorTotal;
@@ -78,74 +78,74 @@ bool BoardKeys::BoardKey(const QKeyEvent& key)
     if (m_drag.Source() != nullptr) {
         return true;
     }
-    ShowFrame();
+    showFrame();
     if (colorKey) {
-        PutPeg(k - Qt::Key_0);
+        putPeg(k - Qt::Key_0);
     } else if (k == Qt::Key_Left) {
-        Select(std::int16_t(std::max(1, m_selected - 1)));
+        select(std::int16_t(std::max(1, m_selected - 1)));
     } else if (k == Qt::Key_Right) {
-        Select(std::int16_t(std::min<int>(PositionCount, m_selected + 1)));
+        select(std::int16_t(std::min<int>(PositionCount, m_selected + 1)));
     } else {
-        TakeOut(k == Qt::Key_Backspace);
+        takeOut(k == Qt::Key_Backspace);
     }
-    m_announcer.Tell();
+    m_announcer.tell();
     return true;
 }
 
-void BoardKeys::Select(std::int16_t position)
+void BoardKeys::select(std::int16_t position)
 {
     m_selected = position;
-    ShowFrame();
-    m_announcer.HoleSelected(position);
+    showFrame();
+    m_announcer.holeSelected(position);
 }
 
-bool BoardKeys::Filled(std::int16_t position) const
+bool BoardKeys::filled(std::int16_t position) const
 {
     return !m_state.Board(m_state.CurrentRow, position).Color.empty();
 }
 
-void BoardKeys::PutPeg(int number)
+void BoardKeys::putPeg(int number)
 {
     if (number > m_state.ColorCount) {
         return;
     }
-    const bool wasEmpty = !Filled(m_selected);
-    m_pegs.DropNewPeg(colorOfNumber(number), m_selected);
-    if (!wasEmpty || !Filled(m_selected)) {
+    const bool wasEmpty = !filled(m_selected);
+    m_pegs.dropNewPeg(colorOfNumber(number), m_selected);
+    if (!wasEmpty || !filled(m_selected)) {
         return;
     }
     // The next empty hole on the right, else the first empty one.
     for (const int from : {m_selected + 1, 1}) {
         for (int p = from; p <= PositionCount; ++p) {
-            if (!Filled(std::int16_t(p))) {
-                Select(std::int16_t(p));
+            if (!filled(std::int16_t(p))) {
+                select(std::int16_t(p));
                 return;
             }
         }
     }
 }
 
-void BoardKeys::TakeOut(bool backspace)
+void BoardKeys::takeOut(bool backspace)
 {
-    if (!Filled(m_selected)) {
+    if (!filled(m_selected)) {
         if (!backspace) {
             return;
         }
         std::int16_t left = m_selected;
-        while (left > 1 && !Filled(left)) {
+        while (left > 1 && !filled(left)) {
             --left;
         }
-        if (!Filled(left)) {
+        if (!filled(left)) {
             return;
         }
-        Select(left);
+        select(left);
     }
-    m_pegs.DropOffBoard(m_selected);
+    m_pegs.dropOffBoard(m_selected);
 }
 
-void BoardKeys::ShowFrame()
+void BoardKeys::showFrame()
 {
-    const geometry::Cell band = geometry::HoleBand(m_selected, m_state.CurrentRow);
+    const geometry::Cell band = geometry::holeBand(m_selected, m_state.CurrentRow);
     m_frame.surround(band.Left, band.Top, band.Width, band.Height);
     m_frame.raise();
     m_frame.show();

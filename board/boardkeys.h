@@ -30,26 +30,26 @@ public:
               forms::FocusFrame& frame, QObject* parent);
 
     /* the keys work while this button has the focus */
-    void Watch(QAbstractButton& button);
+    void watch(QAbstractButton& button);
 
     /* 1..4, in the current row */
-    std::int16_t Selected() const { return m_selected; }
+    std::int16_t selected() const { return m_selected; }
 
     // Hole 1 of the current row; on a new game the frame also goes until
     // the next key.
-    void SelectFirstHole();
-    void NewGame();
+    void selectFirstHole();
+    void newGame();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool BoardKey(const QKeyEvent& key);
-    void Select(std::int16_t position);
-    void PutPeg(int number);
-    void TakeOut(bool backspace);
-    bool Filled(std::int16_t position) const;
-    void ShowFrame();
+    bool boardKey(const QKeyEvent& key);
+    void select(std::int16_t position);
+    void putPeg(int number);
+    void takeOut(bool backspace);
+    bool filled(std::int16_t position) const;
+    void showFrame();
 
     GameState& m_state;
     PegBoard& m_pegs;

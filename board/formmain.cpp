@@ -65,7 +65,7 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 const QString AppIconName = QStringLiteral("org.pegvault.Pegvault");
 constexpr std::array AppIconSizes{48, 64, 128, 256};
 
-QIcon AppIcon()
+QIcon appIcon()
 {
     QIcon builtIn;
     for (const int size : AppIconSizes) {
@@ -74,7 +74,7 @@ QIcon AppIcon()
     return QIcon::fromTheme(AppIconName, builtIn);
 }
 
-QFont LabelFont(double pointSize, bool bold)
+QFont labelFont(double pointSize, bool bold)
 {
     QFont font;
     font.setFamilies(
@@ -84,12 +84,12 @@ QFont LabelFont(double pointSize, bool bold)
     return font;
 }
 
-std::vector<forms::Line> BoardLines()
+std::vector<forms::Line> boardLines()
 {
     std::vector<forms::Line> lines;
     lines.reserve(layout::LineCount + layout::Line2X.size());
     for (int i = 0; i < layout::LineCount; ++i) {
-        lines.push_back({geometry::GridLeft, layout::Line1Y(i), geometry::ScoreStripRight, layout::Line1Y(i)});
+        lines.push_back({geometry::GridLeft, layout::line1Y(i), geometry::ScoreStripRight, layout::line1Y(i)});
     }
     for (const double x : layout::Line2X) {
         lines.push_back({x, geometry::GridTop, x, geometry::GridBottom});
@@ -97,7 +97,7 @@ std::vector<forms::Line> BoardLines()
     return lines;
 }
 
-std::size_t Slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
+std::size_t slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
 
 } // namespace
 
@@ -108,14 +108,14 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
       m_surface(new forms::Surface(this)),
       m_drag(new forms::DragController(this))
 {
-    BoardAccessible::Install();
-    BoardAccessible::Attach(*m_surface, [this] { return AccessibleOrder(); });
+    BoardAccessible::install();
+    BoardAccessible::attach(*m_surface, [this] { return accessibleOrder(); });
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
-    setWindowIcon(AppIcon());
-    CreateControls();
-    CreateMenus();
+    setWindowIcon(appIcon());
+    createControls();
+    createMenus();
     Form_Load();
 
     // A compositor may still maximise the window or make it full screen (some
@@ -125,10 +125,10 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
     // from here on, so every change of state is seen before the frame is
     // drawn at the new size.
     create();
-    connect(windowHandle(), &QWindow::windowStateChanged, this, &FormMain::FitFrameToState);
+    connect(windowHandle(), &QWindow::windowStateChanged, this, &FormMain::fitFrameToState);
 }
 
-void FormMain::FitFrameToState(Qt::WindowState state)
+void FormMain::fitFrameToState(Qt::WindowState state)
 {
     const bool filled = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
     layout()->setSizeConstraint(filled ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
@@ -137,9 +137,9 @@ void FormMain::FitFrameToState(Qt::WindowState state)
     }
 }
 
-FormMain::~FormMain() { BoardAccessible::Detach(*m_surface); }
+FormMain::~FormMain() { BoardAccessible::detach(*m_surface); }
 
-void FormMain::CreateControls()
+void FormMain::createControls()
 {
     m_surface->setObjectName(QStringLiteral("FormMain"));
     m_surface->setFixedSize(forms::toPixels(layout::ClientWidth), forms::toPixels(layout::ClientHeight));
@@ -148,7 +148,7 @@ void FormMain::CreateControls()
     palette.setColor(QPalette::WindowText, BoardInk);
     m_surface->setPalette(palette);
     m_surface->setAutoFillBackground(true);
-    m_surface->setLines(BoardLines());
+    m_surface->setLines(boardLines());
     m_surface->onDragDrop([this](ImageControl& Source, float X, float Y) { Form_DragDrop(Source, X, Y); });
     setCentralWidget(m_surface);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -156,7 +156,7 @@ void FormMain::CreateControls()
     m_label2 = new forms::Label(m_surface, layout::Label2.Left, layout::Label2.Top, layout::Label2.Width,
                                 layout::Label2.Height);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setFont(LabelFont(layout::CaptionPointSize, false));
+    m_label2->setFont(labelFont(layout::CaptionPointSize, false));
     m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label2->onDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
 
@@ -164,7 +164,7 @@ void FormMain::CreateControls()
         const layout::Box box = layout::Label1(i);
         auto* label = new forms::Label(m_surface, box.Left, box.Top, box.Width, box.Height);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->setFont(LabelFont(layout::RowNumberPointSize, true));
+        label->setFont(labelFont(layout::RowNumberPointSize, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setCaption(QString::number(i + 1));
         label->onDragDrop([this, i](ImageControl& Source, float X, float Y) { Label1_DragDrop(i, Source, X, Y); });
@@ -189,7 +189,7 @@ void FormMain::CreateControls()
     m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag);
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
-        forms::ImageArray& images = m_pegs->Images(color);
+        forms::ImageArray& images = m_pegs->images(color);
         images.onMouseDown([this, color](std::int16_t Index) { m_pegs->Peg_MouseDown(color, Index); });
         images.onDragDrop([this, color](std::int16_t Index, ImageControl& Source, float X, float Y) {
             Peg_DragDrop(color, Index, Source, X, Y);
@@ -200,11 +200,11 @@ void FormMain::CreateControls()
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
     m_announcer = std::make_unique<Announcer>(*this, m_state);
     m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame, nullptr);
-    m_keys->Watch(*m_cmdGetScores);
-    m_keys->Watch(*m_cmdStart);
+    m_keys->watch(*m_cmdGetScores);
+    m_keys->watch(*m_cmdStart);
 }
 
-void FormMain::CreateMenus()
+void FormMain::createMenus()
 {
     menuBar()->setNativeMenuBar(false);
 
@@ -226,7 +226,7 @@ void FormMain::CreateMenus()
         action->setObjectName(QString::fromLatin1(item.name));
         action->setCheckMark(entry == LevelEntry::Mnu6ColorsNoDoubles);
         mnuLevel->addAction(action);
-        m_levelEntries.at(Slot(entry)) = action;
+        m_levelEntries.at(slot(entry)) = action;
     }
 
     QMenu* mnuCheat = menuBar()->addMenu(QCoreApplication::translate("FormMain", "Cheat"));
@@ -237,31 +237,31 @@ void FormMain::CreateMenus()
     mnuCheat->addAction(m_mnuPeepCode);
 }
 
-forms::ImageArray& FormMain::Images(PegColor color) { return m_pegs->Images(color); }
+forms::ImageArray& FormMain::images(PegColor color) { return m_pegs->images(color); }
 
-forms::ImageArray& FormMain::ScorePegs(bool black) { return black ? m_pegs->Black() : m_pegs->White(); }
+forms::ImageArray& FormMain::scorePegs(bool black) { return black ? m_pegs->Black() : m_pegs->White(); }
 
-forms::Label& FormMain::RowLabel(int row) { return *m_label1.at(row - 1); }
+forms::Label& FormMain::rowLabel(int row) { return *m_label1.at(row - 1); }
 
 forms::Label& FormMain::levelCaption() { return *m_label2; }
 
-MenuEntry& FormMain::Entry(LevelEntry entry) { return *m_levelEntries.at(Slot(entry)); }
+MenuEntry& FormMain::menuEntry(LevelEntry entry) { return *m_levelEntries.at(slot(entry)); }
 
-void FormMain::NewGame()
+void FormMain::newGame()
 {
     m_game.Initialize();
     for (const LevelEntry entry : LevelEntries) {
-        if (Entry(entry).Checked()) {
-            m_announcer->NewGame(Entry(entry).text());
+        if (menuEntry(entry).Checked()) {
+            m_announcer->newGame(menuEntry(entry).text());
         }
     }
-    m_keys->NewGame();
-    m_announcer->Tell();
+    m_keys->newGame();
+    m_announcer->tell();
 }
 
 // Row by row: its number, the pegs in its holes, its score and the score
 // pegs; then the code once shown; then the rest in the order they were made.
-QList<QWidget*> FormMain::AccessibleOrder() const
+QList<QWidget*> FormMain::accessibleOrder() const
 {
     QList<QWidget*> order;
     if (m_pegs != nullptr) {
@@ -270,13 +270,13 @@ QList<QWidget*> FormMain::AccessibleOrder() const
             for (int p = 1; p <= PositionCount; ++p) {
                 const BoardCell& cell = m_state.Board(r, p);
                 if (const auto color = colorNamed(cell.Color)) {
-                    order << m_pegs->Images(*color)(cell.PegIndex);
+                    order << m_pegs->images(*color)(cell.PegIndex);
                 }
             }
             if (m_scores.at(r - 1) != nullptr) {
                 order << m_scores.at(r - 1);
             }
-            const geometry::Cell box = geometry::ScoreBox(r);
+            const geometry::Cell box = geometry::scoreBox(r);
             for (const forms::ImageArray* scorePegs : {&m_pegs->Black(), &m_pegs->White()}) {
                 for (std::int16_t i = 1; i <= scorePegs->highestIndex(); ++i) {
                     ImageControl* peg = (*scorePegs)(i);
@@ -290,7 +290,7 @@ QList<QWidget*> FormMain::AccessibleOrder() const
         for (int p = 1; p <= PositionCount; ++p) {
             const double left = geometry::HolePlace(p, geometry::RevealRow).Left;
             for (const auto& info : PegColors) {
-                const forms::ImageArray& images = m_pegs->Images(info.color);
+                const forms::ImageArray& images = m_pegs->images(info.color);
                 for (std::int16_t i = 1; i <= images.highestIndex(); ++i) {
                     ImageControl* peg = images(i);
                     if (peg != nullptr && peg->Left() == left && std::abs(peg->Top() - revealTop) < 1) {
@@ -313,20 +313,20 @@ QList<QWidget*> FormMain::AccessibleOrder() const
 void FormMain::Form_Load()
 {
     m_state.ColorCount = FirstLevelColorCount;
-    NewGame();
+    newGame();
 }
 
-void FormMain::CmdStart_Click() { NewGame(); }
+void FormMain::CmdStart_Click() { newGame(); }
 
 void FormMain::CmdGetScores_Click()
 {
     const std::int16_t row = m_state.CurrentRow;
     m_game.getScores();
     if (m_state.CurrentRow != row) {
-        m_announcer->CurrentRow(m_state.CurrentRow);
-        m_keys->SelectFirstHole();
+        m_announcer->currentRow(m_state.CurrentRow);
+        m_keys->selectFirstHole();
     }
-    m_announcer->Tell();
+    m_announcer->tell();
 }
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
@@ -337,9 +337,9 @@ void FormMain::MnuLevel_Click(LevelEntry chosen)
     }
     m_state.ColorCount = levelColorCount(chosen);
     for (const LevelEntry entry : LevelEntries) {
-        Entry(entry).setCheckMark(entry == chosen);
+        menuEntry(entry).setCheckMark(entry == chosen);
     }
-    NewGame();
+    newGame();
 }
 
 void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
@@ -347,39 +347,40 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 void FormMain::MnuPeepCode_Click()
 {
     m_game.peepCode();
-    m_announcer->Tell();
+    m_announcer->tell();
 }
 
-// Drops on a control arrive measured from its own corner; the board works in
-// window coordinates, so the control's place is added first. A peg clicked
-// without moving thus lands back on its own hole.
 void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X, Y);
-    m_announcer->Tell();
+    m_announcer->tell();
 }
 
+// Drops on a label or a peg arrive measured from its own corner; the board
+// works in window coordinates, so the control's place is added first.
 void FormMain::Label1_DragDrop(int Index, ImageControl& Source, float X, float Y)
 {
     const forms::Label& label = *m_label1.at(Index);
     m_pegs->DragDropRoutine(Source, X + float(label.Left()), Y + float(label.Top()));
-    m_announcer->Tell();
+    m_announcer->tell();
 }
 
 void FormMain::Label2_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X + float(m_label2->Left()), Y + float(m_label2->Top()));
-    m_announcer->Tell();
+    m_announcer->tell();
 }
 
+// The peg dropped on is placed the same way, so a peg clicked without moving
+// lands back on its own hole.
 void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& Source, float X, float Y)
 {
-    const ImageControl* target = Images(color)(Index);
+    const ImageControl* target = images(color)(Index);
     if (target == nullptr) {
         return;
     }
     m_pegs->DragDropRoutine(Source, X + float(target->Left()), Y + float(target->Top()));
-    m_announcer->Tell();
+    m_announcer->tell();
 }
 
 void FormMain::RemoveImages()
@@ -393,24 +394,24 @@ void FormMain::RemoveImages()
 
 void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 {
-    RowLabel(row).setFontItalic(italic);
-    RowLabel(row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
+    rowLabel(row).setFontItalic(italic);
+    rowLabel(row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
                                            : QCoreApplication::translate("FormMain", "Row %1").arg(row));
 }
 
 void FormMain::setLevelCaption(const std::string& caption)
 {
-    const QString text = Translated("LevelCaption", caption);
+    const QString text = translated("LevelCaption", caption);
     m_label2->setCaption(text);
     //: What a screen reader says of the level caption; %1 is the caption on one line.
     m_label2->setAccessibleName(QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified()));
 }
 
-void FormMain::setPurpleTemplateVisible(bool visible) { Images(PegColor::Purple)(0)->setVisible(visible); }
+void FormMain::setPurpleTemplateVisible(bool visible) { images(PegColor::Purple)(0)->setVisible(visible); }
 
 void FormMain::placeTemplate(PegColor color, Place place)
 {
-    ImageControl& palettePeg = *Images(color)(0);
+    ImageControl& palettePeg = *images(color)(0);
     palettePeg.setTop(place.Top);
     palettePeg.setLeft(place.Left);
 }
@@ -421,22 +422,22 @@ void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
     if (Black + White <= PositionCount) {
         delete m_scores.at(Row - 1);
         m_scores.at(Row - 1) = new ScoreReadout(m_surface, Row, Black, White);
-        m_announcer->Scored(Row, Black, White);
+        m_announcer->scored(Row, Black, White);
     }
 }
 
 void FormMain::PrintCode()
 {
     m_pegs->PrintCode();
-    m_announcer->CodeShown();
+    m_announcer->codeShown();
 }
 
 // What has changed is told before a box takes the focus and the player's ear.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
-    m_announcer->Tell();
+    m_announcer->tell();
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
-    switch (m_messageBox.show(this, Translated("MessageBox", prompt), style, Translated("MessageBox", title))) {
+    switch (m_messageBox.show(this, translated("MessageBox", prompt), style, translated("MessageBox", title))) {
     case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
     case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
     case forms::MsgBoxAnswer::OK: break;
@@ -444,6 +445,6 @@ MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, 
     return MsgBoxResult::OK;
 }
 
-bool FormMain::isChecked(LevelEntry entry) const { return m_levelEntries.at(Slot(entry))->Checked(); }
+bool FormMain::isChecked(LevelEntry entry) const { return m_levelEntries.at(slot(entry))->Checked(); }
 
 } // namespace pegvault

@@ -36,30 +36,30 @@ public:
     FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget* parent = nullptr);
     ~FormMain() override;
 
-    const GameState& State() const { return m_state; }
-    forms::ImageArray& Images(PegColor color);
-    forms::ImageArray& ScorePegs(bool black);
-    forms::Label& RowLabel(int row);
+    const GameState& state() const { return m_state; }
+    forms::ImageArray& images(PegColor color);
+    forms::ImageArray& scorePegs(bool black);
+    forms::Label& rowLabel(int row);
     forms::Label& levelCaption();
-    forms::MenuEntry& Entry(LevelEntry entry);
-    forms::MenuEntry& PeepCodeEntry() { return *m_mnuPeepCode; }
-    QPushButton& StartButton() { return *m_cmdStart; }
-    QPushButton& GetScoresButton() { return *m_cmdGetScores; }
-    forms::Surface& ClientArea() { return *m_surface; }
+    forms::MenuEntry& menuEntry(LevelEntry entry);
+    forms::MenuEntry& peepCodeEntry() { return *m_mnuPeepCode; }
+    QPushButton& startButton() { return *m_cmdStart; }
+    QPushButton& getScoresButton() { return *m_cmdGetScores; }
+    forms::Surface& clientArea() { return *m_surface; }
     /* nullptr until the row is scored */
     ScoreReadout* Score(int row) { return m_scores.at(row - 1); }
-    forms::FocusFrame& HoleFrame() { return *m_frame; }
-    const BoardKeys& Keys() const { return *m_keys; }
+    forms::FocusFrame& holeFrame() { return *m_frame; }
+    const BoardKeys& keys() const { return *m_keys; }
 
 private:
-    void CreateControls();
-    void CreateMenus();
-    void FitFrameToState(Qt::WindowState state);
+    void createControls();
+    void createMenus();
+    void fitFrameToState(Qt::WindowState state);
 
     // Every new game: the rules' Initialize, then hole 1 selected and the
     // game and its level told.
-    void NewGame();
-    QList<QWidget*> AccessibleOrder() const;
+    void newGame();
+    QList<QWidget*> accessibleOrder() const;
 
     void Form_Load();
     void CmdStart_Click();

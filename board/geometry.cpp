@@ -6,70 +6,70 @@ namespace pegvault::geometry {
 
 namespace {
 
-bool InBand(float value, double start, double end)
+bool inBand(float value, double start, double end)
 {
     return static_cast<float>(start) <= value && value <= static_cast<float>(end);
 }
 
-std::int16_t PositionAt(float X)
+std::int16_t positionAt(float x)
 {
     for (std::int16_t position = 1; position <= PositionCount; ++position) {
         const double start = GridLeft + (position - 1) * PositionWidth;
-        if (InBand(X, start, start + PositionWidth)) {
+        if (inBand(x, start, start + PositionWidth)) {
             return position;
         }
     }
     return 0;
 }
 
-std::int16_t RowBandAt(float Y)
+std::int16_t rowBandAt(float y)
 {
     for (std::int16_t row = RowCount; row >= 1; --row) {
         const double start = GridTop + (RowCount - row) * RowHeight;
-        if (InBand(Y, start, start + RowHeight)) {
+        if (inBand(y, start, start + RowHeight)) {
             return row;
         }
     }
     return 0;
 }
 
-double RowMiddle(double row) { return GridTop + RowHeight / 2 + (RowCount - row) * RowHeight; }
+double rowMiddle(double row) { return GridTop + RowHeight / 2 + (RowCount - row) * RowHeight; }
 
 } // namespace
 
 void ToArray(float X, float Y, std::int16_t CurrentRow, std::int16_t& Array_X, std::int16_t& Array_Y)
 {
-    Array_X = PositionAt(X);
-    const std::int16_t band = RowBandAt(Y);
+    Array_X = positionAt(X);
+    const std::int16_t band = rowBandAt(Y);
     Array_Y = (band != 0 && band == CurrentRow) ? band : std::int16_t{0};
 }
 
 Place HolePlace(int position, double row)
 {
     return {GridLeft + PositionWidth / 2 + (position - 1) * PositionWidth - PegSquare / 2,
-            RowMiddle(row) - PegSquare / 2};
+            rowMiddle(row) - PegSquare / 2};
 }
 
-Place HoleCentre(int position, int row)
+Place holeCentre(int position, int row)
 {
-    return {GridLeft + PositionWidth / 2 + (position - 1) * PositionWidth, RowMiddle(row)};
+    return {GridLeft + PositionWidth / 2 + (position - 1) * PositionWidth, rowMiddle(row)};
 }
 
-Cell HoleBand(int position, int row)
+Cell holeBand(int position, int row)
 {
-    return {GridLeft + (position - 1) * PositionWidth, RowMiddle(row) - RowHeight / 2, PositionWidth, RowHeight};
+    return {GridLeft + (position - 1) * PositionWidth, rowMiddle(row) - RowHeight / 2, PositionWidth, RowHeight};
 }
 
-Cell ScoreBox(int Row)
+Cell scoreBox(int row)
 {
-    return {ScoreStripLeft, RowMiddle(Row) - RowHeight / 2, ScoreStripRight - ScoreStripLeft, RowHeight};
+    return {ScoreStripLeft, rowMiddle(row) - RowHeight / 2, ScoreStripRight - ScoreStripLeft, RowHeight};
 }
 
-Place ScoreSlotPlace(int Row, int slot)
+Place scoreSlotPlace(int row, int slot)
 {
     const bool upper = slot > 2;
     const bool right = slot % 2 == 0;
-    return {right ? ScoreColumnRight : ScoreColumnLeft, RowMiddle(Row) - (upper ? PegSquare : 0)};
+    return {right ? ScoreColumnRight : ScoreColumnLeft, rowMiddle(row) - (upper ? PegSquare : 0)};
 }
 
 } // namespace pegvault::geometry

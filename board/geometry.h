@@ -31,7 +31,7 @@ void ToArray(float X, float Y, std::int16_t CurrentRow, std::int16_t& Array_X, s
 Place HolePlace(int position, double row);
 
 /* 1 <= position <= 4, 1 <= row <= 6: the middle of the hole's band */
-Place HoleCentre(int position, int row);
+Place holeCentre(int position, int row);
 
 // A hole's band, or a row's score box: the cell of the grid it fills.
 struct Cell {
@@ -39,12 +39,12 @@ struct Cell {
 };
 
 /* 1 <= position <= 4, 1 <= row <= 6 */
-Cell HoleBand(int position, int row);
+Cell holeBand(int position, int row);
 
-/* 1 <= Row <= 6 */
-Cell ScoreBox(int Row);
+/* 1 <= row <= 6 */
+Cell scoreBox(int row);
 
-/* 1 <= Row <= 6, 1 <= slot <= 4: lower left, lower right, upper left, upper right */
-Place ScoreSlotPlace(int Row, int slot);
+/* 1 <= row <= 6, 1 <= slot <= 4: lower left, lower right, upper left, upper right */
+Place scoreSlotPlace(int row, int slot);
 
 } // namespace pegvault::geometry

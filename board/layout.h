@@ -39,7 +39,7 @@ inline constexpr double RowNumberPointSize = 36;
 // Seven across the board at the row edges, seven down: the hole columns,
 // the gap and the score strip.
 inline constexpr int LineCount = 7;
-constexpr double Line1Y(int index) { return geometry::GridTop + geometry::RowHeight * index; }
+constexpr double line1Y(int index) { return geometry::GridTop + geometry::RowHeight * index; }
 inline constexpr std::array<double, LineCount> Line2X{
     geometry::GridLeft,
     geometry::GridLeft + geometry::PositionWidth,

@@ -10,7 +10,7 @@ namespace {
 
 constexpr QRgb Ring = 0xff000000;
 
-QRgb FillColour(PegPicture picture)
+QRgb fillColour(PegPicture picture)
 {
     switch (picture) {
     case PegPicture::Red: return 0xffff0000;
@@ -28,7 +28,7 @@ QRgb FillColour(PegPicture picture)
 
 } // namespace
 
-QImage DrawPegPicture(PegPicture picture, qreal devicePixelRatio)
+QImage drawPegPicture(PegPicture picture, qreal devicePixelRatio)
 {
     // Geometry of the 31 px picture, scaled to device pixels.
     const double centre = 15.0 * devicePixelRatio;
@@ -36,7 +36,7 @@ QImage DrawPegPicture(PegPicture picture, qreal devicePixelRatio)
     // 11.25 rather than 11 keeps the ring exactly 3 px wide over rows 12..18.
     const double fillRadius = 11.25 * devicePixelRatio;
     const int side = static_cast<int>(std::ceil(PegPicturePixels * devicePixelRatio));
-    const QRgb fill = FillColour(picture);
+    const QRgb fill = fillColour(picture);
 
     QImage image(side, side, QImage::Format_RGB32);
     for (int y = 0; y < side; ++y) {

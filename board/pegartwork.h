@@ -12,6 +12,6 @@ inline constexpr int PegPicturePixels = 31;
 // The picture for a screen of the given device pixel ratio: the same shape
 // drawn on a grid of ceil(31 * ratio) device pixels, with that ratio set, so
 // it shows crisp at 31 x 31 logical pixels.
-QImage DrawPegPicture(PegPicture picture, qreal devicePixelRatio = 1.0);
+QImage drawPegPicture(PegPicture picture, qreal devicePixelRatio = 1.0);
 
 } // namespace pegvault

@@ -39,14 +39,14 @@ constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::ma
 // about the code.
 constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
-QString Named(PegColor color) { return forms::toQString(colorName(color)); }
+QString named(PegColor color) { return forms::toQString(colorName(color)); }
 
 // What the player reads or hears of a colour; the tag stays the English key.
-QString Spoken(std::string_view colorName) { return Translated("PegColor", colorName); }
+QString spoken(std::string_view colorName) { return translated("PegColor", colorName); }
 
-ImageArray::Picture PictureOf(PegPicture picture)
+ImageArray::Picture pictureOf(PegPicture picture)
 {
-    return [picture](qreal devicePixelRatio) { return DrawPegPicture(picture, devicePixelRatio); };
+    return [picture](qreal devicePixelRatio) { return drawPegPicture(picture, devicePixelRatio); };
 }
 
 } // namespace
@@ -54,39 +54,39 @@ ImageArray::Picture PictureOf(PegPicture picture)
 PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& drag)
     : m_state(state),
       m_drag(drag),
-      m_black(surface, QString(), PictureOf(PegPicture::Black), layout::BlackTemplateLeft, layout::BlackTemplateTop,
+      m_black(surface, QString(), pictureOf(PegPicture::Black), layout::BlackTemplateLeft, layout::BlackTemplateTop,
               false),
-      m_white(surface, QString(), PictureOf(PegPicture::White), layout::WhiteTemplateLeft, layout::WhiteTemplateTop,
+      m_white(surface, QString(), pictureOf(PegPicture::White), layout::WhiteTemplateLeft, layout::WhiteTemplateTop,
               false)
 {
     for (const auto& info : PegColors) {
         const auto slot = static_cast<std::size_t>(info.color) - 1;
-        m_colors.at(slot) = std::make_unique<ImageArray>(surface, Named(info.color), PictureOf(ColorPictures.at(slot)),
+        m_colors.at(slot) = std::make_unique<ImageArray>(surface, named(info.color), pictureOf(ColorPictures.at(slot)),
                                                          info.paletteHome.Left, info.paletteHome.Top, true);
         //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
-        Images(info.color)(0)->setAccessibleName(
-            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(Spoken(colorName(info.color))));
+        images(info.color)(0)->setAccessibleName(
+            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(spoken(colorName(info.color))));
     }
-    m_drag.onAbandon([this](ImageControl& Source) { DragAbandoned(Source); });
+    m_drag.onAbandon([this](ImageControl& Source) { dragAbandoned(Source); });
 }
 
-ImageControl* PegBoard::NewPeg(PegColor color, std::int16_t highest)
+ImageControl* PegBoard::newPeg(PegColor color, std::int16_t highest)
 {
     std::int16_t& last = m_state.LastPegIndex(color);
     if (last >= highest) {
         return nullptr;
     }
     ++last;
-    ImageArray& images = Images(color);
-    if (!images.Load(last)) {
+    ImageArray& array = images(color);
+    if (!array.Load(last)) {
         return nullptr;
     }
-    ImageControl* peg = images(last);
+    ImageControl* peg = array(last);
     peg->setLeft(PaletteHome(color).Left);
     peg->setTop(PaletteHome(color).Top);
     peg->setVisible(true);
     //: A peg just taken from the palette; %1 is its colour.
-    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(Spoken(colorName(color))));
+    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(spoken(colorName(color))));
     return peg;
 }
 
@@ -95,7 +95,7 @@ void PegBoard::Peg_MouseDown(PegColor color, std::int16_t Index)
     if (m_state.GameOver) {
         return;
     }
-    ImageControl* peg = Index != 0 ? Images(color)(Index) : NewPeg(color, LastPalettePegNumber);
+    ImageControl* peg = Index != 0 ? images(color)(Index) : newPeg(color, LastPalettePegNumber);
     if (peg != nullptr) {
         m_drag.Drag(*peg, DragAction::Begin);
     }
@@ -127,12 +127,10 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
 
     if (Array_X != 0 && Array_Y != 0 && m_state.Board(Array_Y, Array_X).Color.empty()) {
         m_state.Board(Array_Y, Array_X) = BoardCell{tag, Source.Index()};
-        const Place place = geometry::HolePlace(Array_X, Array_Y);
-        Source.setLeft(place.Left);
-        Source.setTop(place.Top);
+        PutImage(Source, Array_X, Array_Y);
         //: A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).
         Source.setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg, row %2, hole %3")
-                                     .arg(Spoken(tag))
+                                     .arg(spoken(tag))
                                      .arg(Array_Y)
                                      .arg(Array_X));
         return;
@@ -140,33 +138,33 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
 
     m_drag.Drag(Source, DragAction::Cancel);
     if (const auto color = colorNamed(tag)) {
-        Images(*color).Unload(Source.Index());
+        images(*color).Unload(Source.Index());
     }
 }
 
-void PegBoard::DropNewPeg(PegColor color, std::int16_t position)
+void PegBoard::dropNewPeg(PegColor color, std::int16_t position)
 {
     if (m_state.GameOver) {
         return;
     }
-    ImageControl* peg = NewPeg(color, LastPalettePegNumber);
+    ImageControl* peg = newPeg(color, LastPalettePegNumber);
     if (peg != nullptr) {
-        const Place centre = geometry::HoleCentre(position, m_state.CurrentRow);
+        const Place centre = geometry::holeCentre(position, m_state.CurrentRow);
         DragDropRoutine(*peg, float(centre.Left), float(centre.Top));
     }
 }
 
-void PegBoard::DropOffBoard(std::int16_t position)
+void PegBoard::dropOffBoard(std::int16_t position)
 {
     const BoardCell& cell = m_state.Board(m_state.CurrentRow, position);
     const auto color = colorNamed(cell.Color);
-    ImageControl* peg = color ? Images(*color)(cell.PegIndex) : nullptr;
+    ImageControl* peg = color ? images(*color)(cell.PegIndex) : nullptr;
     if (peg != nullptr) {
         DragDropRoutine(*peg, float(OffBoard.Left), float(OffBoard.Top));
     }
 }
 
-void PegBoard::DragAbandoned(ImageControl& Source)
+void PegBoard::dragAbandoned(ImageControl& Source)
 {
     const std::string tag = Source.Tag().toStdString();
     for (int r = 1; r <= RowCount; ++r) {
@@ -178,7 +176,7 @@ void PegBoard::DragAbandoned(ImageControl& Source)
         }
     }
     if (const auto color = colorNamed(tag)) {
-        Images(*color).Unload(Source.Index());
+        images(*color).Unload(Source.Index());
     }
 }
 
@@ -189,7 +187,7 @@ void PegBoard::PutImage(ImageControl& C, std::int16_t X, float Y)
     C.setTop(place.Top);
 }
 
-void PegBoard::UnloadAll(ImageArray& array, std::int16_t& count)
+void PegBoard::unloadAll(ImageArray& array, std::int16_t& count)
 {
     const std::int16_t n = count;
     for (std::int16_t i = 1; i <= n && i > 0; ++i) {
@@ -200,10 +198,10 @@ void PegBoard::UnloadAll(ImageArray& array, std::int16_t& count)
 
 void PegBoard::RemoveImages()
 {
-    UnloadAll(m_black, m_state.BlackPegCount);
-    UnloadAll(m_white, m_state.WhitePegCount);
+    unloadAll(m_black, m_state.BlackPegCount);
+    unloadAll(m_white, m_state.WhitePegCount);
     for (const PegColor color : RemovalOrder) {
-        UnloadAll(Images(color), m_state.LastPegIndex(color));
+        unloadAll(images(color), m_state.LastPegIndex(color));
     }
 }
 
@@ -219,7 +217,7 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             ++count;
             array.Load(count);
             ImageControl* peg = array(count);
-            const Place place = geometry::ScoreSlotPlace(Row, n);
+            const Place place = geometry::scoreSlotPlace(Row, n);
             peg->setVisible(true);
             peg->setTop(place.Top);
             peg->setLeft(place.Left);
@@ -237,12 +235,12 @@ void PegBoard::PrintCode()
 {
     for (std::int16_t i = 1; i <= CodeLength; ++i) {
         const auto color = colorNamed(m_state.SecretCode(i));
-        ImageControl* peg = color ? NewPeg(*color, LastElementNumber) : nullptr;
+        ImageControl* peg = color ? newPeg(*color, LastElementNumber) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
             //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
             peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
-                                       .arg(Spoken(colorName(*color)))
+                                       .arg(spoken(colorName(*color)))
                                        .arg(i));
         }
     }

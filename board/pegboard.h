@@ -18,7 +18,7 @@ class PegBoard {
 public:
     PegBoard(QWidget* surface, GameState& state, forms::DragController& drag);
 
-    forms::ImageArray& Images(PegColor color) { return *m_colors.at(static_cast<std::size_t>(color) - 1); }
+    forms::ImageArray& images(PegColor color) { return *m_colors.at(static_cast<std::size_t>(color) - 1); }
     forms::ImageArray& Black() { return m_black; }
     forms::ImageArray& White() { return m_white; }
 
@@ -30,9 +30,9 @@ public:
     // the centre of a hole of the current row, or a peg of the current row
     // dropped off the board. Both do nothing once the game is over.
     /* 1 <= position <= 4 */
-    void DropNewPeg(PegColor color, std::int16_t position);
+    void dropNewPeg(PegColor color, std::int16_t position);
     /* 1 <= position <= 4; nothing when the hole is empty */
-    void DropOffBoard(std::int16_t position);
+    void dropOffBoard(std::int16_t position);
     /* 1 <= X <= 4; Y a row, possibly with a fraction */
     void PutImage(forms::ImageControl& C, std::int16_t X, float Y);
     void RemoveImages();
@@ -43,11 +43,11 @@ public:
 private:
     // Loads the colour's next element at its palette place, shown; none once
     // the colour has used up the element numbers up to `highest`.
-    forms::ImageControl* NewPeg(PegColor color, std::int16_t highest);
+    forms::ImageControl* newPeg(PegColor color, std::int16_t highest);
     // A drag that ends with no drop: a peg on no hole is taken back, a peg in
     // a hole stays there.
-    void DragAbandoned(forms::ImageControl& Source);
-    static void UnloadAll(forms::ImageArray& array, std::int16_t& count);
+    void dragAbandoned(forms::ImageControl& Source);
+    static void unloadAll(forms::ImageArray& array, std::int16_t& count);
 
     GameState& m_state;
     forms::DragController& m_drag;

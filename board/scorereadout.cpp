@@ -6,15 +6,15 @@
 
 namespace pegvault {
 
-ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t Row, std::int16_t Black, std::int16_t White)
+ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t black, std::int16_t white)
     : QWidget(surface)
 {
-    setObjectName(QStringLiteral("ScoreRow%1").arg(Row));
+    setObjectName(QStringLiteral("ScoreRow%1").arg(row));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    const geometry::Cell box = geometry::ScoreBox(Row);
+    const geometry::Cell box = geometry::scoreBox(row);
     setGeometry(forms::pixelRect(box.Left, box.Top, box.Width, box.Height));
-    setAccessibleName(Announcer::ScoreText(Row, Black, White));
+    setAccessibleName(Announcer::scoreText(row, black, white));
     show();
 }
 

@@ -13,8 +13,8 @@ class ScoreReadout : public QWidget {
     Q_OBJECT
 
 public:
-    /* 1 <= Row <= 6 */
-    ScoreReadout(QWidget* surface, std::int16_t Row, std::int16_t Black, std::int16_t White);
+    /* 1 <= row <= 6 */
+    ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t black, std::int16_t white);
 };
 
 } // namespace pegvault

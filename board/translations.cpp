@@ -54,10 +54,10 @@ constexpr QChar CR = QLatin1Char('\r');
     QT_TRANSLATE_NOOP("PegColor", "Purple"),
 };
 
-bool IsEnglish(const QLocale& locale) { return locale.language() == QLocale::English || locale == QLocale::c(); }
+bool isEnglish(const QLocale& locale) { return locale.language() == QLocale::English || locale == QLocale::c(); }
 
 // "de_Latn_DE", then "de_Latn", then "de": the first the game has.
-QString TranslatedVariant(QString name)
+QString translatedVariant(QString name)
 {
     while (!name.isEmpty()) {
         if (QFile::exists(GameTranslations + GamePrefix + name + QmSuffix)) {
@@ -68,7 +68,7 @@ QString TranslatedVariant(QString name)
     return {};
 }
 
-void Install(QCoreApplication& app, const QString& file, const QString& directory)
+void install(QCoreApplication& app, const QString& file, const QString& directory)
 {
     auto* translator = new QTranslator(&app);
     if (translator->load(file, directory)) {
@@ -80,31 +80,31 @@ void Install(QCoreApplication& app, const QString& file, const QString& director
 
 } // namespace
 
-QString PlayerLanguage(const QStringList& uiLanguages)
+QString playerLanguage(const QStringList& uiLanguages)
 {
     for (QString wanted : uiLanguages) {
         wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (IsEnglish(QLocale(wanted))) {
+        if (isEnglish(QLocale(wanted))) {
             return {};
         }
-        if (QString language = TranslatedVariant(wanted); !language.isEmpty()) {
+        if (QString language = translatedVariant(wanted); !language.isEmpty()) {
             return language;
         }
     }
     return {};
 }
 
-void InstallTranslators(QCoreApplication& app)
+void installTranslators(QCoreApplication& app)
 {
-    const QString language = PlayerLanguage(QLocale().uiLanguages());
+    const QString language = playerLanguage(QLocale().uiLanguages());
     if (language.isEmpty()) {
         return;
     }
-    Install(app, QtPrefix + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(app, GamePrefix + language, GameTranslations);
+    install(app, QtPrefix + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(app, GamePrefix + language, GameTranslations);
 }
 
-QString Translated(const char* context, std::string_view text)
+QString translated(const char* context, std::string_view text)
 {
     QStringList lines;
     for (const QString& line : forms::toQString(text).split(CR)) {

@@ -13,16 +13,16 @@ namespace pegvault {
 // first of `uiLanguages` (most wanted first, as QLocale::uiLanguages gives
 // them) that the game is translated into. Empty when English, the game's own
 // language, comes first, or when none of them is translated.
-QString PlayerLanguage(const QStringList& uiLanguages);
+QString playerLanguage(const QStringList& uiLanguages);
 
 // Installs the game's translation and Qt's own (the message boxes' buttons)
 // for the desktop's language; in English, or in a language the game is not
 // translated into, every text stays the game's English. Call it once, after
 // the application is created and before the window is.
-void InstallTranslators(QCoreApplication& app);
+void installTranslators(QCoreApplication& app);
 
 // One of the rules' English texts in the player's language. Its lines are
 // joined by carriage returns and each line is translated on its own.
-QString Translated(const char* context, std::string_view text);
+QString translated(const char* context, std::string_view text);
 
 } // namespace pegvault

@@ -25,7 +25,7 @@ QWindow* BoardPlayer::Handle() const { return m_window->windowHandle(); }
 
 QPoint BoardPlayer::PalettePoint(PegColor color) const { return testing::PalettePoint(*m_window, color); }
 
-QPoint BoardPlayer::HoleCentre(int row, int position) const { return testing::HoleCentre(*m_window, row, position); }
+QPoint BoardPlayer::holeCentre(int row, int position) const { return testing::holeCentre(*m_window, row, position); }
 
 QPoint BoardPlayer::ScoreStripPoint() const { return testing::ScoreStripPoint(*m_window); }
 
@@ -33,9 +33,9 @@ void BoardPlayer::Drag(QPoint from, QPoint to) { testing::Drag(*m_window, from, 
 
 void BoardPlayer::FillRow(const Guess& guess) { testing::FillRow(*m_window, guess); }
 
-void BoardPlayer::ClickGetScores() { testing::Click(*m_window, m_window->GetScoresButton()); }
+void BoardPlayer::ClickGetScores() { testing::Click(*m_window, m_window->getScoresButton()); }
 
-void BoardPlayer::ClickStart() { testing::Click(*m_window, m_window->StartButton()); }
+void BoardPlayer::ClickStart() { testing::Click(*m_window, m_window->startButton()); }
 
 std::size_t BoardPlayer::ForgetBoxes()
 {
@@ -48,7 +48,7 @@ Guess BoardPlayer::Code() const
 {
     Guess code{};
     for (int i = 1; i <= 4; ++i) {
-        const auto color = colorNamed(State().SecretCode(i));
+        const auto color = colorNamed(state().SecretCode(i));
         if (!color) {
             throw std::runtime_error("the secret code holds no colour");
         }
@@ -73,7 +73,7 @@ Guess BoardPlayer::WrongGuess(int variant) const
     default: { // one colour the code lacks in hole 1: three blacks
         for (const auto& info : PegColors) {
             if (std::find(guess.begin(), guess.end(), info.color) == guess.end() &&
-                int(info.color) <= State().ColorCount) {
+                int(info.color) <= state().ColorCount) {
                 guess[0] = info.color;
                 break;
             }
@@ -91,7 +91,7 @@ void BoardPlayer::PlayLosingGame()
         ClickGetScores();
     }
     ForgetBoxes();
-    if (!State().GameOver) {
+    if (!state().GameOver) {
         throw std::runtime_error("the game did not end after six rows");
     }
 }

@@ -29,12 +29,12 @@ public:
     BoardPlayer& operator=(const BoardPlayer&) = delete;
 
     FormMain& Window() { return *m_window; }
-    const GameState& State() const { return m_window->State(); }
+    const GameState& state() const { return m_window->state(); }
     QWindow* Handle() const;
 
     QPoint PalettePoint(PegColor color) const;
     /* 1 <= row <= 6, 1 <= position <= 4 */
-    QPoint HoleCentre(int row, int position) const;
+    QPoint holeCentre(int row, int position) const;
     QPoint ScoreStripPoint() const;
 
     /* press, three moves, release, then deferred deletes */

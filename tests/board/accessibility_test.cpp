@@ -16,10 +16,10 @@ using Accessibility = WindowTest;
 TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 {
     FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
-    ClickButton(window->GetScoresButton());
-    DragFromPalette(PegColor::Brown, Middle(window->StartButton(), *window));
+    ClickButton(window->getScoresButton());
+    DragFromPalette(PegColor::Brown, Middle(window->startButton(), *window));
     boxes.answers = {forms::MsgBoxAnswer::Yes};
-    window->PeepCodeEntry().trigger();
+    window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, std::string>> names{
         {Peg(PegColor::Red, 0), "Red palette peg"},
@@ -27,18 +27,18 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {Peg(PegColor::Red, 1), "Red peg, row 1, hole 1"},
         {Peg(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
         {window->Score(1), "Score of row 1: 1 black, 2 white"},
-        {window->ScorePegs(true)(1), "Black score peg"},
-        {window->ScorePegs(false)(2), "White score peg"},
+        {window->scorePegs(true)(1), "Black score peg"},
+        {window->scorePegs(false)(2), "White score peg"},
         {Peg(PegColor::Yellow, 1), "Yellow code peg, position 4"},
-        {&window->RowLabel(2), "Row 2, current row"},
-        {&window->RowLabel(1), "Row 1"},
+        {&window->rowLabel(2), "Row 2, current row"},
+        {&window->rowLabel(1), "Row 1"},
         {&window->levelCaption(), "Level: 6 Colors No Doubles"},
-        {&window->StartButton(), "(Re)Start"},
-        {&window->GetScoresButton(), "Get Scores"},
+        {&window->startButton(), "(Re)Start"},
+        {&window->getScoresButton(), "Get Scores"},
     };
     for (const auto& [widget, name] : names) {
         ASSERT_NE(widget, nullptr) << name;
-        EXPECT_EQ(Spoken(widget), name);
+        EXPECT_EQ(spoken(widget), name);
     }
 }
 
@@ -62,8 +62,8 @@ TEST_F(Told, EveryChangeIsToldThroughTheFocusedButton)
     const std::vector<Step> steps{
         {[&] { Press(Qt::Key_1); }, "Red peg placed in row 1, hole 1. Row 1, hole 2, empty"},
         {[&] { Press(Qt::Key_Left); }, "Row 1, hole 1, Red peg"},
-        {[&] { DragFromPalette(PegColor::Orange, HoleCentre(1, 4)); }, "Orange peg placed in row 1, hole 4"},
-        {[&] { DragBetween(HoleCentre(1, 4), HoleCentre(1, 3)); },
+        {[&] { DragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, "Orange peg placed in row 1, hole 4"},
+        {[&] { DragBetween(holeCentre(1, 4), holeCentre(1, 3)); },
          "Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3"},
         {[&] { Press(Qt::Key_Right); }, "Row 1, hole 2, empty"},
         {[&] { Press(Qt::Key_Backspace); }, "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
@@ -74,13 +74,13 @@ TEST_F(Told, EveryChangeIsToldThroughTheFocusedButton)
     for (const auto& step : steps) {
         step.act();
         EXPECT_EQ(Said(), step.said);
-        EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton());
+        EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
     }
 
     Press(Qt::Key_Tab);
     Press(Qt::Key_2);
     EXPECT_EQ(Said(), "Green peg placed in row 1, hole 1. Row 1, hole 2, empty") << "the focused button speaks";
-    EXPECT_EQ(window->GetScoresButton().accessibleDescription(), "") << "and only it keeps a description";
+    EXPECT_EQ(window->getScoresButton().accessibleDescription(), "") << "and only it keeps a description";
 }
 
 TEST_F(Told, ScoresRowsAndGamesAreTold)
@@ -101,7 +101,7 @@ TEST_F(Told, ScoresRowsAndGamesAreTold)
 
     random.Script({4, 3, 2, 1}, 6);
     boxes.answers = {forms::MsgBoxAnswer::Yes};
-    window->Entry(LevelEntry::Mnu6Colors1Double).trigger();
+    window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
     EXPECT_EQ(Said(), "New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty");
 }
 
@@ -110,14 +110,14 @@ QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAcc
 TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
 {
     FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
-    ClickButton(window->GetScoresButton());
-    DragFromPalette(PegColor::Brown, HoleCentre(2, 3));
+    ClickButton(window->getScoresButton());
+    DragFromPalette(PegColor::Brown, holeCentre(2, 3));
     FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
-    ClickButton(window->GetScoresButton());
+    ClickButton(window->getScoresButton());
     boxes.answers = {forms::MsgBoxAnswer::Yes};
-    window->PeepCodeEntry().trigger();
+    window->peepCodeEntry().trigger();
 
-    QAccessibleInterface* board = Accessible(&window->ClientArea());
+    QAccessibleInterface* board = Accessible(&window->clientArea());
     ASSERT_NE(board, nullptr);
     std::vector<std::pair<QAccessible::Role, std::string>> read;
     for (int i = 0; i < board->childCount(); ++i) {
@@ -161,7 +161,7 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     EXPECT_EQ(window->Score(3), nullptr);
 
     random.Script({1, 2, 3, 4}, 6);
-    ClickButton(window->StartButton());
+    ClickButton(window->startButton());
     EXPECT_EQ(window->Score(1), nullptr) << "a new game has no scores";
 }
 

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
 {
-    const QImage shot = window->ClientArea().grab().toImage();
+    const QImage shot = window->clientArea().grab().toImage();
     EXPECT_EQ(shot.pixelColor(4, 4), BoardGrey) << "board background";
     EXPECT_EQ(shot.pixelColor(300, 4), BoardGrey) << "reveal strip";
 
@@ -92,8 +92,8 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
         QRect area;
     };
     const std::vector<Text> texts{
-        {"row number 1", window->RowLabel(1).geometry()},
-        {"row number 6", window->RowLabel(6).geometry()},
+        {"row number 1", window->rowLabel(1).geometry()},
+        {"row number 6", window->rowLabel(6).geometry()},
         {"level caption", window->levelCaption().geometry()},
     };
     for (const auto& [what, area] : texts) {
@@ -110,7 +110,7 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
 TEST_F(DarkDesktop, TheDragOutlineIsDrawnInTheBoardInk)
 {
     QWindow* handle = window->windowHandle();
-    const QPoint to = HoleCentre(1, 2);
+    const QPoint to = holeCentre(1, 2);
     QTest::mousePress(handle, Qt::LeftButton, {}, PalettePoint(PegColor::Red));
     QTest::mouseMove(handle, to);
     const QImage shot = window->grab().toImage();
@@ -123,7 +123,7 @@ TEST_F(DarkDesktop, TheDragOutlineIsDrawnInTheBoardInk)
 TEST_F(DarkDesktop, ButtonsAndMenusFollowTheDesktop)
 {
     const QPalette dark = DarkPalette();
-    for (QPushButton* button : {&window->StartButton(), &window->GetScoresButton()}) {
+    for (QPushButton* button : {&window->startButton(), &window->getScoresButton()}) {
         EXPECT_EQ(button->palette().color(QPalette::Button), dark.color(QPalette::Button));
         EXPECT_EQ(button->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));
         const QImage face = button->grab().toImage();
@@ -163,11 +163,11 @@ TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
         SCOPED_TRACE(how);
         maximise();
         QTRY_VERIFY(window->width() > normal.width() && window->height() > normal.height());
-        EXPECT_EQ(window->ClientArea().size(), QSize(500, 535));
-        EXPECT_EQ(window->ClientArea().pos(), QPoint(0, window->menuBar()->height()));
+        EXPECT_EQ(window->clientArea().size(), QSize(500, 535));
+        EXPECT_EQ(window->clientArea().pos(), QPoint(0, window->menuBar()->height()));
 
-        DragFromPalette(PegColor::Yellow, HoleCentre(1, position));
-        EXPECT_EQ(State().Board(1, position).Color, "Yellow");
+        DragFromPalette(PegColor::Yellow, holeCentre(1, position));
+        EXPECT_EQ(state().Board(1, position).Color, "Yellow");
         ++position;
 
         window->showNormal();
@@ -191,7 +191,7 @@ TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
     QMenu* level = window->menuBar()->actions().at(1)->menu();
     for (const LevelEntry checked : {LevelEntry::Mnu6ColorsNoDoubles, LevelEntry::Mnu7ColorsMoreDoubles}) {
         for (const LevelEntry entry : LevelEntries) {
-            window->Entry(entry).setCheckMark(entry == checked);
+            window->menuEntry(entry).setCheckMark(entry == checked);
         }
         level->popup(window->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(level));
@@ -210,7 +210,7 @@ TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
             return differing == 0 ? Column::Plain : differing == row.height() - 2 ? Column::Crossed : Column::Drawn;
         };
         // The mark's columns, from the checked entry's row.
-        const QRect marked = level->actionGeometry(&window->Entry(checked));
+        const QRect marked = level->actionGeometry(&window->menuEntry(checked));
         int markStart = marked.left();
         while (markStart < marked.center().x() && column(marked, markStart) != Column::Drawn) {
             ++markStart;
@@ -222,10 +222,10 @@ TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
         }
 
         for (const LevelEntry entry : LevelEntries) {
-            const QRect row = level->actionGeometry(&window->Entry(entry));
+            const QRect row = level->actionGeometry(&window->menuEntry(entry));
             for (int x = markStart; x <= markEnd && entry != checked; ++x) {
                 EXPECT_EQ(column(row, x), Column::Plain)
-                    << window->Entry(entry).objectName().toStdString() << " shows something at x " << x;
+                    << window->menuEntry(entry).objectName().toStdString() << " shows something at x " << x;
             }
         }
     }

@@ -91,8 +91,8 @@ protected:
     void Hold(QPoint from)
     {
         QTest::mousePress(Handle(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(Handle(), (from + HoleCentre(1, 2)) / 2);
-        QTest::mouseMove(Handle(), HoleCentre(1, 2));
+        QTest::mouseMove(Handle(), (from + holeCentre(1, 2)) / 2);
+        QTest::mouseMove(Handle(), holeCentre(1, 2));
         ASSERT_TRUE(Drag().dragging());
     }
 
@@ -101,7 +101,7 @@ protected:
     Answer ReleaseThen(Answer answer)
     {
         return [this, answer = std::move(answer)](QMessageBox& box) {
-            QTest::mouseRelease(Handle(), Qt::LeftButton, {}, HoleCentre(1, 1));
+            QTest::mouseRelease(Handle(), Qt::LeftButton, {}, holeCentre(1, 1));
             answer(box);
         };
     }
@@ -133,14 +133,14 @@ protected:
     // click on a button presses it.
     void ExpectNoDragLeft()
     {
-        const BoardCell before = State().Board(1, 2);
-        QTest::mouseClick(Handle(), Qt::LeftButton, {}, HoleCentre(1, 2));
+        const BoardCell before = state().Board(1, 2);
+        QTest::mouseClick(Handle(), Qt::LeftButton, {}, holeCentre(1, 2));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(State().Board(1, 2), before) << "a plain click drops nothing";
+        EXPECT_EQ(state().Board(1, 2), before) << "a plain click drops nothing";
         EXPECT_FALSE(Drag().dragging());
         EXPECT_EQ(Drag().Source(), nullptr);
-        QSignalSpy pressed(&window->GetScoresButton(), &QPushButton::clicked);
-        ClickButton(window->GetScoresButton());
+        QSignalSpy pressed(&window->getScoresButton(), &QPushButton::clicked);
+        ClickButton(window->getScoresButton());
         EXPECT_EQ(pressed.count(), 1) << "the first click on a button presses it";
         ExpectBoardInvariants();
     }
@@ -161,8 +161,8 @@ TEST_F(DragAttention, LevelBoxEndsTheDragOfANewPegWhateverTheAnswer)
     for (const auto& [answer, then, hole13] : cases) {
         SCOPED_TRACE(answer);
         random.Script({1, 2, 3, 4, 1, 2, 3, 4}, 6);
-        ClickButton(window->StartButton());
-        DragFromPalette(PegColor::Green, HoleCentre(1, 3));
+        ClickButton(window->startButton());
+        DragFromPalette(PegColor::Green, holeCentre(1, 3));
         Hold(PalettePoint(PegColor::Red));
         ASSERT_NE(Peg(PegColor::Red, 1), nullptr);
 
@@ -171,8 +171,8 @@ TEST_F(DragAttention, LevelBoxEndsTheDragOfANewPegWhateverTheAnswer)
         EXPECT_TRUE(played.answers.empty()) << "the box was shown";
         EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
         EXPECT_EQ(Peg(PegColor::Red, 1), nullptr) << "the held peg is taken back";
-        EXPECT_EQ(State().Board(1, 1), Empty);
-        EXPECT_EQ(State().Board(1, 3), hole13);
+        EXPECT_EQ(state().Board(1, 1), Empty);
+        EXPECT_EQ(state().Board(1, 3), hole13);
         ExpectNoDragLeft();
     }
 }
@@ -180,33 +180,33 @@ TEST_F(DragAttention, LevelBoxEndsTheDragOfANewPegWhateverTheAnswer)
 TEST_F(DragAttention, WinBoxLeavesTheHeldPegInItsHole)
 {
     FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-    Hold(HoleCentre(1, 1));
-    window->GetScoresButton().setFocus();
+    Hold(holeCentre(1, 1));
+    window->getScoresButton().setFocus();
     played.answers = {ReleaseThen(Click(QMessageBox::Ok))};
     QTest::keyClick(Handle(), Qt::Key_Space); // Get Scores: four black, a win
     EXPECT_TRUE(played.answers.empty()) << "the win was told";
     EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
-    EXPECT_TRUE(State().GameOver);
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_TRUE(state().GameOver);
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_NE(Peg(PegColor::Red, 2), nullptr) << "the code is shown";
     ExpectNoDragLeft();
 }
 
 TEST_F(DragAttention, PeekBoxesEndTheDrag)
 {
-    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+    DragFromPalette(PegColor::Red, holeCentre(1, 1));
     Hold(PalettePoint(PegColor::Blue));
     played.answers = {ReleaseThen(Click(QMessageBox::Yes)), Click(QMessageBox::Ok)};
     ChooseFromMenu(2, 0); // Cheat > Peep Code
     EXPECT_TRUE(played.answers.empty()) << "asked, then told";
     EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
-    EXPECT_TRUE(State().GameOver);
+    EXPECT_TRUE(state().GameOver);
     EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr) << "the held peg is taken back";
-    EXPECT_EQ(State().LastPegIndex(PegColor::Blue), 2) << "and the code's Blue peg comes next";
+    EXPECT_EQ(state().LastPegIndex(PegColor::Blue), 2) << "and the code's Blue peg comes next";
     ASSERT_NE(Peg(PegColor::Blue, 2), nullptr);
     EXPECT_EQ(Peg(PegColor::Blue, 2)->Left(), 2760);
     EXPECT_NEAR(Peg(PegColor::Blue, 2)->Top(), 120, 0.01);
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
     ExpectNoDragLeft();
 }
 
@@ -239,7 +239,7 @@ TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
         {"the button comes up unseen and the mouse moves",
          [&] {
              QTestPrivate::qtestMouseButtons = Qt::NoButton;
-             QTest::mouseMove(Handle(), HoleCentre(1, 2) + QPoint(4, 4));
+             QTest::mouseMove(Handle(), holeCentre(1, 2) + QPoint(4, 4));
          }},
         {"the button comes up unseen and is pressed again where it was",
          [&] { QTestPrivate::qtestMouseButtons = Qt::NoButton; }},
@@ -253,19 +253,19 @@ TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
         {"a new peg", [&] { return PalettePoint(PegColor::Blue); },
          [&] {
              EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr) << "taken back";
-             EXPECT_EQ(State().LastPegIndex(PegColor::Blue), 1);
+             EXPECT_EQ(state().LastPegIndex(PegColor::Blue), 1);
          }},
-        {"a peg of the current row", [&] { return HoleCentre(1, 1); },
+        {"a peg of the current row", [&] { return holeCentre(1, 1); },
          [&] {
-             EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1})) << "it keeps its hole";
+             EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1})) << "it keeps its hole";
          }},
     };
     for (const auto& [way, interrupt] : ways) {
         for (const auto& [what, from, expect] : held) {
             SCOPED_TRACE(std::string(what) + ", " + way);
             random.Script({1, 2, 3, 4}, 6);
-            ClickButton(window->StartButton());
-            DragFromPalette(PegColor::Red, HoleCentre(1, 1));
+            ClickButton(window->startButton());
+            DragFromPalette(PegColor::Red, holeCentre(1, 1));
             Hold(from());
             interrupt();
             ExpectNoDragLeft();

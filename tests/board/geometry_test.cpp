@@ -48,43 +48,43 @@ TEST(HolePlace, CentresThePegSquareOnTheHole)
 
 // A key drops its peg at the hole's centre: that point must hit the hole, and
 // lie well inside the band the focus frame is drawn in.
-TEST(HoleCentre, HitsItsOwnHoleInsideItsBand)
+TEST(holeCentre, HitsItsOwnHoleInsideItsBand)
 {
-    EXPECT_EQ(HoleCentre(1, 1), (Place{1560, 7320}));
-    EXPECT_EQ(HoleCentre(4, 6), (Place{3720, 1320}));
+    EXPECT_EQ(holeCentre(1, 1), (Place{1560, 7320}));
+    EXPECT_EQ(holeCentre(4, 6), (Place{3720, 1320}));
     for (std::int16_t row = 1; row <= RowCount; ++row) {
         for (std::int16_t position = 1; position <= PositionCount; ++position) {
-            const Place centre = HoleCentre(position, row);
+            const Place centre = holeCentre(position, row);
             std::int16_t x = -1;
             std::int16_t y = -1;
             ToArray(float(centre.Left), float(centre.Top), row, x, y);
             EXPECT_EQ(x, position) << row << "," << position;
             EXPECT_EQ(y, row) << row << "," << position;
-            const Cell band = HoleBand(position, row);
+            const Cell band = holeBand(position, row);
             EXPECT_EQ(band.Left + band.Width / 2, centre.Left);
             EXPECT_EQ(band.Top + band.Height / 2, centre.Top);
         }
     }
 }
 
-TEST(ScoreBox, IsTheRowsCellOfTheScoreStrip)
+TEST(scoreBox, IsTheRowsCellOfTheScoreStrip)
 {
-    const Cell row1 = ScoreBox(1);
+    const Cell row1 = scoreBox(1);
     EXPECT_EQ(row1.Left, 4200);
     EXPECT_EQ(row1.Top, 6720);
     EXPECT_EQ(row1.Width, 1200);
     EXPECT_EQ(row1.Height, 1200);
-    EXPECT_EQ(ScoreBox(6).Top, 720);
+    EXPECT_EQ(scoreBox(6).Top, 720);
 }
 
-TEST(ScoreSlotPlace, FillsLowerPairThenUpperPair)
+TEST(scoreSlotPlace, FillsLowerPairThenUpperPair)
 {
-    EXPECT_EQ(ScoreSlotPlace(1, 1), (Place{4320, 7320}));
-    EXPECT_EQ(ScoreSlotPlace(1, 2), (Place{4800, 7320}));
-    EXPECT_EQ(ScoreSlotPlace(1, 3), (Place{4320, 6840}));
-    EXPECT_EQ(ScoreSlotPlace(1, 4), (Place{4800, 6840}));
-    EXPECT_EQ(ScoreSlotPlace(6, 1), (Place{4320, 1320}));
-    EXPECT_EQ(ScoreSlotPlace(6, 4), (Place{4800, 840}));
+    EXPECT_EQ(scoreSlotPlace(1, 1), (Place{4320, 7320}));
+    EXPECT_EQ(scoreSlotPlace(1, 2), (Place{4800, 7320}));
+    EXPECT_EQ(scoreSlotPlace(1, 3), (Place{4320, 6840}));
+    EXPECT_EQ(scoreSlotPlace(1, 4), (Place{4800, 6840}));
+    EXPECT_EQ(scoreSlotPlace(6, 1), (Place{4320, 1320}));
+    EXPECT_EQ(scoreSlotPlace(6, 4), (Place{4800, 840}));
 }
 
 } // namespace

@@ -28,22 +28,22 @@ protected:
     {
         std::string letters;
         for (int p = 1; p <= PositionCount; ++p) {
-            const std::string& color = State().Board(row, p).Color;
+            const std::string& color = state().Board(row, p).Color;
             letters += color.empty() ? '_' : color.front();
         }
         return letters;
     }
 
-    int Selected() const { return window->Keys().Selected(); }
+    int selected() const { return window->keys().selected(); }
 
     // Whether a line of the board's ink runs along the top of a hole's band,
     // just inside it: the frame. Nothing else is drawn there.
     bool FrameDrawnAround(int position, int row)
     {
-        const geometry::Cell band = geometry::HoleBand(position, row);
-        const QImage shot = window->ClientArea().grab().toImage();
+        const geometry::Cell band = geometry::holeBand(position, row);
+        const QImage shot = window->clientArea().grab().toImage();
         const QRect box = forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
-        const QColor ink = window->ClientArea().palette().color(QPalette::WindowText);
+        const QColor ink = window->clientArea().palette().color(QPalette::WindowText);
         int inked = 0;
         for (int x = box.left(); x <= box.right(); ++x) {
             inked += shot.pixelColor(x, box.top()) == ink ? 1 : 0;
@@ -85,9 +85,9 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
         Open();
         Type(c.keys);
         EXPECT_EQ(Row(1), c.row);
-        EXPECT_EQ(Selected(), c.selected);
-        EXPECT_EQ(State().CurrentRow, 1);
-        EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton()) << "Left and Right move no focus";
+        EXPECT_EQ(selected(), c.selected);
+        EXPECT_EQ(state().CurrentRow, 1);
+        EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton()) << "Left and Right move no focus";
         ExpectBoardInvariants();
     }
 }
@@ -95,13 +95,13 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
 TEST_F(Keyboard, AColourKeyIsANewPegDroppedOnTheHole)
 {
     Type({Qt::Key_1, Qt::Key_Left, Qt::Key_3});
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
-    EXPECT_EQ(State().LastPegIndex(PegColor::Blue), 1) << "the refused peg was made, then dropped";
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(state().LastPegIndex(PegColor::Blue), 1) << "the refused peg was made, then dropped";
     EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr);
 
     Press(Qt::Key_Delete);
     Press(Qt::Key_3);
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Blue", 2})) << "indices are never given back";
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Blue", 2})) << "indices are never given back";
     EXPECT_EQ(Peg(PegColor::Red, 1), nullptr) << "the peg taken out is gone, as when dragged off";
     ExpectBoardInvariants();
 }
@@ -110,7 +110,7 @@ TEST_F(Keyboard, SevenIsPurpleAtSevenColoursAndTheKeypadCounts)
 {
     boxes.answers = {forms::MsgBoxAnswer::Yes};
     random.Script({7, 1, 2, 3}, 7);
-    window->Entry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+    window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
     Press(Qt::Key_7);
     Press(Qt::Key_2, Qt::KeypadModifier);
     EXPECT_EQ(Row(1), "PG__");
@@ -120,18 +120,18 @@ TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButton)
 {
     Type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5});
     Press(Qt::Key_Return);
-    EXPECT_EQ(State().CurrentRow, 2) << "Return on Get Scores scores the row";
-    EXPECT_EQ(Selected(), 1) << "hole 1 of the new row";
+    EXPECT_EQ(state().CurrentRow, 2) << "Return on Get Scores scores the row";
+    EXPECT_EQ(selected(), 1) << "hole 1 of the new row";
 
     Type({Qt::Key_4, Qt::Key_Right});
     Press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), &window->StartButton());
+    ASSERT_EQ(QApplication::focusWidget(), &window->startButton());
     random.Script({1, 2, 3, 4}, 6);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(State().CurrentRow, 1) << "Enter on (Re)Start starts a new game";
+    EXPECT_EQ(state().CurrentRow, 1) << "Enter on (Re)Start starts a new game";
     EXPECT_EQ(Row(1), "____");
-    EXPECT_EQ(Selected(), 1);
-    EXPECT_FALSE(window->HoleFrame().isVisible()) << "no frame until the next key";
+    EXPECT_EQ(selected(), 1);
+    EXPECT_FALSE(window->holeFrame().isVisible()) << "no frame until the next key";
 
     Press(Qt::Key_6);
     EXPECT_EQ(Row(1), "B___") << "the keys work while (Re)Start has the focus";
@@ -145,14 +145,14 @@ TEST_F(Keyboard, NothingChangesInScoredRowsOrAfterTheEnd)
     EXPECT_EQ(Row(2), "____");
 
     Type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_Return});
-    ASSERT_TRUE(State().GameOver);
+    ASSERT_TRUE(state().GameOver);
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
-    EXPECT_EQ(Selected(), 4) << "a win moves to no new row";
-    const std::int16_t reds = State().LastPegIndex(PegColor::Red);
+    EXPECT_EQ(selected(), 4) << "a win moves to no new row";
+    const std::int16_t reds = state().LastPegIndex(PegColor::Red);
     Type({Qt::Key_Left, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_1, Qt::Key_Return});
     EXPECT_EQ(Row(2), "RGBY");
-    EXPECT_EQ(State().LastPegIndex(PegColor::Red), reds) << "no peg is made once the game is over";
+    EXPECT_EQ(state().LastPegIndex(PegColor::Red), reds) << "no peg is made once the game is over";
     EXPECT_EQ(boxes.shown.size(), 1U);
     ExpectBoardInvariants();
 }
@@ -160,19 +160,19 @@ TEST_F(Keyboard, NothingChangesInScoredRowsOrAfterTheEnd)
 TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
 {
     FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
-    ClickButton(window->GetScoresButton());
-    EXPECT_FALSE(window->HoleFrame().isVisible());
+    ClickButton(window->getScoresButton());
+    EXPECT_FALSE(window->holeFrame().isVisible());
     EXPECT_FALSE(FrameDrawnAround(1, 2));
 
     Press(Qt::Key_Right);
-    EXPECT_TRUE(window->HoleFrame().isVisible());
+    EXPECT_TRUE(window->holeFrame().isVisible());
     EXPECT_TRUE(FrameDrawnAround(2, 2));
     EXPECT_FALSE(FrameDrawnAround(1, 2));
 
-    DragFromPalette(PegColor::Green, HoleCentre(2, 2));
-    EXPECT_EQ(State().Board(2, 2), (BoardCell{"Green", 1})) << "the frame lets drops through";
-    DragBetween(HoleCentre(2, 2), HoleCentre(2, 3));
-    EXPECT_EQ(State().Board(2, 3), (BoardCell{"Green", 1})) << "and presses on the pegs inside it";
+    DragFromPalette(PegColor::Green, holeCentre(2, 2));
+    EXPECT_EQ(state().Board(2, 2), (BoardCell{"Green", 1})) << "the frame lets drops through";
+    DragBetween(holeCentre(2, 2), holeCentre(2, 3));
+    EXPECT_EQ(state().Board(2, 3), (BoardCell{"Green", 1})) << "and presses on the pegs inside it";
 }
 
 // A colour key takes its peg where the palette does, so it stops where the
@@ -188,18 +188,18 @@ TEST(PegBoard, ColourKeysStopWhereThePaletteStops)
     PegBoard board(&surface, state, drag);
     state.LastPegIndex(PegColor::Red) = lastForPalette - 1;
 
-    board.DropNewPeg(PegColor::Red, 2);
+    board.dropNewPeg(PegColor::Red, 2);
     EXPECT_EQ(state.Board(1, 2), (BoardCell{"Red", lastForPalette}));
-    board.DropOffBoard(2);
+    board.dropOffBoard(2);
     EXPECT_EQ(state.Board(1, 2), BoardCell{});
-    EXPECT_EQ(board.Images(PegColor::Red)(lastForPalette), nullptr) << "taken out as if dragged off";
-    board.DropNewPeg(PegColor::Red, 2);
+    EXPECT_EQ(board.images(PegColor::Red)(lastForPalette), nullptr) << "taken out as if dragged off";
+    board.dropNewPeg(PegColor::Red, 2);
     EXPECT_EQ(state.Board(1, 2), BoardCell{}) << "no further peg";
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), lastForPalette);
 
     board.PrintCode();
     for (std::int16_t i = 1; i <= CodeLength; ++i) {
-        EXPECT_NE(board.Images(PegColor::Red)(std::int16_t(lastForPalette + i)), nullptr) << "code position " << i;
+        EXPECT_NE(board.images(PegColor::Red)(std::int16_t(lastForPalette + i)), nullptr) << "code position " << i;
     }
 }
 

@@ -13,15 +13,15 @@ protected:
     {
         boxes.answers.push_back(answer);
         random.Script(code, levelColorCount(entry));
-        window->Entry(entry).trigger();
+        window->menuEntry(entry).trigger();
     }
 
     std::vector<std::string> Checked() const
     {
         std::vector<std::string> checked;
         for (const LevelEntry entry : LevelEntries) {
-            if (window->Entry(entry).Checked()) {
-                checked.push_back(window->Entry(entry).objectName().toStdString());
+            if (window->menuEntry(entry).Checked()) {
+                checked.push_back(window->menuEntry(entry).objectName().toStdString());
             }
         }
         return checked;
@@ -30,9 +30,9 @@ protected:
 
 TEST_F(LevelMenu, StartsAtSixColoursNoDoubles)
 {
-    EXPECT_EQ(State().ColorCount, 6);
-    EXPECT_EQ(State().SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
-    EXPECT_EQ(State().CurrentRow, 1);
+    EXPECT_EQ(state().ColorCount, 6);
+    EXPECT_EQ(state().SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
+    EXPECT_EQ(state().CurrentRow, 1);
     EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
     EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"});
     EXPECT_TRUE(boxes.shown.empty());
@@ -41,10 +41,10 @@ TEST_F(LevelMenu, StartsAtSixColoursNoDoubles)
 TEST_F(LevelMenu, AnsweredNoChangesNothing)
 {
     FillRow({PegColor::Red, PegColor::Green});
-    const GameState before = State();
+    const GameState before = state();
     // Another entry, and the one already checked, which a No must leave checked.
     for (const LevelEntry entry : {LevelEntry::Mnu7ColorsMoreDoubles, LevelEntry::Mnu6ColorsNoDoubles}) {
-        SCOPED_TRACE(window->Entry(entry).objectName().toStdString());
+        SCOPED_TRACE(window->menuEntry(entry).objectName().toStdString());
         boxes.shown.clear();
         Choose(entry, forms::MsgBoxAnswer::No);
 
@@ -53,10 +53,10 @@ TEST_F(LevelMenu, AnsweredNoChangesNothing)
         EXPECT_EQ(boxes.shown[0].title, "PegVault");
         EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
         EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"}) << "choosing does not move the mark";
-        EXPECT_EQ(State().ColorCount, 6);
-        EXPECT_EQ(State().SecretCode, before.SecretCode);
-        EXPECT_EQ(State().Board(1, 1), before.Board(1, 1));
-        EXPECT_EQ(State().Board(1, 2), before.Board(1, 2));
+        EXPECT_EQ(state().ColorCount, 6);
+        EXPECT_EQ(state().SecretCode, before.SecretCode);
+        EXPECT_EQ(state().Board(1, 1), before.Board(1, 1));
+        EXPECT_EQ(state().Board(1, 2), before.Board(1, 2));
         EXPECT_NE(Peg(PegColor::Red, 1), nullptr);
         EXPECT_FALSE(LoadedPeg(PegColor::Purple, 0).isVisible());
         EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
@@ -103,12 +103,12 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
         SCOPED_TRACE(caption);
         FillRow({PegColor::Red, PegColor::Orange});
         Choose(entry, forms::MsgBoxAnswer::Yes, code);
-        EXPECT_EQ(Checked(), std::vector<std::string>{window->Entry(entry).objectName().toStdString()});
-        EXPECT_EQ(State().ColorCount, levelColorCount(entry));
+        EXPECT_EQ(Checked(), std::vector<std::string>{window->menuEntry(entry).objectName().toStdString()});
+        EXPECT_EQ(state().ColorCount, levelColorCount(entry));
         EXPECT_EQ(window->levelCaption().Caption().toStdString(), caption);
-        EXPECT_EQ(State().SecretCode, secret);
-        EXPECT_EQ(LoadedPeg(PegColor::Purple, 0).isVisible(), State().ColorCount == 7);
-        EXPECT_EQ(State().Board(1, 1), BoardCell{});
+        EXPECT_EQ(state().SecretCode, secret);
+        EXPECT_EQ(LoadedPeg(PegColor::Purple, 0).isVisible(), state().ColorCount == 7);
+        EXPECT_EQ(state().Board(1, 1), BoardCell{});
         EXPECT_EQ(AllImages().size(), 9U) << "only the nine templates are left";
         EXPECT_TRUE(random.values.empty());
     }
@@ -118,15 +118,15 @@ TEST_F(LevelMenu, PurplePegsGoWithASixColourLevelAndComeBackWithSeven)
 {
     Choose(LevelEntry::Mnu7ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {7, 1, 2, 3});
     FillRow({PegColor::Purple, PegColor::Purple});
-    ASSERT_EQ(State().Board(1, 1).Color, "Purple");
-    ASSERT_EQ(State().Board(1, 2).Color, "Purple");
+    ASSERT_EQ(state().Board(1, 1).Color, "Purple");
+    ASSERT_EQ(state().Board(1, 2).Color, "Purple");
 
     Choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
     EXPECT_FALSE(LoadedPeg(PegColor::Purple, 0).isVisible());
     EXPECT_EQ(Peg(PegColor::Purple, 1), nullptr);
-    DragFromPalette(PegColor::Purple, HoleCentre(1, 1));
-    EXPECT_EQ(State().Board(1, 1), BoardCell{}) << "no purple peg can be taken";
-    EXPECT_EQ(State().LastPegIndex(PegColor::Purple), 0);
+    DragFromPalette(PegColor::Purple, holeCentre(1, 1));
+    EXPECT_EQ(state().Board(1, 1), BoardCell{}) << "no purple peg can be taken";
+    EXPECT_EQ(state().LastPegIndex(PegColor::Purple), 0);
 
     Choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
     EXPECT_TRUE(LoadedPeg(PegColor::Purple, 0).isVisible());
@@ -137,31 +137,31 @@ TEST_F(LevelMenu, RestartDrawsANewCodeWithoutAskingAndKeepsTheLevel)
     Choose(LevelEntry::Mnu7Colors1Double, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
     boxes.shown.clear();
     FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Brown});
-    ClickButton(window->GetScoresButton());
-    ASSERT_EQ(State().CurrentRow, 2);
+    ClickButton(window->getScoresButton());
+    ASSERT_EQ(state().CurrentRow, 2);
 
     random.Script({5, 5, 5, 6, 7}, 7);
-    ClickButton(window->StartButton());
+    ClickButton(window->startButton());
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(State().SecretCode, (Code{"Orange", "Orange", "Brown", "Purple"}));
-    EXPECT_EQ(State().ColorCount, 7);
+    EXPECT_EQ(state().SecretCode, (Code{"Orange", "Orange", "Brown", "Purple"}));
+    EXPECT_EQ(state().ColorCount, 7);
     EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu7Colors1Double"});
-    EXPECT_EQ(State().CurrentRow, 1);
-    EXPECT_TRUE(window->RowLabel(1).FontItalic());
-    EXPECT_FALSE(window->RowLabel(2).FontItalic());
+    EXPECT_EQ(state().CurrentRow, 1);
+    EXPECT_TRUE(window->rowLabel(1).FontItalic());
+    EXPECT_FALSE(window->rowLabel(2).FontItalic());
     EXPECT_EQ(AllImages().size(), 9U);
 }
 
 TEST_F(LevelMenu, ANewGameAfterTheEndIsPlayable)
 {
     FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-    ClickButton(window->GetScoresButton());
-    ASSERT_TRUE(State().GameOver);
+    ClickButton(window->getScoresButton());
+    ASSERT_TRUE(state().GameOver);
 
     Choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {4, 3, 2, 1});
-    EXPECT_FALSE(State().GameOver);
-    DragFromPalette(PegColor::Red, HoleCentre(1, 3));
-    EXPECT_EQ(State().Board(1, 3), (BoardCell{"Red", 1}));
+    EXPECT_FALSE(state().GameOver);
+    DragFromPalette(PegColor::Red, holeCentre(1, 3));
+    EXPECT_EQ(state().Board(1, 3), (BoardCell{"Red", 1}));
 }
 
 } // namespace

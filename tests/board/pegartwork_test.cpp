@@ -92,7 +92,7 @@ std::string Asymmetries(const QImage& image, int last)
 
 class PegPictureAtRatio1 : public testing::TestWithParam<Peg> {
 protected:
-    QImage image = DrawPegPicture(GetParam().picture);
+    QImage image = drawPegPicture(GetParam().picture);
     QRgb fill = GetParam().fill;
 };
 
@@ -146,7 +146,7 @@ TEST(PegPictureHighDpi, DrawsOnDeviceGridShownAt31LogicalPixels)
     const std::vector<std::pair<qreal, int>> cases{{1.25, 39}, {1.5, 47}, {2.0, 62}, {3.0, 93}};
     for (const auto& [ratio, side] : cases) {
         SCOPED_TRACE(ratio);
-        const QImage image = DrawPegPicture(PegPicture::Green, ratio);
+        const QImage image = drawPegPicture(PegPicture::Green, ratio);
         EXPECT_EQ(image.size(), QSize(side, side));
         EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio);
         EXPECT_FALSE(image.hasAlphaChannel());
@@ -175,7 +175,7 @@ class PegPictureOnDeviceGrid : public testing::TestWithParam<std::tuple<Peg, Dev
 protected:
     Peg peg = std::get<0>(GetParam());
     DeviceGrid grid = std::get<1>(GetParam());
-    QImage image = DrawPegPicture(peg.picture, grid.ratio);
+    QImage image = drawPegPicture(peg.picture, grid.ratio);
 };
 
 TEST_P(PegPictureOnDeviceGrid, IsCrisp) { EXPECT_EQ(ForeignPixels(image, peg.fill), ""); }

@@ -22,10 +22,10 @@ TEST_F(Play, PegFromThePaletteDropsIntoAHoleOfTheCurrentRow)
     EXPECT_TRUE(peg->isVisible());
     EXPECT_EQ(peg->Left(), 6600);
     EXPECT_EQ(peg->Top(), 4680);
-    QTest::mouseMove(Handle(), HoleCentre(1, 1));
-    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, HoleCentre(1, 1));
+    QTest::mouseMove(Handle(), holeCentre(1, 1));
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, holeCentre(1, 1));
 
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_EQ(peg->Left(), 1320);
     EXPECT_EQ(peg->Top(), 7080);
     EXPECT_EQ(LoadedPeg(PegColor::Red, 0).Left(), 6600) << "the palette peg stays";
@@ -39,7 +39,7 @@ TEST_F(Play, RefusedDropsRemoveTheDraggedPeg)
         QPoint to;
     };
     const std::vector<Refusal> refusals{
-        {"a row that is not current", HoleCentre(2, 1)},
+        {"a row that is not current", holeCentre(2, 1)},
         {"the score strip", InWindow(4800, 7320)},
         {"the gap beside the holes", InWindow(4140, 7320)},
         {"a row number", InWindow(500, 7300)},
@@ -52,12 +52,12 @@ TEST_F(Play, RefusedDropsRemoveTheDraggedPeg)
         SCOPED_TRACE(where);
         DragFromPalette(PegColor::Green, to);
         ++made;
-        EXPECT_EQ(State().LastPegIndex(PegColor::Green), made) << "the index is not given back";
+        EXPECT_EQ(state().LastPegIndex(PegColor::Green), made) << "the index is not given back";
         EXPECT_EQ(Peg(PegColor::Green, made), nullptr);
         ExpectBoardInvariants();
     }
-    DragFromPalette(PegColor::Green, HoleCentre(1, 2));
-    EXPECT_EQ(State().Board(1, 2), (BoardCell{"Green", std::int16_t(made + 1)})) << "the next peg takes the next index";
+    DragFromPalette(PegColor::Green, holeCentre(1, 2));
+    EXPECT_EQ(state().Board(1, 2), (BoardCell{"Green", std::int16_t(made + 1)})) << "the next peg takes the next index";
 }
 
 TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
@@ -65,25 +65,25 @@ TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
     // The first row, and the last, reached by five rows that score nothing.
     for (const int row : {1, 6}) {
         SCOPED_TRACE("row " + std::to_string(row));
-        while (State().CurrentRow < row) {
+        while (state().CurrentRow < row) {
             FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
-            ClickButton(window->GetScoresButton());
+            ClickButton(window->getScoresButton());
         }
-        ASSERT_EQ(State().CurrentRow, row);
-        ASSERT_FALSE(State().GameOver);
+        ASSERT_EQ(state().CurrentRow, row);
+        ASSERT_FALSE(state().GameOver);
 
-        DragFromPalette(PegColor::Red, HoleCentre(row, 1));
-        const BoardCell red{"Red", State().LastPegIndex(PegColor::Red)};
-        DragBetween(HoleCentre(row, 1), HoleCentre(row, 4));
-        EXPECT_EQ(State().Board(row, 1), Empty);
-        EXPECT_EQ(State().Board(row, 4), red);
+        DragFromPalette(PegColor::Red, holeCentre(row, 1));
+        const BoardCell red{"Red", state().LastPegIndex(PegColor::Red)};
+        DragBetween(holeCentre(row, 1), holeCentre(row, 4));
+        EXPECT_EQ(state().Board(row, 1), Empty);
+        EXPECT_EQ(state().Board(row, 4), red);
         ExpectBoardInvariants();
 
-        DragBetween(HoleCentre(row, 4), HoleCentre(row, 4) + QPoint(12, 12));
-        EXPECT_EQ(State().Board(row, 4), red) << "dropped back on its own hole";
+        DragBetween(holeCentre(row, 4), holeCentre(row, 4) + QPoint(12, 12));
+        EXPECT_EQ(state().Board(row, 4), red) << "dropped back on its own hole";
 
-        DragBetween(HoleCentre(row, 4), InWindow(4800, 7320));
-        EXPECT_EQ(State().Board(row, 4), Empty) << "dragged onto the score strip, it is gone";
+        DragBetween(holeCentre(row, 4), InWindow(4800, 7320));
+        EXPECT_EQ(state().Board(row, 4), Empty) << "dragged onto the score strip, it is gone";
         EXPECT_EQ(Peg(PegColor::Red, red.PegIndex), nullptr);
         ExpectBoardInvariants();
     }
@@ -91,78 +91,78 @@ TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
 
 TEST_F(Play, DropOnAnOccupiedHoleRemovesTheNewcomer)
 {
-    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
-    DragFromPalette(PegColor::Blue, HoleCentre(1, 2));
-    DragFromPalette(PegColor::Yellow, HoleCentre(1, 1) + QPoint(-10, 0));
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    DragFromPalette(PegColor::Red, holeCentre(1, 1));
+    DragFromPalette(PegColor::Blue, holeCentre(1, 2));
+    DragFromPalette(PegColor::Yellow, holeCentre(1, 1) + QPoint(-10, 0));
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_EQ(Peg(PegColor::Yellow, 1), nullptr);
 
-    DragBetween(HoleCentre(1, 2), HoleCentre(1, 1) + QPoint(18, 0));
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
-    EXPECT_EQ(State().Board(1, 2), Empty) << "its old hole stays empty";
+    DragBetween(holeCentre(1, 2), holeCentre(1, 1) + QPoint(18, 0));
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_EQ(state().Board(1, 2), Empty) << "its old hole stays empty";
     EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr);
     ExpectBoardInvariants();
 }
 
 TEST_F(Play, ClickWithoutMovingLeavesABoardPegAndDropsANewOne)
 {
-    DragFromPalette(PegColor::Orange, HoleCentre(1, 3));
-    QTest::mouseClick(Handle(), Qt::LeftButton, {}, HoleCentre(1, 3));
-    EXPECT_EQ(State().Board(1, 3), (BoardCell{"Orange", 1}));
+    DragFromPalette(PegColor::Orange, holeCentre(1, 3));
+    QTest::mouseClick(Handle(), Qt::LeftButton, {}, holeCentre(1, 3));
+    EXPECT_EQ(state().Board(1, 3), (BoardCell{"Orange", 1}));
 
     QTest::mouseClick(Handle(), Qt::RightButton, {}, PalettePoint(PegColor::Orange));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(State().LastPegIndex(PegColor::Orange), 2) << "any button takes a peg";
+    EXPECT_EQ(state().LastPegIndex(PegColor::Orange), 2) << "any button takes a peg";
     EXPECT_EQ(Peg(PegColor::Orange, 2), nullptr) << "and dropping it on itself removes it";
     ExpectBoardInvariants();
 }
 
 TEST_F(Play, ReleaseWhereNothingTakesDropsChangesNothing)
 {
-    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
-    ClickButton(window->GetScoresButton()); // incomplete row: nothing
-    DragFromPalette(PegColor::Green, HoleCentre(1, 2));
-    DragFromPalette(PegColor::Blue, HoleCentre(1, 3));
-    DragFromPalette(PegColor::Brown, HoleCentre(1, 4));
-    ClickButton(window->GetScoresButton()); // 3 black: a black peg at slot 1 of row 1
-    ASSERT_EQ(State().CurrentRow, 2);
-    DragFromPalette(PegColor::Yellow, HoleCentre(2, 1));
+    DragFromPalette(PegColor::Red, holeCentre(1, 1));
+    ClickButton(window->getScoresButton()); // incomplete row: nothing
+    DragFromPalette(PegColor::Green, holeCentre(1, 2));
+    DragFromPalette(PegColor::Blue, holeCentre(1, 3));
+    DragFromPalette(PegColor::Brown, holeCentre(1, 4));
+    ClickButton(window->getScoresButton()); // 3 black: a black peg at slot 1 of row 1
+    ASSERT_EQ(state().CurrentRow, 2);
+    DragFromPalette(PegColor::Yellow, holeCentre(2, 1));
 
     const std::vector<QPoint> nowhere{
-        Middle(window->StartButton(), *window),
-        Middle(window->GetScoresButton(), *window),
+        Middle(window->startButton(), *window),
+        Middle(window->getScoresButton(), *window),
         InWindow(4320 + 232, 7320 + 232), // a score peg
         QPoint(-40, 100),                 // outside the window
         QPoint(30, 4),                    // the menu bar
     };
     for (const QPoint to : nowhere) {
-        DragBetween(HoleCentre(2, 1), to);
-        EXPECT_EQ(State().Board(2, 1), (BoardCell{"Yellow", 1}));
+        DragBetween(holeCentre(2, 1), to);
+        EXPECT_EQ(state().Board(2, 1), (BoardCell{"Yellow", 1}));
         DragFromPalette(PegColor::Purple, to); // hidden at six colours: nothing to take
         DragFromPalette(PegColor::Orange, to);
     }
-    EXPECT_EQ(State().LastPegIndex(PegColor::Orange), 1) << "the left-over peg covers the palette peg";
+    EXPECT_EQ(state().LastPegIndex(PegColor::Orange), 1) << "the left-over peg covers the palette peg";
     const forms::ImageControl* leftOver = Peg(PegColor::Orange, 1);
     ASSERT_NE(leftOver, nullptr) << "a peg let go where nothing takes it stays";
     EXPECT_EQ(leftOver->Left(), 5880);
     EXPECT_EQ(leftOver->Top(), 4680);
-    DragFromPalette(PegColor::Orange, HoleCentre(2, 2));
-    EXPECT_EQ(State().Board(2, 2), (BoardCell{"Orange", 1})) << "and can still be played";
-    EXPECT_EQ(State().LastPegIndex(PegColor::Purple), 0);
+    DragFromPalette(PegColor::Orange, holeCentre(2, 2));
+    EXPECT_EQ(state().Board(2, 2), (BoardCell{"Orange", 1})) << "and can still be played";
+    EXPECT_EQ(state().LastPegIndex(PegColor::Purple), 0);
     ExpectBoardInvariants();
 }
 
 TEST_F(Play, ScoredRowsStayFixed)
 {
     FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
-    ClickButton(window->GetScoresButton());
-    ASSERT_EQ(State().CurrentRow, 2);
-    for (const QPoint to : {HoleCentre(2, 1), InWindow(7000, 7800), HoleCentre(1, 3)}) {
-        DragBetween(HoleCentre(1, 2), to);
-        EXPECT_EQ(State().Board(1, 2), (BoardCell{"Orange", 1}));
+    ClickButton(window->getScoresButton());
+    ASSERT_EQ(state().CurrentRow, 2);
+    for (const QPoint to : {holeCentre(2, 1), InWindow(7000, 7800), holeCentre(1, 3)}) {
+        DragBetween(holeCentre(1, 2), to);
+        EXPECT_EQ(state().Board(1, 2), (BoardCell{"Orange", 1}));
         EXPECT_EQ(LoadedPeg(PegColor::Orange, 1).Left(), 2040);
     }
-    EXPECT_EQ(State().Board(2, 1), Empty);
+    EXPECT_EQ(state().Board(2, 1), Empty);
     ExpectBoardInvariants();
 }
 
@@ -184,19 +184,19 @@ TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
     std::int16_t blacks = 0;
     std::int16_t whites = 0;
     for (const auto& [guess, pegs] : rows) {
-        const std::int16_t row = State().CurrentRow;
+        const std::int16_t row = state().CurrentRow;
         FillRow(guess);
-        ClickButton(window->GetScoresButton());
+        ClickButton(window->getScoresButton());
         for (const auto& [black, place] : pegs) {
             const std::int16_t index = black ? ++blacks : ++whites;
-            const forms::ImageControl* peg = window->ScorePegs(black)(index);
+            const forms::ImageControl* peg = window->scorePegs(black)(index);
             ASSERT_NE(peg, nullptr) << "row " << row;
             EXPECT_TRUE(peg->isVisible());
             EXPECT_EQ(peg->Left(), place.Left) << "row " << row << (black ? " black " : " white ") << index;
             EXPECT_EQ(peg->Top(), place.Top) << "row " << row << (black ? " black " : " white ") << index;
         }
-        EXPECT_EQ(State().BlackPegCount, blacks);
-        EXPECT_EQ(State().WhitePegCount, whites);
+        EXPECT_EQ(state().BlackPegCount, blacks);
+        EXPECT_EQ(state().WhitePegCount, whites);
         ExpectBoardInvariants();
     }
 }
@@ -231,7 +231,7 @@ const std::vector<QPoint> RevealPixels{{88, 8}, {136, 8}, {184, 8}, {232, 8}};
 TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
 {
     FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-    ClickButton(window->GetScoresButton());
+    ClickButton(window->getScoresButton());
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
     EXPECT_EQ(boxes.shown[0].title, "PegVault");
@@ -239,9 +239,9 @@ TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
                                                  Peg(PegColor::Yellow, 2)};
     EXPECT_EQ(PlacesOf(code), RevealRow);
     EXPECT_EQ(PixelsOf(code), RevealPixels);
-    EXPECT_TRUE(State().GameOver);
+    EXPECT_TRUE(state().GameOver);
 
-    window->PeepCodeEntry().trigger();
+    window->peepCodeEntry().trigger();
     EXPECT_EQ(boxes.shown.size(), 1U) << "no peek after the end";
     EXPECT_EQ(Peg(PegColor::Red, 3), nullptr) << "the code is not drawn twice";
 }
@@ -250,18 +250,18 @@ TEST_F(Play, LossAfterRowSixShowsTheCode)
 {
     for (int row = 1; row <= 6; ++row) {
         FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Red});
-        ClickButton(window->GetScoresButton());
+        ClickButton(window->getScoresButton());
     }
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Sorry... You lose!\rClick OK to watch the code");
-    EXPECT_TRUE(State().GameOver);
-    EXPECT_EQ(State().CurrentRow, 6);
-    EXPECT_TRUE(window->RowLabel(6).FontItalic());
+    EXPECT_TRUE(state().GameOver);
+    EXPECT_EQ(state().CurrentRow, 6);
+    EXPECT_TRUE(window->rowLabel(6).FontItalic());
     const std::vector<forms::ImageControl*> code{Peg(PegColor::Red, 7), Peg(PegColor::Green, 1), Peg(PegColor::Blue, 1),
                                                  Peg(PegColor::Yellow, 1)};
     EXPECT_EQ(PlacesOf(code), RevealRow);
     EXPECT_EQ(PixelsOf(code), RevealPixels);
-    EXPECT_EQ(State().WhitePegCount, 6);
+    EXPECT_EQ(state().WhitePegCount, 6);
     ExpectBoardInvariants();
 }
 
@@ -269,60 +269,60 @@ TEST_F(Play, PeekGivesUpTheGameAndFreezesTheBoard)
 {
     boxes.answers = {forms::MsgBoxAnswer::Yes};
     random.Script({1, 1, 3, 2}, 6);
-    window->Entry(LevelEntry::Mnu6ColorsMoreDoubles).trigger();
-    ASSERT_EQ(State().SecretCode, (Code{"Red", "Red", "Blue", "Green"}));
+    window->menuEntry(LevelEntry::Mnu6ColorsMoreDoubles).trigger();
+    ASSERT_EQ(state().SecretCode, (Code{"Red", "Red", "Blue", "Green"}));
     FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
     boxes.shown.clear();
 
     boxes.answers = {forms::MsgBoxAnswer::No};
-    window->PeepCodeEntry().trigger();
-    EXPECT_FALSE(State().GameOver);
+    window->peepCodeEntry().trigger();
+    EXPECT_FALSE(state().GameOver);
     EXPECT_EQ(Peg(PegColor::Red, 2), nullptr);
 
     boxes.answers = {forms::MsgBoxAnswer::Yes};
-    window->PeepCodeEntry().trigger();
+    window->peepCodeEntry().trigger();
     ASSERT_EQ(boxes.shown.size(), 3U);
     EXPECT_EQ(boxes.shown[0].prompt, "Do you realy want to cheat and watch the code?\rYou will lose this game!");
     EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
     EXPECT_EQ(boxes.shown[1].prompt, boxes.shown[0].prompt) << "asked again after a No";
     EXPECT_EQ(boxes.shown[2].prompt, "Sorry... You lose!");
     EXPECT_EQ(boxes.shown[2].style, forms::MsgBoxStyle::OK);
-    EXPECT_TRUE(State().GameOver);
+    EXPECT_TRUE(state().GameOver);
     EXPECT_EQ(PlacesOf({Peg(PegColor::Red, 2), Peg(PegColor::Red, 3), Peg(PegColor::Blue, 1), Peg(PegColor::Green, 1)}),
               RevealRow)
         << "each code position gets a peg of its own";
 
-    const GameState before = State();
-    ClickButton(window->GetScoresButton());
-    window->PeepCodeEntry().trigger();
-    DragFromPalette(PegColor::Yellow, HoleCentre(2, 1));
-    DragBetween(HoleCentre(1, 1), InWindow(7000, 7800));
+    const GameState before = state();
+    ClickButton(window->getScoresButton());
+    window->peepCodeEntry().trigger();
+    DragFromPalette(PegColor::Yellow, holeCentre(2, 1));
+    DragBetween(holeCentre(1, 1), InWindow(7000, 7800));
     EXPECT_EQ(boxes.shown.size(), 3U);
-    EXPECT_EQ(State().BlackPegCount, 0);
-    EXPECT_EQ(State().LastPegIndex(PegColor::Yellow), 0) << "no peg is taken once the game is over";
-    EXPECT_EQ(State().Board(1, 1), before.Board(1, 1));
-    EXPECT_EQ(State().CurrentRow, 1);
-    EXPECT_TRUE(window->RowLabel(1).FontItalic());
+    EXPECT_EQ(state().BlackPegCount, 0);
+    EXPECT_EQ(state().LastPegIndex(PegColor::Yellow), 0) << "no peg is taken once the game is over";
+    EXPECT_EQ(state().Board(1, 1), before.Board(1, 1));
+    EXPECT_EQ(state().CurrentRow, 1);
+    EXPECT_TRUE(window->rowLabel(1).FontItalic());
     ExpectBoardInvariants();
 
     random.Script({4, 3, 2, 1}, 6);
-    ClickButton(window->StartButton());
+    ClickButton(window->startButton());
     EXPECT_EQ(AllImages().size(), 9U) << "a new game leaves only the nine templates";
-    EXPECT_FALSE(State().GameOver);
-    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
-    EXPECT_EQ(State().Board(1, 1), (BoardCell{"Red", 1}));
+    EXPECT_FALSE(state().GameOver);
+    DragFromPalette(PegColor::Red, holeCentre(1, 1));
+    EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
 }
 
 TEST_F(Play, RestartWhileDraggingLeavesNothingBehind)
 {
-    DragFromPalette(PegColor::Red, HoleCentre(1, 1));
-    QTest::mousePress(Handle(), Qt::LeftButton, {}, HoleCentre(1, 1));
-    QTest::mouseMove(Handle(), HoleCentre(1, 2));
+    DragFromPalette(PegColor::Red, holeCentre(1, 1));
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, holeCentre(1, 1));
+    QTest::mouseMove(Handle(), holeCentre(1, 2));
     random.Script({1, 2, 3, 4}, 6);
-    window->StartButton().click(); // the space bar on the focused button
-    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, HoleCentre(1, 2));
+    window->startButton().click(); // the space bar on the focused button
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, holeCentre(1, 2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(State().Board(1, 2), Empty);
+    EXPECT_EQ(state().Board(1, 2), Empty);
     EXPECT_EQ(AllImages().size(), 9U);
 }
 
@@ -339,18 +339,18 @@ TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
 
     board.Peg_MouseDown(PegColor::Red, 0);
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 32767);
-    EXPECT_EQ(board.Images(PegColor::Red).loadedCount(), 0U);
+    EXPECT_EQ(board.images(PegColor::Red).loadedCount(), 0U);
     EXPECT_EQ(drag.Source(), nullptr) << "nothing to drag";
 
     board.PrintCode();
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 32767);
     EXPECT_EQ(state.LastPegIndex(PegColor::Blue), 32767);
-    EXPECT_NE(board.Images(PegColor::Blue)(32767), nullptr);
-    EXPECT_EQ(Loaded(board.Images(PegColor::Green), 1).Left(), 3480);
+    EXPECT_NE(board.images(PegColor::Blue)(32767), nullptr);
+    EXPECT_EQ(Loaded(board.images(PegColor::Green), 1).Left(), 3480);
 
     board.RemoveImages();
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 0);
-    EXPECT_EQ(board.Images(PegColor::Blue).loadedCount(), 0U);
+    EXPECT_EQ(board.images(PegColor::Blue).loadedCount(), 0U);
 }
 
 // The palette keeps the last four element numbers of every colour for the
@@ -384,7 +384,7 @@ TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
         board.PrintCode();
         for (std::int16_t i = 1; i <= CodeLength; ++i) {
             const PegColor color = *colorNamed(code(i));
-            const forms::ImageControl* peg = board.Images(color)(next[color]++);
+            const forms::ImageControl* peg = board.images(color)(next[color]++);
             ASSERT_NE(peg, nullptr) << "code position " << i;
             EXPECT_EQ(peg->Left(), 1320 + 720 * (i - 1));
             EXPECT_NEAR(peg->Top(), 120, 0.01);

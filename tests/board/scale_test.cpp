@@ -50,7 +50,7 @@ TEST_F(WindowTest, BoardLinesHaveOneCrispWeight)
         qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     const QImage shot = window->grab().toImage();
     ASSERT_DOUBLE_EQ(shot.devicePixelRatio(), scale);
-    const QPoint client = window->ClientArea().pos();
+    const QPoint client = window->clientArea().pos();
     const auto device = [scale](int pixels) { return qRound(pixels * scale); };
 
     // Across the board through row 3's holes, and down through hole column 1,

@@ -29,7 +29,7 @@ std::string FirstDifference(const QImage& a, const QImage& b)
 TEST_F(ScaledWindow, PaintsThePalettePegsCrispAtTwiceThePixels)
 {
     ASSERT_DOUBLE_EQ(window->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    const QImage shot = window->ClientArea().grab().toImage();
+    const QImage shot = window->clientArea().grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1000, 1070));
 
     struct PalettePeg {
@@ -43,7 +43,7 @@ TEST_F(ScaledWindow, PaintsThePalettePegsCrispAtTwiceThePixels)
     };
     for (const auto& [color, picture, corner] : pegs) {
         SCOPED_TRACE(std::string(colorName(color)));
-        const QImage expected = DrawPegPicture(picture, 2.0).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = drawPegPicture(picture, 2.0).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.size(), QSize(62, 62));
         const QImage painted = shot.copy(QRect(corner, expected.size())).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(FirstDifference(painted, expected), "") << "the painted peg against its picture";

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
 {
     pegvault::testing::UseOffscreenUnlessTold();
     QApplication app(argc, argv);
-    pegvault::InstallTranslators(app);
+    pegvault::installTranslators(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

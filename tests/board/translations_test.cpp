@@ -47,8 +47,8 @@ TEST_P(Texts, WindowMenusAndButtons)
 {
     const std::vector<std::pair<std::string, Wording>> texts{
         {window->windowTitle().toStdString(), {"Pegvault", "Pegvault"}},
-        {window->StartButton().text().toStdString(), {"(Re)Start", "(Neu)Start"}},
-        {window->GetScoresButton().text().toStdString(), {"Get Scores", "Auswerten"}},
+        {window->startButton().text().toStdString(), {"(Re)Start", "(Neu)Start"}},
+        {window->getScoresButton().text().toStdString(), {"Get Scores", "Auswerten"}},
         {MenuTitle("MnuFile"), {"&File", "&Datei"}},
         {EntryText("MnuQuit"), {"&Quit", "&Beenden"}},
         {MenuTitle("MnuLevel"), {"&Level", "&Stufe"}},
@@ -64,7 +64,7 @@ TEST_P(Texts, WindowMenusAndButtons)
     for (const auto& [shown, wording] : texts) {
         EXPECT_EQ(shown, Expected(wording));
     }
-    for (const QPushButton* button : {&window->StartButton(), &window->GetScoresButton()}) {
+    for (const QPushButton* button : {&window->startButton(), &window->getScoresButton()}) {
         EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
             << button->objectName().toStdString();
     }
@@ -87,7 +87,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
     for (const auto& [entry, wording] : captions) {
         boxes.answers.push_back(forms::MsgBoxAnswer::Yes);
         random.Script({1, 2, 3, 4}, levelColorCount(entry));
-        window->Entry(entry).trigger();
+        window->menuEntry(entry).trigger();
         EXPECT_EQ(caption.Caption().toStdString(), Expected(wording));
         // The English is the layout's own; with the fallback font "More
         // Doubles" runs a pixel or two over, so only the German is measured.
@@ -97,7 +97,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
             }
         }
     }
-    EXPECT_EQ(Spoken(&window->levelCaption()),
+    EXPECT_EQ(spoken(&window->levelCaption()),
               Expected({"Level: 7 Colors More Doubles Allowed", "Stufe: 7 Farben Mehr Doppel erlaubt"}));
 }
 
@@ -112,13 +112,13 @@ TEST_P(Texts, EveryMessage)
         {"a level chosen",
          [&] {
              boxes.answers = {forms::MsgBoxAnswer::No};
-             window->Entry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+             window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
          },
          {{"Restart game?", "Spiel neu starten?"}}},
         {"a peek",
          [&] {
              boxes.answers = {forms::MsgBoxAnswer::Yes};
-             window->PeepCodeEntry().trigger();
+             window->peepCodeEntry().trigger();
          },
          {{"Do you realy want to cheat and watch the code?\rYou will lose this game!",
            "Willst du wirklich schummeln und den Code ansehen?\rDamit verlierst du dieses Spiel!"},
@@ -126,14 +126,14 @@ TEST_P(Texts, EveryMessage)
         {"a win",
          [&] {
              FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-             ClickButton(window->GetScoresButton());
+             ClickButton(window->getScoresButton());
          },
          {{"Yes! You're a winner!", "Ja! Du hast gewonnen!"}}},
         {"a loss after the last row",
          [&] {
              for (int row = 1; row <= RowCount; ++row) {
                  FillRow({PegColor::Orange, PegColor::Orange, PegColor::Brown, PegColor::Brown});
-                 ClickButton(window->GetScoresButton());
+                 ClickButton(window->getScoresButton());
              }
          },
          {{"Sorry... You lose!\rClick OK to watch the code",
@@ -156,28 +156,28 @@ TEST_P(Texts, EveryMessage)
 TEST_P(Texts, SpokenPegsAndRows)
 {
     FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
-    ClickButton(window->GetScoresButton());
-    DragFromPalette(PegColor::Brown, Middle(window->StartButton(), *window));
+    ClickButton(window->getScoresButton());
+    DragFromPalette(PegColor::Brown, Middle(window->startButton(), *window));
     boxes.answers = {forms::MsgBoxAnswer::Yes};
-    window->PeepCodeEntry().trigger();
+    window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, Wording>> names{
         {Peg(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
         {Peg(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
         {Peg(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
         {window->Score(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
-        {window->ScorePegs(true)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
-        {window->ScorePegs(false)(1), {"White score peg", "Weißer Wertungsstift"}},
+        {window->scorePegs(true)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
+        {window->scorePegs(false)(1), {"White score peg", "Weißer Wertungsstift"}},
         {Peg(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
-        {&window->RowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
-        {&window->RowLabel(1), {"Row 1", "Reihe 1"}},
+        {&window->rowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
+        {&window->rowLabel(1), {"Row 1", "Reihe 1"}},
     };
     for (const auto& [widget, wording] : names) {
         ASSERT_NE(widget, nullptr) << wording.english;
-        EXPECT_EQ(Spoken(widget), Expected(wording));
+        EXPECT_EQ(spoken(widget), Expected(wording));
     }
     EXPECT_EQ(Peg(PegColor::Green, 1)->Tag(), "Green");
-    EXPECT_EQ(State().Board(1, 3).Color, "Green");
+    EXPECT_EQ(state().Board(1, 3).Color, "Green");
 }
 
 // What a screen reader is told as the board changes, colours included.
@@ -218,12 +218,12 @@ TEST_P(Texts, RealRestartQuestion)
         }
         box->button(QMessageBox::No)->click();
     });
-    game.Entry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+    game.menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
 
     EXPECT_EQ(text, Expected({"Restart game?", "Spiel neu starten?"}));
     EXPECT_EQ(title, "PegVault");
     EXPECT_EQ(buttons, (std::vector<std::string>{Expected({"Yes", "Ja"}), Expected({"No", "Nein"})}));
-    EXPECT_TRUE(game.Entry(LevelEntry::Mnu6ColorsNoDoubles).Checked()) << "answered No";
+    EXPECT_TRUE(game.menuEntry(LevelEntry::Mnu6ColorsNoDoubles).Checked()) << "answered No";
 }
 
 INSTANTIATE_TEST_SUITE_P(English, Texts, ::testing::Values(Language::English));
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(German, Texts, ::testing::Values(Language::German));
 
 // The desktop lists the languages it wants, most wanted first; the game takes
 // the first it is translated into, and stays English when English comes first.
-TEST(PlayerLanguage, FirstTranslatedLanguageBeforeAnyEnglish)
+TEST(playerLanguage, FirstTranslatedLanguageBeforeAnyEnglish)
 {
     const std::vector<std::pair<QStringList, std::string>> cases{
         {{"de-DE", "de"}, "de"},
@@ -244,7 +244,7 @@ TEST(PlayerLanguage, FirstTranslatedLanguageBeforeAnyEnglish)
         {{}, ""},
     };
     for (const auto& [wanted, language] : cases) {
-        EXPECT_EQ(PlayerLanguage(wanted).toStdString(), language) << wanted.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(playerLanguage(wanted).toStdString(), language) << wanted.join(QLatin1Char(' ')).toStdString();
     }
 }
 

@@ -16,8 +16,8 @@ using WindowLayout = WindowTest;
 TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
 {
     EXPECT_EQ(window->windowTitle(), "Pegvault");
-    EXPECT_EQ(window->ClientArea().size(), QSize(500, 535));
-    EXPECT_EQ(window->ClientArea().geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(window->clientArea().size(), QSize(500, 535));
+    EXPECT_EQ(window->clientArea().geometry().top(), window->menuBar()->geometry().bottom() + 1);
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window does not resize";
 
     struct Control {
@@ -26,11 +26,11 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
         QString text;
     };
     const std::vector<Control> controls{
-        {&window->StartButton(), {392, 136, 81, 33}, "(Re)Start"},
-        {&window->GetScoresButton(), {392, 376, 81, 33}, "Get Scores"},
+        {&window->startButton(), {392, 136, 81, 33}, "(Re)Start"},
+        {&window->getScoresButton(), {392, 376, 81, 33}, "Get Scores"},
         {&window->levelCaption(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
-        {&window->RowLabel(1), {8, 456, 57, 65}, "1"},
-        {&window->RowLabel(6), {8, 56, 57, 65}, "6"},
+        {&window->rowLabel(1), {8, 456, 57, 65}, "1"},
+        {&window->rowLabel(6), {8, 56, 57, 65}, "6"},
     };
     for (const auto& [widget, pixels, text] : controls) {
         EXPECT_EQ(widget->geometry(), pixels) << widget->objectName().toStdString();
@@ -38,12 +38,12 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
     }
     const std::array<int, RowCount> labelTops{456, 376, 296, 216, 136, 56};
     for (int row = 1; row <= RowCount; ++row) {
-        const QFont font = window->RowLabel(row).font();
+        const QFont font = window->rowLabel(row).font();
         EXPECT_TRUE(font.bold());
         EXPECT_EQ(font.pointSizeF(), 36);
         EXPECT_EQ(font.italic(), row == 1) << "only the current row is italic";
-        EXPECT_EQ(window->RowLabel(row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(window->RowLabel(row).geometry().top(), labelTops.at(std::size_t(row - 1)));
+        EXPECT_EQ(window->rowLabel(row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(window->rowLabel(row).geometry().top(), labelTops.at(std::size_t(row - 1)));
     }
     const QFont caption = window->levelCaption().font();
     EXPECT_EQ(caption.pointSizeF(), 13.5);
@@ -71,8 +71,8 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
         EXPECT_EQ(palettePeg.Tag().toStdString(), name);
         EXPECT_EQ(palettePeg.isVisible(), color != PegColor::Purple) << name;
     }
-    const forms::ImageControl& black = Loaded(window->ScorePegs(true), 0);
-    const forms::ImageControl& white = Loaded(window->ScorePegs(false), 0);
+    const forms::ImageControl& black = Loaded(window->scorePegs(true), 0);
+    const forms::ImageControl& white = Loaded(window->scorePegs(false), 0);
     EXPECT_EQ(black.geometry(), QRect(392, 416, 31, 31));
     EXPECT_EQ(white.geometry(), QRect(392, 456, 31, 31));
     EXPECT_FALSE(black.isVisible());
@@ -81,7 +81,7 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
 
 TEST_F(WindowLayout, DrawsTheBoardGridOnePixelWide)
 {
-    const QImage shot = window->ClientArea().grab().toImage();
+    const QImage shot = window->clientArea().grab().toImage();
     const QRgb ink = qRgb(0, 0, 0);
     const QRgb background = qRgb(0xB9, 0xB9, 0xB9);
     for (const int y : {48, 128, 208, 288, 368, 448, 528}) {
@@ -122,17 +122,17 @@ TEST_F(WindowLayout, MenusHaveTheirEntriesInOrder)
                   {"Cheat", "Peep Code"},
               }));
     for (const LevelEntry entry : LevelEntries) {
-        EXPECT_EQ(window->Entry(entry).Checked(), entry == LevelEntry::Mnu6ColorsNoDoubles);
+        EXPECT_EQ(window->menuEntry(entry).Checked(), entry == LevelEntry::Mnu6ColorsNoDoubles);
     }
 }
 
 TEST_F(WindowLayout, GetScoresHasTheFocusThenRestart)
 {
-    EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton());
+    EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
     QTest::keyClick(window.get(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &window->StartButton());
+    EXPECT_EQ(QApplication::focusWidget(), &window->startButton());
     QTest::keyClick(window.get(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &window->GetScoresButton()) << "only the two buttons take the focus";
+    EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton()) << "only the two buttons take the focus";
     for (const auto* image : AllImages()) {
         EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
     }
@@ -140,7 +140,7 @@ TEST_F(WindowLayout, GetScoresHasTheFocusThenRestart)
 
 TEST(WindowHighDpi, PegsAreDrawnAtTheScreenResolution)
 {
-    pegvault::forms::ImageArray::Picture picture = [](qreal ratio) { return DrawPegPicture(PegPicture::Red, ratio); };
+    pegvault::forms::ImageArray::Picture picture = [](qreal ratio) { return drawPegPicture(PegPicture::Red, ratio); };
     QWidget parent;
     pegvault::forms::ImageArray array(&parent, "Red", picture, 0, 0, true);
     EXPECT_EQ(Loaded(array, 0).size(), QSize(31, 31));

@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     // against the state when it gets a new picture.
     window.update();
     QTest::qWait(RedrawMilliseconds);
-    const QSize client = window.ClientArea().size();
+    const QSize client = window.clientArea().size();
     std::cout << "maximised: window " << window.width() << 'x' << window.height() << ", client " << client.width()
               << 'x' << client.height() << std::endl;
 

@@ -51,13 +51,13 @@ EventCheck::EventCheck(FormMain& window, testing::ScriptedMessageBox& boxes, Tot
       m_boxes(boxes),
       m_totals(totals)
 {
-    QObject::connect(&m_window.StartButton(), &QPushButton::clicked, &m_window, [this] { ++m_startClicks; });
-    QObject::connect(&m_window.GetScoresButton(), &QPushButton::clicked, &m_window, [this] { ++m_scoreClicks; });
+    QObject::connect(&m_window.startButton(), &QPushButton::clicked, &m_window, [this] { ++m_startClicks; });
+    QObject::connect(&m_window.getScoresButton(), &QPushButton::clicked, &m_window, [this] { ++m_scoreClicks; });
 }
 
 void EventCheck::Before()
 {
-    const GameState& s = m_window.State();
+    const GameState& s = m_window.state();
     m_before = {s.GameOver,      s.CurrentRow,   testing::RowFilledOnWindow(m_window, s.CurrentRow),
                 s.Board,         s.LastPegIndex, s.BlackPegCount,
                 s.WhitePegCount, m_startClicks,  m_scoreClicks};
@@ -68,7 +68,7 @@ void EventCheck::Before()
 std::string EventCheck::After(const Gesture& gesture)
 {
     using Kind = Gesture::Kind;
-    const GameState& s = m_window.State();
+    const GameState& s = m_window.state();
     if (!m_boxes.unexpected.empty()) {
         return "a question nobody asked for: " + m_boxes.unexpected.front();
     }
@@ -79,7 +79,7 @@ std::string EventCheck::After(const Gesture& gesture)
     int checked = 0;
     std::int16_t checkedColors = 0;
     for (const LevelEntry entry : LevelEntries) {
-        if (m_window.Entry(entry).Checked()) {
+        if (m_window.menuEntry(entry).Checked()) {
             ++checked;
             checkedColors = levelColorCount(entry);
         }
@@ -93,13 +93,13 @@ std::string EventCheck::After(const Gesture& gesture)
     }
     if (!s.GameOver) {
         for (int r = 1; r <= RowCount; ++r) {
-            if (m_window.RowLabel(r).FontItalic() != (r == s.CurrentRow)) {
+            if (m_window.rowLabel(r).FontItalic() != (r == s.CurrentRow)) {
                 return "row label " + std::to_string(r) + (r == s.CurrentRow ? " is not" : " is") +
                        " italic with row " + std::to_string(s.CurrentRow) + " current";
             }
         }
     }
-    const ImageControl* purple = m_window.Images(PegColor::Purple)(0);
+    const ImageControl* purple = m_window.images(PegColor::Purple)(0);
     if (purple == nullptr) {
         return "the Purple palette peg is not loaded";
     }
@@ -112,7 +112,7 @@ std::string EventCheck::After(const Gesture& gesture)
     if (gesture.kind == Kind::Level && !m_boxes.ShownOnly(RestartPrompt, MsgBoxStyle::YesNo)) {
         return "a Level entry did not ask \"" + RestartPrompt + "\" once, and only that";
     }
-    if (levelYes && !m_window.Entry(gesture.chosen).Checked()) {
+    if (levelYes && !m_window.menuEntry(gesture.chosen).Checked()) {
         return std::string(EntryName(gesture.chosen)) + " was chosen but is not checked";
     }
     if (m_startClicks != m_before.startClicks || levelYes) {
@@ -152,12 +152,12 @@ std::string EventCheck::After(const Gesture& gesture)
 
 std::string EventCheck::CheckRestart()
 {
-    const GameState& s = m_window.State();
+    const GameState& s = m_window.state();
     ++m_totals.gamesStarted;
     if (s.GameOver || s.CurrentRow != 1) {
         return "a new game did not start at row 1";
     }
-    const auto images = m_window.ClientArea().findChildren<ImageControl*>();
+    const auto images = m_window.clientArea().findChildren<ImageControl*>();
     if (images.size() != qsizetype(TemplateCount)) {
         std::string names;
         for (const ImageControl* image : images) {
@@ -173,7 +173,7 @@ std::string EventCheck::CheckRestart()
 
 std::string EventCheck::CheckFrozen(const Gesture& gesture)
 {
-    const GameState& s = m_window.State();
+    const GameState& s = m_window.state();
     if (!s.GameOver) {
         return "the game came back to life without a restart";
     }
@@ -194,7 +194,7 @@ std::string EventCheck::CheckFrozen(const Gesture& gesture)
 
 std::string EventCheck::CheckScored()
 {
-    const GameState& s = m_window.State();
+    const GameState& s = m_window.state();
     const Snapshot& before = m_before;
     if (!before.rowFilled) {
         if (s.GameOver || s.CurrentRow != before.row || s.BlackPegCount != before.black ||
@@ -237,16 +237,16 @@ std::string EventCheck::CheckScored()
 
 std::string EventCheck::CheckCodeShown()
 {
-    const auto images = m_window.ClientArea().findChildren<ImageControl*>();
+    const auto images = m_window.clientArea().findChildren<ImageControl*>();
     for (int i = 1; i <= CodeLength; ++i) {
         const Place place = geometry::HolePlace(i, geometry::RevealRow);
-        const QString color = QString::fromStdString(m_window.State().SecretCode(i));
+        const QString color = QString::fromStdString(m_window.state().SecretCode(i));
         const bool shown = std::any_of(images.begin(), images.end(), [&](const ImageControl* image) {
             return image->isVisible() && image->Index() != 0 && image->Tag() == color && image->Left() == place.Left &&
                    image->Top() == place.Top;
         });
         if (!shown) {
-            return "code position " + std::to_string(i) + " (" + m_window.State().SecretCode(i) +
+            return "code position " + std::to_string(i) + " (" + m_window.state().SecretCode(i) +
                    ") is not shown above the board";
         }
     }

@@ -53,7 +53,7 @@ GestureGenerator::GestureGenerator(FormMain& window, testing::ScriptedMessageBox
       m_boxes(boxes),
       m_choices(seed)
 {
-    NewGame();
+    newGame();
 }
 
 // A button still held is let go outside the window.
@@ -64,15 +64,15 @@ GestureGenerator::~GestureGenerator()
     }
 }
 
-const GameState& GestureGenerator::State() const { return m_window.State(); }
+const GameState& GestureGenerator::state() const { return m_window.state(); }
 
 QWindow* GestureGenerator::Handle() const { return m_window.windowHandle(); }
 
 QPoint GestureGenerator::InClientTwips(double x, double y) const { return testing::InWindow(m_window, x, y); }
 
-QPoint GestureGenerator::HoleCentre(int row, int position) const
+QPoint GestureGenerator::holeCentre(int row, int position) const
 {
-    return testing::HoleCentre(m_window, row, position);
+    return testing::holeCentre(m_window, row, position);
 }
 
 QPoint GestureGenerator::SomewhereIn(const QWidget& widget, int margin)
@@ -87,7 +87,7 @@ QPoint GestureGenerator::Jitter(QPoint p, int by) { return NotNull(p + QPoint(Be
 std::vector<ImageControl*> GestureGenerator::VisibleImages() const
 {
     std::vector<ImageControl*> shown;
-    for (ImageControl* image : m_window.ClientArea().findChildren<ImageControl*>()) {
+    for (ImageControl* image : m_window.clientArea().findChildren<ImageControl*>()) {
         if (image->isVisible()) {
             shown.push_back(image);
         }
@@ -110,26 +110,26 @@ QPoint GestureGenerator::AnyDropPoint()
 {
     const int roll = int(Below(100));
     if (roll < 30) {
-        return Jitter(HoleCentre(State().CurrentRow, Between(1, PositionCount)), 6);
+        return Jitter(holeCentre(state().CurrentRow, Between(1, PositionCount)), 6);
     }
     if (roll < 45) {
-        return Jitter(HoleCentre(Between(1, RowCount), Between(1, PositionCount)), 10);
+        return Jitter(holeCentre(Between(1, RowCount), Between(1, PositionCount)), 10);
     }
     if (roll < 52) {
-        return SomewhereIn(m_window.RowLabel(Between(1, RowCount)));
+        return SomewhereIn(m_window.rowLabel(Between(1, RowCount)));
     }
     if (roll < 57) {
         return SomewhereIn(m_window.levelCaption());
     }
     if (roll < 68) {
         const auto images = VisibleImages();
-        return images.empty() ? SomewhereIn(m_window.ClientArea()) : SomewhereIn(*Pick(images));
+        return images.empty() ? SomewhereIn(m_window.clientArea()) : SomewhereIn(*Pick(images));
     }
     if (roll < 73) {
-        return SomewhereIn(Chance(0.5) ? m_window.StartButton() : m_window.GetScoresButton());
+        return SomewhereIn(Chance(0.5) ? m_window.startButton() : m_window.getScoresButton());
     }
     if (roll < 78) {
-        const auto& score = m_window.ScorePegs(Chance(0.5));
+        const auto& score = m_window.scorePegs(Chance(0.5));
         const std::int16_t highest = score.highestIndex();
         if (highest > 0 && score(highest) != nullptr) {
             return SomewhereIn(*score(highest));
@@ -142,7 +142,7 @@ QPoint GestureGenerator::AnyDropPoint()
     if (roll < 86) {
         return Outside();
     }
-    return SomewhereIn(m_window.ClientArea());
+    return SomewhereIn(m_window.clientArea());
 }
 
 std::string GestureGenerator::WhatIsAt(QPoint inWindow) const
@@ -160,7 +160,7 @@ std::string GestureGenerator::WhatIsAt(QPoint inWindow) const
     return under->metaObject()->className();
 }
 
-void GestureGenerator::NewGame()
+void GestureGenerator::newGame()
 {
     static const std::vector<double> skills{0.0, 0.0, 0.2, 0.5, 0.9};
     static const std::vector<double> purposes{0.3, 0.6, 0.8};
@@ -178,8 +178,8 @@ Gesture GestureGenerator::next()
         return Release();
     }
     enum Action { Drag, GetScores, Restart, Level, PeepCode, Key };
-    const bool over = State().GameOver;
-    const bool full = !over && testing::RowFilledOnWindow(m_window, State().CurrentRow);
+    const bool over = state().GameOver;
+    const bool full = !over && testing::RowFilledOnWindow(m_window, state().CurrentRow);
     const std::vector<std::pair<Action, double>> weights{
         {Drag, 100},
         {GetScores, full ? 40.0 : 4.0},
@@ -203,13 +203,13 @@ Gesture GestureGenerator::next()
     }
     switch (chosen) {
     case Drag: return Press();
-    case GetScores: return Click(m_window.GetScoresButton(), "Get Scores");
-    case Restart: return Click(m_window.StartButton(), "(Re)Start");
+    case GetScores: return Click(m_window.getScoresButton(), "Get Scores");
+    case Restart: return Click(m_window.startButton(), "(Re)Start");
     case Level: return ChooseLevel();
     case PeepCode: return Peep();
-    case Key: return Keys();
+    case Key: return keys();
     }
-    return Keys();
+    return keys();
 }
 
 Gesture GestureGenerator::Press()
@@ -217,9 +217,9 @@ Gesture GestureGenerator::Press()
     m_held = Chance(0.05) ? Qt::RightButton : Qt::LeftButton;
     m_target.reset();
     std::vector<int> empty;
-    if (!State().GameOver) {
+    if (!state().GameOver) {
         for (int p = 1; p <= PositionCount; ++p) {
-            if (State().Board(State().CurrentRow, p).Color.empty()) {
+            if (state().Board(state().CurrentRow, p).Color.empty()) {
                 empty.push_back(p);
             }
         }
@@ -229,17 +229,17 @@ Gesture GestureGenerator::Press()
         // player is good, else any colour of the level.
         const int hole = Pick(empty);
         const auto color =
-            Chance(m_skill) ? colorNamed(State().SecretCode(hole)) : colorOfNumber(Between(1, State().ColorCount));
-        const ImageControl* palettePeg = color ? m_window.Images(*color)(0) : nullptr;
+            Chance(m_skill) ? colorNamed(state().SecretCode(hole)) : colorOfNumber(Between(1, state().ColorCount));
+        const ImageControl* palettePeg = color ? m_window.images(*color)(0) : nullptr;
         if (palettePeg != nullptr && palettePeg->isVisible()) {
             m_from = SomewhereIn(*palettePeg, 4);
-            m_target = Jitter(HoleCentre(State().CurrentRow, hole), 6);
+            m_target = Jitter(holeCentre(state().CurrentRow, hole), 6);
             m_movesLeft = Between(1, 2);
         }
     }
     if (!m_target) {
         const auto images = VisibleImages();
-        m_from = images.empty() || Chance(0.1) ? SomewhereIn(m_window.ClientArea()) : SomewhereIn(*Pick(images));
+        m_from = images.empty() || Chance(0.1) ? SomewhereIn(m_window.clientArea()) : SomewhereIn(*Pick(images));
         m_movesLeft = Between(0, 3);
     }
     const QPoint from = m_from;
@@ -256,7 +256,7 @@ Gesture GestureGenerator::Move()
     if (m_target) {
         to = NotNull(m_from + (*m_target - m_from) * Between(1, 3) / 4);
     } else {
-        to = Chance(0.9) ? SomewhereIn(m_window.ClientArea()) : Outside();
+        to = Chance(0.9) ? SomewhereIn(m_window.clientArea()) : Outside();
     }
     return {Gesture::Kind::Mouse, "move " + PointText(to) + " over " + WhatIsAt(to),
             [this, to] { QTest::mouseMove(Handle(), to); }};
@@ -283,7 +283,7 @@ Gesture GestureGenerator::Interrupt()
     switch (Below(3)) {
     case 0: return ChooseLevel();
     case 1: return Peep();
-    default: return Keys();
+    default: return keys();
     }
 }
 
@@ -301,7 +301,7 @@ Gesture GestureGenerator::ChooseLevel()
     return {Gesture::Kind::Level, std::string("Level > ") + EntryName(entry) + (yes ? ", Yes" : ", No"),
             [this, entry, yes] {
                 m_boxes.answers = {yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No};
-                m_window.Entry(entry).trigger();
+                m_window.menuEntry(entry).trigger();
             },
             entry, yes};
 }
@@ -312,15 +312,15 @@ Gesture GestureGenerator::Peep()
     return {Gesture::Kind::Peep, std::string("Cheat > Peep Code, ") + (yes ? "Yes" : "No"),
             [this, yes] {
                 m_boxes.answers.clear();
-                if (!State().GameOver) {
+                if (!state().GameOver) {
                     m_boxes.answers = {yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No};
                 }
-                m_window.PeepCodeEntry().trigger();
+                m_window.peepCodeEntry().trigger();
             },
             LevelEntry::Mnu6ColorsNoDoubles, yes};
 }
 
-Gesture GestureGenerator::Keys()
+Gesture GestureGenerator::keys()
 {
     const bool tab = Chance(0.3);
     const QWidget* focus = QApplication::focusWidget();

@@ -55,7 +55,7 @@ public:
     Gesture next();
 
     // A new game began: the player takes a new skill and purpose.
-    void NewGame();
+    void newGame();
 
 private:
     std::uint64_t Below(std::uint64_t n) { return m_choices() % n; }
@@ -63,10 +63,10 @@ private:
     bool Chance(double p) { return double(m_choices() >> 11) * 0x1.0p-53 < p; }
     template <class T> T Pick(const std::vector<T>& items) { return items.at(Below(items.size())); }
 
-    const GameState& State() const;
+    const GameState& state() const;
     QWindow* Handle() const;
     QPoint InClientTwips(double x, double y) const;
-    QPoint HoleCentre(int row, int position) const;
+    QPoint holeCentre(int row, int position) const;
     QPoint SomewhereIn(const QWidget& widget, int margin = 0);
     QPoint Jitter(QPoint p, int by);
     std::vector<forms::ImageControl*> VisibleImages() const;
@@ -81,7 +81,7 @@ private:
     Gesture Click(QPushButton& button, const char* name);
     Gesture ChooseLevel();
     Gesture Peep();
-    Gesture Keys();
+    Gesture keys();
 
     FormMain& m_window;
     testing::ScriptedMessageBox& m_boxes;

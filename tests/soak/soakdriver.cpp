@@ -78,7 +78,7 @@ private:
         const std::int64_t started = m_totals.gamesStarted;
         std::string fault = m_check->After(gesture);
         if (m_totals.gamesStarted != started) {
-            m_gestures->NewGame();
+            m_gestures->newGame();
         }
         if (!fault.empty()) {
             m_violation = Violation{m_seed, m_totals.events, std::move(fault), {m_recent.begin(), m_recent.end()}};

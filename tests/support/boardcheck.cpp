@@ -28,7 +28,7 @@ std::string StandsAt(const ImageControl& image)
 void CheckHole(FormMain& window, int r, int p, std::set<std::pair<std::string, int>>& recorded,
                std::vector<std::string>& faults)
 {
-    const BoardCell& cell = window.State().Board(r, p);
+    const BoardCell& cell = window.state().Board(r, p);
     const std::string hole = "hole " + std::to_string(r) + "," + std::to_string(p);
     if (cell.Color.empty()) {
         if (cell.PegIndex != 0) {
@@ -45,7 +45,7 @@ void CheckHole(FormMain& window, int r, int p, std::set<std::pair<std::string, i
         faults.push_back(hole + " holds the unknown colour '" + cell.Color + "'");
         return;
     }
-    const ImageControl* image = window.Images(*color)(cell.PegIndex);
+    const ImageControl* image = window.images(*color)(cell.PegIndex);
     if (image == nullptr) {
         faults.push_back(peg + " is recorded in " + hole + " but not loaded");
         return;
@@ -65,7 +65,7 @@ void CheckHole(FormMain& window, int r, int p, std::set<std::pair<std::string, i
 
 std::vector<std::string> BoardFaults(FormMain& window)
 {
-    const GameState& state = window.State();
+    const GameState& state = window.state();
     std::vector<std::string> faults;
     std::set<std::pair<std::string, int>> recorded;
     for (int r = 1; r <= RowCount; ++r) {
@@ -74,14 +74,14 @@ std::vector<std::string> BoardFaults(FormMain& window)
         }
     }
     for (const auto& info : PegColors) {
-        const std::int16_t highest = window.Images(info.color).highestIndex();
+        const std::int16_t highest = window.images(info.color).highestIndex();
         if (highest > state.LastPegIndex(info.color)) {
             faults.push_back(std::string(info.name) + " has element " + std::to_string(highest) +
                              " loaded beyond LastPegIndex " + std::to_string(state.LastPegIndex(info.color)));
         }
     }
     for (const bool black : {true, false}) {
-        const forms::ImageArray& pegs = window.ScorePegs(black);
+        const forms::ImageArray& pegs = window.scorePegs(black);
         const std::int16_t count = black ? state.BlackPegCount : state.WhitePegCount;
         if (pegs.loadedCount() != std::size_t(count) || pegs.highestIndex() != count) {
             faults.push_back(std::string(black ? "BlackPegCount " : "WhitePegCount ") + std::to_string(count) +
@@ -94,7 +94,7 @@ std::vector<std::string> BoardFaults(FormMain& window)
 
 bool RowFilledOnWindow(FormMain& window, int row)
 {
-    const auto images = window.ClientArea().findChildren<ImageControl*>();
+    const auto images = window.clientArea().findChildren<ImageControl*>();
     for (int p = 1; p <= PositionCount; ++p) {
         const QPoint hole = HolePegPixels(row, p);
         const bool filled = std::any_of(images.begin(), images.end(), [&](const ImageControl* image) {
@@ -110,7 +110,7 @@ bool RowFilledOnWindow(FormMain& window, int row)
 std::string ImageName(FormMain& window, const ImageControl& image)
 {
     if (image.Tag().isEmpty()) {
-        const bool black = &image.array() == &window.ScorePegs(true);
+        const bool black = &image.array() == &window.scorePegs(true);
         return (black ? "Black#" : "White#") + std::to_string(image.Index());
     }
     return image.Tag().toStdString() + "#" + std::to_string(image.Index());

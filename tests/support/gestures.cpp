@@ -47,9 +47,9 @@ void Drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button)
 
 void FillRow(FormMain& window, std::span<const PegColor> colors)
 {
-    const int row = window.State().CurrentRow;
+    const int row = window.state().CurrentRow;
     for (std::size_t p = 0; p < colors.size(); ++p) {
-        Drag(window, PalettePoint(window, colors[p]), HoleCentre(window, row, int(p) + 1));
+        Drag(window, PalettePoint(window, colors[p]), holeCentre(window, row, int(p) + 1));
     }
 }
 

@@ -28,7 +28,7 @@ constexpr double IntoPalettePeg = 232;
 
 QPoint InWindow(FormMain& window, double x, double y)
 {
-    return window.ClientArea().mapTo(&window, QPoint(forms::toPixels(x), forms::toPixels(y)));
+    return window.clientArea().mapTo(&window, QPoint(forms::toPixels(x), forms::toPixels(y)));
 }
 
 QPoint Middle(const QWidget& widget, const QWidget& top) { return widget.mapTo(&top, widget.rect().center()); }
@@ -50,7 +50,7 @@ QPoint HolePegPixels(int row, int position)
             BottomHoleTopPixels - RowSpacingPixels * (row - 1)};
 }
 
-QPoint HoleCentre(FormMain& window, int row, int position)
+QPoint holeCentre(FormMain& window, int row, int position)
 {
     const Place peg = HolePegPlace(row, position);
     return InWindow(window, peg.Left + HalfPeg, peg.Top + HalfPeg);

@@ -25,7 +25,7 @@ QPoint Middle(const QWidget& widget, const QWidget& top);
 QPoint PalettePoint(FormMain& window, PegColor color);
 
 /* 1 <= row <= 6, 1 <= position <= 4 */
-QPoint HoleCentre(FormMain& window, int row, int position);
+QPoint holeCentre(FormMain& window, int row, int position);
 
 // Where a peg in that hole stands (its top-left corner) in client-area
 // twips, and in client-area pixels.

@@ -6,7 +6,7 @@
 
 namespace pegvault::testing {
 
-std::string Spoken(QWidget* widget)
+std::string spoken(QWidget* widget)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible == nullptr ? "(none)" : accessible->text(QAccessible::Name).toStdString();
@@ -26,13 +26,13 @@ void WindowTest::Open(const std::vector<int>& code)
 
 forms::ImageControl& WindowTest::LoadedPeg(PegColor color, std::int16_t index) const
 {
-    return Loaded(window->Images(color), index);
+    return Loaded(window->images(color), index);
 }
 
 QList<forms::ImageControl*> WindowTest::AllImages() const
 {
     FlushDeferredDeletes();
-    return window->ClientArea().findChildren<forms::ImageControl*>();
+    return window->clientArea().findChildren<forms::ImageControl*>();
 }
 
 void WindowTest::ExpectBoardInvariants() const { EXPECT_EQ(BoardFaults(*window), std::vector<std::string>{}); }

@@ -25,7 +25,7 @@
 namespace pegvault::testing {
 
 // What a screen reader is told the widget is called.
-std::string Spoken(QWidget* widget);
+std::string spoken(QWidget* widget);
 
 // A shown board window with a scripted code, played through window-level
 // mouse events as a player would.
@@ -43,14 +43,14 @@ protected:
     void SetUp() override { Open(); }
     void TearDown() override { CloseWindow(window); }
 
-    const GameState& State() const { return window->State(); }
+    const GameState& state() const { return window->state(); }
     QWindow* Handle() const { return window->windowHandle(); }
 
     // A point given in client-area twips, in the top-level window's pixels.
     QPoint InWindow(double x, double y) const { return testing::InWindow(*window, x, y); }
     static QPoint Middle(const QWidget& widget, const QWidget& top) { return testing::Middle(widget, top); }
     QPoint PalettePoint(PegColor color) const { return testing::PalettePoint(*window, color); }
-    QPoint HoleCentre(int row, int position) const { return testing::HoleCentre(*window, row, position); }
+    QPoint holeCentre(int row, int position) const { return testing::holeCentre(*window, row, position); }
 
     // Press at `from`, move in a few steps, release at `to` (window pixels).
     void DragBetween(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
@@ -62,7 +62,7 @@ protected:
     void ClickButton(QPushButton& button) { Click(*window, button); }
 
     /* nullptr when that element is not loaded */
-    forms::ImageControl* Peg(PegColor color, std::int16_t index) const { return window->Images(color)(index); }
+    forms::ImageControl* Peg(PegColor color, std::int16_t index) const { return window->images(color)(index); }
     // The same for a peg the test goes on to use: one that is not loaded
     // fails the test (with an exception that gtest reports) instead of
     // crashing it.
