@@ -55,7 +55,7 @@ protected:
 
 // The dotted outline the drag controller moves: the window's one visible
 // direct child that lets mouse events through.
-QWidget* FindOutline(FormMain& window)
+QWidget* findOutline(FormMain& window)
 {
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isVisible() && child->testAttribute(Qt::WA_TransparentForMouseEvents)) {
@@ -65,17 +65,17 @@ QWidget* FindOutline(FormMain& window)
     return nullptr;
 }
 
-void DragMove(benchmark::State& state, bool fullWindow)
+void dragMove(benchmark::State& state, bool fullWindow)
 {
     ClockRandomSource random;
     BoardPlayer player(random);
-    FormMain& window = player.Window();
-    QWindow* handle = player.Handle();
+    FormMain& window = player.window();
+    QWindow* handle = player.handle();
     const std::array<QPoint, 2> points{player.holeCentre(1, 1), player.holeCentre(4, 4)};
 
-    QTest::mousePress(handle, Qt::LeftButton, {}, player.PalettePoint(PegColor::Red));
+    QTest::mousePress(handle, Qt::LeftButton, {}, player.palettePoint(PegColor::Red));
     PaintCounter counter;
-    counter.outline = FindOutline(window);
+    counter.outline = findOutline(window);
     if (window.images(PegColor::Red)(std::int16_t{1}) == nullptr || counter.outline == nullptr) {
         state.SkipWithError("the press on the palette did not start a drag");
         return;
@@ -99,14 +99,14 @@ void DragMove(benchmark::State& state, bool fullWindow)
         }
     }
 
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, player.ScoreStripPoint());
-    testing::FlushDeferredDeletes();
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, player.scoreStripPoint());
+    testing::flushDeferredDeletes();
     state.counters["paints/move"] = double(counter.paints) / CountedMoves;
     state.counters["outline paints/move"] = double(counter.outlinePaints) / CountedMoves;
 }
 
-void drag_move(benchmark::State& state) { DragMove(state, false); }
-void drag_move_full_window(benchmark::State& state) { DragMove(state, true); }
+void drag_move(benchmark::State& state) { dragMove(state, false); }
+void drag_move_full_window(benchmark::State& state) { dragMove(state, true); }
 
 BENCHMARK(drag_move)->Unit(benchmark::kMicrosecond)->Repetitions(10)->DisplayAggregatesOnly();
 BENCHMARK(drag_move_full_window)->Unit(benchmark::kMicrosecond)->Repetitions(10)->DisplayAggregatesOnly();
@@ -115,7 +115,7 @@ BENCHMARK(drag_move_full_window)->Unit(benchmark::kMicrosecond)->Repetitions(10)
 
 int main(int argc, char* argv[])
 {
-    return RunBenchmarks(
+    return runBenchmarks(
         argc, argv,
         {
             {"drag_move", "drag move + repaint of its region (offscreen)", "ms", 1.0, 0.17, 4, "paints/move"},

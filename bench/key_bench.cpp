@@ -45,11 +45,11 @@ protected:
     }
 };
 
-void KeyStrokes(benchmark::State& state, std::array<Qt::Key, 2> keys)
+void keyStrokes(benchmark::State& state, std::array<Qt::Key, 2> keys)
 {
     ClockRandomSource random;
     BoardPlayer player(random);
-    QWindow* handle = player.Handle();
+    QWindow* handle = player.handle();
     const auto strike = [&](std::size_t n) {
         QTest::keyClick(handle, keys.at(n % 2));
         QCoreApplication::processEvents();
@@ -67,16 +67,16 @@ void KeyStrokes(benchmark::State& state, std::array<Qt::Key, 2> keys)
         strike(i++);
         if (player.state().LastPegIndex(PegColor::Red) > RestartAfter && i % 2 == 0) {
             state.PauseTiming();
-            player.ClickStart();
+            player.clickStart();
             state.ResumeTiming();
         }
     }
-    testing::FlushDeferredDeletes();
+    testing::flushDeferredDeletes();
     state.counters["paints/key"] = double(paints.count) / CountedKeys;
 }
 
-void key_select_hole(benchmark::State& state) { KeyStrokes(state, {Qt::Key_Right, Qt::Key_Left}); }
-void key_place_and_take_out(benchmark::State& state) { KeyStrokes(state, {Qt::Key_1, Qt::Key_Backspace}); }
+void key_select_hole(benchmark::State& state) { keyStrokes(state, {Qt::Key_Right, Qt::Key_Left}); }
+void key_place_and_take_out(benchmark::State& state) { keyStrokes(state, {Qt::Key_1, Qt::Key_Backspace}); }
 
 BENCHMARK(key_select_hole)->Unit(benchmark::kMicrosecond)->Repetitions(10)->DisplayAggregatesOnly();
 BENCHMARK(key_place_and_take_out)->Unit(benchmark::kMicrosecond)->Repetitions(10)->DisplayAggregatesOnly();
@@ -85,7 +85,7 @@ BENCHMARK(key_place_and_take_out)->Unit(benchmark::kMicrosecond)->Repetitions(10
 
 int main(int argc, char* argv[])
 {
-    return RunBenchmarks(
+    return runBenchmarks(
         argc, argv,
         {
             {"key_select_hole", "key press (Left/Right) + repaint (offscreen)", "ms", 1.0, -1, 4, "paints/key"},

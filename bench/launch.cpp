@@ -27,7 +27,7 @@
 namespace {
 
 #ifdef PEGVAULT_BENCH_BARE
-void BuildBareWindow(QMainWindow& window)
+void buildBareWindow(QMainWindow& window)
 {
     window.setWindowTitle(QStringLiteral("Pegvault"));
     auto* central = new QWidget(&window);
@@ -55,22 +55,22 @@ void BuildBareWindow(QMainWindow& window)
 
 int main(int argc, char* argv[])
 {
-    pegvault::bench::Mark("main");
+    pegvault::bench::mark("main");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pegvault"));
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
-    pegvault::bench::Mark("app");
+    pegvault::bench::mark("app");
 
 #ifdef PEGVAULT_BENCH_BARE
     QMainWindow window;
-    BuildBareWindow(window);
+    buildBareWindow(window);
 #else
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
     pegvault::FormMain window(random, messageBox);
 #endif
-    pegvault::bench::Mark("window");
-    pegvault::bench::ExitAfterFirstFrame(window);
+    pegvault::bench::mark("window");
+    pegvault::bench::exitAfterFirstFrame(window);
     window.show();
     return QApplication::exec();
 }

@@ -39,7 +39,7 @@ using namespace pegvault::bench;
 constexpr int BaselineGame = 100;
 constexpr double TargetMiB = 1.0;
 
-long StatusKiB(const char* field)
+long statusKiB(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -59,56 +59,56 @@ struct Tally {
     int peeked = 0;
 };
 
-void FillFirstRow(BoardPlayer& player, const Guess& guess, Tally& tally)
+void fillFirstRow(BoardPlayer& player, const Guess& guess, Tally& tally)
 {
-    player.Drag(player.PalettePoint(guess[0]), player.holeCentre(1, 2));
-    player.Drag(player.holeCentre(1, 2), player.holeCentre(1, 1));
+    player.drag(player.palettePoint(guess[0]), player.holeCentre(1, 2));
+    player.drag(player.holeCentre(1, 2), player.holeCentre(1, 1));
     for (int p = 1; p < 4; ++p) {
-        player.Drag(player.PalettePoint(guess[std::size_t(p)]), player.holeCentre(1, p + 1));
+        player.drag(player.palettePoint(guess[std::size_t(p)]), player.holeCentre(1, p + 1));
     }
     tally.drags += 5;
 }
 
-void PlayRow(BoardPlayer& player, const Guess& guess, Tally& tally)
+void playRow(BoardPlayer& player, const Guess& guess, Tally& tally)
 {
     if (player.state().CurrentRow == 1) {
-        FillFirstRow(player, guess, tally);
+        fillFirstRow(player, guess, tally);
     } else {
-        player.FillRow(guess);
+        player.fillRow(guess);
         tally.drags += 4;
     }
-    player.ClickGetScores();
+    player.clickGetScores();
 }
 
-void PlayGame(BoardPlayer& player, int game, Tally& tally)
+void playGame(BoardPlayer& player, int game, Tally& tally)
 {
     const auto refused = static_cast<PegColor>(1 + game % 6);
-    player.Drag(player.PalettePoint(refused), player.ScoreStripPoint());
+    player.drag(player.palettePoint(refused), player.scoreStripPoint());
     ++tally.drags;
 
     if (game % 10 == 0) {
-        PlayRow(player, player.WrongGuess(game), tally);
-        PlayRow(player, player.WrongGuess(game + 1), tally);
-        player.Window().peepCodeEntry().trigger();
-        testing::FlushDeferredDeletes();
+        playRow(player, player.wrongGuess(game), tally);
+        playRow(player, player.wrongGuess(game + 1), tally);
+        player.window().peepCodeEntry().trigger();
+        testing::flushDeferredDeletes();
         ++tally.peeked;
     } else {
         const int rows = 1 + game % 6;
         for (int row = 1; row < rows; ++row) {
-            PlayRow(player, player.WrongGuess(game + row), tally);
+            playRow(player, player.wrongGuess(game + row), tally);
         }
         if (rows < RowCount) {
-            PlayRow(player, player.Code(), tally);
+            playRow(player, player.code(), tally);
             ++tally.won;
         } else {
-            PlayRow(player, player.WrongGuess(game + rows), tally);
+            playRow(player, player.wrongGuess(game + rows), tally);
             ++tally.lost;
         }
     }
     if (!player.state().GameOver) {
         throw std::runtime_error("game " + std::to_string(game) + " did not end as planned");
     }
-    player.ClickStart();
+    player.clickStart();
     if (player.state().GameOver || player.state().CurrentRow != 1) {
         throw std::runtime_error("(Re)Start after game " + std::to_string(game) + " did not start a new game");
     }
@@ -118,7 +118,7 @@ void PlayGame(BoardPlayer& player, int game, Tally& tally)
 
 int main(int argc, char* argv[])
 {
-    testing::UseOffscreenUnlessTold();
+    testing::useOffscreenUnlessTold();
     const testing::QuietWarnings quiet({testing::OffscreenSizeHints});
     QApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 10'000;
@@ -138,25 +138,25 @@ int main(int argc, char* argv[])
         std::printf("Long play on %s: %d games\n", qPrintable(QApplication::platformName()), games);
         std::printf("  %8s %10s %10s\n", "game", "VmRSS KiB", "VmHWM KiB");
         for (int game = 1; game <= games; ++game) {
-            PlayGame(player, game, tally);
-            boxes += player.ForgetBoxes();
+            playGame(player, game, tally);
+            boxes += player.forgetBoxes();
             if (game == BaselineGame) {
-                baseline = StatusKiB("VmRSS");
+                baseline = statusKiB("VmRSS");
             }
             if (game == 1 || game == BaselineGame || game % 1000 == 0 || game == games) {
-                std::printf("  %8d %10ld %10ld\n", game, StatusKiB("VmRSS"), StatusKiB("VmHWM"));
+                std::printf("  %8d %10ld %10ld\n", game, statusKiB("VmRSS"), statusKiB("VmHWM"));
                 std::fflush(stdout);
             }
         }
-        const long last = StatusKiB("VmRSS");
+        const long last = statusKiB("VmRSS");
         const double growthMiB = double(last - baseline) / 1024.0;
         std::printf("  %ld drags; %d won, %d lost, %d given up; %zu message boxes; %.1f s\n", tally.drags, tally.won,
                     tally.lost, tally.peeked, boxes, double(clock.elapsed()) / 1000.0);
         std::printf("  VmRSS growth from game %d to game %d: %+ld KiB (%+.3f MiB; target < %.1f MiB)\n\n", BaselineGame,
                     games, last - baseline, growthMiB, TargetMiB);
-        Summary("VmRSS growth, game " + std::to_string(BaselineGame) + " to " + std::to_string(games),
-                Fixed(growthMiB, 3) + " MiB (" + std::to_string(last - baseline) + " KiB)", "< 1.00 MiB",
-                Verdict(growthMiB < TargetMiB));
+        summary("VmRSS growth, game " + std::to_string(BaselineGame) + " to " + std::to_string(games),
+                fixed(growthMiB, 3) + " MiB (" + std::to_string(last - baseline) + " KiB)", "< 1.00 MiB",
+                verdict(growthMiB < TargetMiB));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_longplay: %s\n", error.what());
         return 1;

@@ -39,32 +39,32 @@ using namespace pegvault::bench;
 
 constexpr int GamesPerRepetition = 100;
 
-void InitializeAfterFullGame(benchmark::State& state, bool asPlayer)
+void initializeAfterFullGame(benchmark::State& state, bool asPlayer)
 {
     ClockRandomSource random;
     BoardPlayer player(random);
-    QPushButton& start = player.Window().startButton();
-    const QPoint startPoint = start.mapTo(&player.Window(), start.rect().center());
+    QPushButton& start = player.window().startButton();
+    const QPoint startPoint = start.mapTo(&player.window(), start.rect().center());
     for (auto _ : state) {
         state.PauseTiming();
-        player.PlayLosingGame();
+        player.playLosingGame();
         state.ResumeTiming();
         if (asPlayer) {
-            QTest::mouseClick(player.Handle(), Qt::LeftButton, {}, startPoint);
+            QTest::mouseClick(player.handle(), Qt::LeftButton, {}, startPoint);
         } else {
             start.click();
         }
-        testing::FlushDeferredDeletes();
+        testing::flushDeferredDeletes();
     }
     if (player.state().GameOver || player.state().CurrentRow != 1) {
         state.SkipWithError("(Re)Start did not start a new game");
     }
 }
 
-void initialize_after_full_game(benchmark::State& state) { InitializeAfterFullGame(state, false); }
-void initialize_after_full_game_repainted(benchmark::State& state) { InitializeAfterFullGame(state, true); }
+void initialize_after_full_game(benchmark::State& state) { initializeAfterFullGame(state, false); }
+void initialize_after_full_game_repainted(benchmark::State& state) { initializeAfterFullGame(state, true); }
 
-std::vector<Code> AllSixColourCodes()
+std::vector<Code> allSixColourCodes()
 {
     std::vector<Code> codes;
     for (int a = 1; a <= 6; ++a) {
@@ -82,7 +82,7 @@ std::vector<Code> AllSixColourCodes()
 
 void score_guess_all_pairs(benchmark::State& state)
 {
-    const std::vector<Code> codes = AllSixColourCodes();
+    const std::vector<Code> codes = allSixColourCodes();
     long long blacks = 0;
     long long whites = 0;
     for (auto _ : state) {
@@ -123,7 +123,7 @@ BENCHMARK(score_guess_all_pairs)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 int main(int argc, char* argv[])
 {
     constexpr double PairsPerPass = 1296.0 * 1296.0;
-    return RunBenchmarks(
+    return runBenchmarks(
         argc, argv,
         {
             {"initialize_after_full_game", "Initialize after a full game ((Re)Start click())", "us", 1e3, -1, 1, ""},

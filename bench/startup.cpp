@@ -43,7 +43,7 @@ using pegvault::bench::Verdict;
 
 constexpr double TargetRatio = 1.10;
 
-long long MonotonicNanoseconds()
+long long monotonicNanoseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -60,17 +60,17 @@ struct Run {
     std::array<double, 4> phaseMs;
 };
 
-[[noreturn]] void Fail(const std::string& what)
+[[noreturn]] void fail(const std::string& what)
 {
     std::fprintf(stderr, "bench_startup: %s\n", what.c_str());
     std::exit(1);
 }
 
-Run RunOnce(const std::string& program)
+Run runOnce(const std::string& program)
 {
     int out[2];
     if (pipe(out) != 0) {
-        Fail("pipe failed");
+        fail("pipe failed");
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -81,12 +81,12 @@ Run RunOnce(const std::string& program)
 
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
-    const long long start = MonotonicNanoseconds();
+    const long long start = monotonicNanoseconds();
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
-        Fail("cannot start " + program + ": " + std::strerror(spawned));
+        fail("cannot start " + program + ": " + std::strerror(spawned));
     }
 
     std::string text;
@@ -104,15 +104,15 @@ Run RunOnce(const std::string& program)
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) {
-        Fail("wait4 failed");
+        fail("wait4 failed");
     }
-    const long long ended = MonotonicNanoseconds();
+    const long long ended = monotonicNanoseconds();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        Fail(program + " did not exit cleanly (status " + std::to_string(status) + ")");
+        fail(program + " did not exit cleanly (status " + std::to_string(status) + ")");
     }
     const auto at = text.find("first_frame_ns ");
     if (at == std::string::npos) {
-        Fail(program + " reported no first frame");
+        fail(program + " reported no first frame");
     }
     const long long frame = std::atoll(text.c_str() + at + std::strlen("first_frame_ns "));
     std::array<long long, 5> points{start, 0, 0, 0, frame};
@@ -120,7 +120,7 @@ Run RunOnce(const std::string& program)
         const std::string key = std::string("mark_ns ") + MarkNames[m] + " ";
         const auto mark = text.find(key);
         if (mark == std::string::npos) {
-            Fail(program + " reported no '" + MarkNames[m] + "' mark");
+            fail(program + " reported no '" + MarkNames[m] + "' mark");
         }
         points[m + 1] = std::atoll(text.c_str() + mark + key.size());
     }
@@ -131,7 +131,7 @@ Run RunOnce(const std::string& program)
     return {double(frame - start) / 1e6, double(ended - start) / 1e6, double(usage.ru_maxrss) / 1024.0, phases};
 }
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -141,7 +141,7 @@ double Median(std::vector<double> values)
 struct Figures {
     std::vector<double> firstFrame, exit, peak;
     std::array<std::vector<double>, 4> phases;
-    void Add(const Run& run)
+    void add(const Run& run)
     {
         firstFrame.push_back(run.firstFrameMs);
         exit.push_back(run.exitMs);
@@ -152,9 +152,9 @@ struct Figures {
     }
 };
 
-void PrintRow(const char* name, const std::vector<double>& values, const char* unit)
+void printRow(const char* name, const std::vector<double>& values, const char* unit)
 {
-    std::printf("  %-22s median %8.2f %s   min %8.2f   max %8.2f\n", name, Median(values), unit,
+    std::printf("  %-22s median %8.2f %s   min %8.2f   max %8.2f\n", name, median(values), unit,
                 *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
 }
 
@@ -185,46 +185,46 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 
     for (int i = 0; i < warmup; ++i) {
-        RunOnce(game);
-        RunOnce(bare);
+        runOnce(game);
+        runOnce(bare);
     }
     Figures gameFigures;
     Figures bareFigures;
     for (int i = 0; i < runs; ++i) {
         if (i % 2 == 0) {
-            gameFigures.Add(RunOnce(game));
-            bareFigures.Add(RunOnce(bare));
+            gameFigures.add(runOnce(game));
+            bareFigures.add(runOnce(bare));
         } else {
-            bareFigures.Add(RunOnce(bare));
-            gameFigures.Add(RunOnce(game));
+            bareFigures.add(runOnce(bare));
+            gameFigures.add(runOnce(game));
         }
     }
 
     std::printf("Start-up on %s: %d runs of each, interleaved, after %d warm-up rounds\n", platform.c_str(), runs,
                 warmup);
     std::printf(" process start to first frame:\n");
-    PrintRow("game", gameFigures.firstFrame, "ms");
-    PrintRow("bare QMainWindow", bareFigures.firstFrame, "ms");
+    printRow("game", gameFigures.firstFrame, "ms");
+    printRow("bare QMainWindow", bareFigures.firstFrame, "ms");
     std::printf(" process start to exit (first frame, quit, teardown):\n");
-    PrintRow("game", gameFigures.exit, "ms");
-    PrintRow("bare QMainWindow", bareFigures.exit, "ms");
+    printRow("game", gameFigures.exit, "ms");
+    printRow("bare QMainWindow", bareFigures.exit, "ms");
     std::printf(" the first frame's time by phase (medians of each phase, ms):\n");
     std::printf("  %-22s %10s %10s %10s\n", "", "game", "bare", "game-bare");
     for (std::size_t p = 0; p < PhaseNames.size(); ++p) {
-        const double g = Median(gameFigures.phases[p]);
-        const double b = Median(bareFigures.phases[p]);
+        const double g = median(gameFigures.phases[p]);
+        const double b = median(bareFigures.phases[p]);
         std::printf("  %-22s %10.2f %10.2f %+10.2f\n", PhaseNames[p], g, b, g - b);
     }
     std::printf(" peak resident memory (ru_maxrss):\n");
-    PrintRow("game", gameFigures.peak, "MiB");
-    PrintRow("bare QMainWindow", bareFigures.peak, "MiB");
+    printRow("game", gameFigures.peak, "MiB");
+    printRow("bare QMainWindow", bareFigures.peak, "MiB");
 
-    const double frameGame = Median(gameFigures.firstFrame);
-    const double frameBare = Median(bareFigures.firstFrame);
-    const double exitGame = Median(gameFigures.exit);
-    const double exitBare = Median(bareFigures.exit);
-    const double peakGame = Median(gameFigures.peak);
-    const double peakBare = Median(bareFigures.peak);
+    const double frameGame = median(gameFigures.firstFrame);
+    const double frameBare = median(bareFigures.firstFrame);
+    const double exitGame = median(gameFigures.exit);
+    const double exitBare = median(bareFigures.exit);
+    const double peakGame = median(gameFigures.peak);
+    const double peakBare = median(bareFigures.peak);
     const double frameRatio = frameGame / frameBare;
     const double peakRatio = peakGame / peakBare;
     std::printf(" game/bare: first frame %.3f, to exit %.3f, peak RSS %.3f (targets <= %.2f)\n\n", frameRatio,
@@ -234,14 +234,14 @@ int main(int argc, char* argv[])
     // on in both.
     const bool bridge = std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr;
     const std::string on = " (" + platform + (bridge ? ", accessibility bridge on" : "") + ")";
-    Summary("start-up to first frame, game/bare" + on,
-            Fixed(frameRatio, 3) + " (" + Fixed(frameGame, 1) + " / " + Fixed(frameBare, 1) + " ms)", "<= 1.10",
-            Verdict(frameRatio <= TargetRatio));
-    Summary("start-up peak RSS, game/bare" + on,
-            Fixed(peakRatio, 3) + " (" + Fixed(peakGame, 1) + " / " + Fixed(peakBare, 1) + " MiB)", "<= 1.10",
-            Verdict(peakRatio <= TargetRatio));
-    Summary("start-up to exit, game/bare" + on,
-            Fixed(exitGame / exitBare, 3) + " (" + Fixed(exitGame, 1) + " / " + Fixed(exitBare, 1) + " ms)", "-",
+    summary("start-up to first frame, game/bare" + on,
+            fixed(frameRatio, 3) + " (" + fixed(frameGame, 1) + " / " + fixed(frameBare, 1) + " ms)", "<= 1.10",
+            verdict(frameRatio <= TargetRatio));
+    summary("start-up peak RSS, game/bare" + on,
+            fixed(peakRatio, 3) + " (" + fixed(peakGame, 1) + " / " + fixed(peakBare, 1) + " MiB)", "<= 1.10",
+            verdict(peakRatio <= TargetRatio));
+    summary("start-up to exit, game/bare" + on,
+            fixed(exitGame / exitBare, 3) + " (" + fixed(exitGame, 1) + " / " + fixed(exitBare, 1) + " ms)", "-",
             "recorded");
     return 0;
 }

@@ -47,7 +47,7 @@ public:
     QPushButton& getScoresButton() { return *m_cmdGetScores; }
     forms::Surface& clientArea() { return *m_surface; }
     /* nullptr until the row is scored */
-    ScoreReadout* Score(int row) { return m_scores.at(row - 1); }
+    ScoreReadout* score(int row) { return m_scores.at(row - 1); }
     forms::FocusFrame& holeFrame() { return *m_frame; }
     const BoardKeys& keys() const { return *m_keys; }
 

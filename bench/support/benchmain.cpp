@@ -14,7 +14,7 @@ namespace pegvault::bench {
 
 namespace {
 
-double ToMilliseconds(double value, benchmark::TimeUnit unit)
+double toMilliseconds(double value, benchmark::TimeUnit unit)
 {
     switch (unit) {
     case benchmark::kNanosecond: return value / 1e6;
@@ -48,7 +48,7 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             if (median || single) {
-                medians[run.run_name.function_name] = {ToMilliseconds(run.GetAdjustedRealTime(), run.time_unit),
+                medians[run.run_name.function_name] = {toMilliseconds(run.GetAdjustedRealTime(), run.time_unit),
                                                        run.counters};
             }
         }
@@ -57,9 +57,9 @@ public:
 
 } // namespace
 
-int RunBenchmarks(int argc, char* argv[], const std::vector<Figure>& figures)
+int runBenchmarks(int argc, char* argv[], const std::vector<Figure>& figures)
 {
-    testing::UseOffscreenUnlessTold();
+    testing::useOffscreenUnlessTold();
     const testing::QuietWarnings quiet({testing::OffscreenSizeHints});
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -77,18 +77,18 @@ int RunBenchmarks(int argc, char* argv[], const std::vector<Figure>& figures)
             continue;
         }
         const double value = found->second.milliseconds * figure.scale;
-        std::string shown = Fixed(value, figure.decimals) + " " + figure.unit;
+        std::string shown = fixed(value, figure.decimals) + " " + figure.unit;
         if (!figure.counter.empty()) {
             const auto counter = found->second.counters.find(figure.counter);
             if (counter != found->second.counters.end()) {
-                shown += " (" + Fixed(counter->second.value, 2) + " " + figure.counter + ")";
+                shown += " (" + fixed(counter->second.value, 2) + " " + figure.counter + ")";
             }
         }
         if (figure.target < 0) {
-            Summary(figure.name, shown, "-", "recorded");
+            summary(figure.name, shown, "-", "recorded");
         } else {
-            Summary(figure.name, shown, "<= " + Fixed(figure.target, 2) + " " + figure.unit,
-                    Verdict(value <= figure.target));
+            summary(figure.name, shown, "<= " + fixed(figure.target, 2) + " " + figure.unit,
+                    verdict(value <= figure.target));
         }
     }
     return 0;

@@ -13,38 +13,38 @@ namespace pegvault::bench {
 BoardPlayer::BoardPlayer(RandomSource& random)
 {
     m_boxes.answerEverything = true;
-    m_window = testing::OpenWindow(random, m_boxes);
+    m_window = testing::openWindow(random, m_boxes);
     if (!m_window) {
         throw std::runtime_error("the board window was not exposed");
     }
 }
 
-BoardPlayer::~BoardPlayer() { testing::CloseWindow(m_window); }
+BoardPlayer::~BoardPlayer() { testing::closeWindow(m_window); }
 
-QWindow* BoardPlayer::Handle() const { return m_window->windowHandle(); }
+QWindow* BoardPlayer::handle() const { return m_window->windowHandle(); }
 
-QPoint BoardPlayer::PalettePoint(PegColor color) const { return testing::PalettePoint(*m_window, color); }
+QPoint BoardPlayer::palettePoint(PegColor color) const { return testing::palettePoint(*m_window, color); }
 
 QPoint BoardPlayer::holeCentre(int row, int position) const { return testing::holeCentre(*m_window, row, position); }
 
-QPoint BoardPlayer::ScoreStripPoint() const { return testing::ScoreStripPoint(*m_window); }
+QPoint BoardPlayer::scoreStripPoint() const { return testing::scoreStripPoint(*m_window); }
 
-void BoardPlayer::Drag(QPoint from, QPoint to) { testing::Drag(*m_window, from, to); }
+void BoardPlayer::drag(QPoint from, QPoint to) { testing::drag(*m_window, from, to); }
 
-void BoardPlayer::FillRow(const Guess& guess) { testing::FillRow(*m_window, guess); }
+void BoardPlayer::fillRow(const Guess& guess) { testing::fillRow(*m_window, guess); }
 
-void BoardPlayer::ClickGetScores() { testing::Click(*m_window, m_window->getScoresButton()); }
+void BoardPlayer::clickGetScores() { testing::click(*m_window, m_window->getScoresButton()); }
 
-void BoardPlayer::ClickStart() { testing::Click(*m_window, m_window->startButton()); }
+void BoardPlayer::clickStart() { testing::click(*m_window, m_window->startButton()); }
 
-std::size_t BoardPlayer::ForgetBoxes()
+std::size_t BoardPlayer::forgetBoxes()
 {
     const std::size_t shown = m_boxes.shown.size();
     m_boxes.shown.clear();
     return shown;
 }
 
-Guess BoardPlayer::Code() const
+Guess BoardPlayer::code() const
 {
     Guess code{};
     for (int i = 1; i <= 4; ++i) {
@@ -57,9 +57,9 @@ Guess BoardPlayer::Code() const
     return code;
 }
 
-Guess BoardPlayer::WrongGuess(int variant) const
+Guess BoardPlayer::wrongGuess(int variant) const
 {
-    Guess guess = Code();
+    Guess guess = code();
     switch (variant % 4) {
     case 0: // all four moved one hole on: four whites
         std::rotate(guess.begin(), guess.begin() + 1, guess.end());
@@ -84,13 +84,13 @@ Guess BoardPlayer::WrongGuess(int variant) const
     return guess;
 }
 
-void BoardPlayer::PlayLosingGame()
+void BoardPlayer::playLosingGame()
 {
     for (int row = 1; row <= RowCount; ++row) {
-        FillRow(WrongGuess(row));
-        ClickGetScores();
+        fillRow(wrongGuess(row));
+        clickGetScores();
     }
-    ForgetBoxes();
+    forgetBoxes();
     if (!state().GameOver) {
         throw std::runtime_error("the game did not end after six rows");
     }

@@ -28,33 +28,33 @@ public:
     BoardPlayer(const BoardPlayer&) = delete;
     BoardPlayer& operator=(const BoardPlayer&) = delete;
 
-    FormMain& Window() { return *m_window; }
+    FormMain& window() { return *m_window; }
     const GameState& state() const { return m_window->state(); }
-    QWindow* Handle() const;
+    QWindow* handle() const;
 
-    QPoint PalettePoint(PegColor color) const;
+    QPoint palettePoint(PegColor color) const;
     /* 1 <= row <= 6, 1 <= position <= 4 */
     QPoint holeCentre(int row, int position) const;
-    QPoint ScoreStripPoint() const;
+    QPoint scoreStripPoint() const;
 
     /* press, three moves, release, then deferred deletes */
-    void Drag(QPoint from, QPoint to);
-    void FillRow(const Guess& guess);
-    void ClickGetScores();
-    void ClickStart();
+    void drag(QPoint from, QPoint to);
+    void fillRow(const Guess& guess);
+    void clickGetScores();
+    void clickStart();
 
     // How many boxes were shown since the last call; forgets them, so that
     // long runs keep no record.
-    std::size_t ForgetBoxes();
+    std::size_t forgetBoxes();
 
     // The secret code, and a guess that scores fewer than four blacks
     // (the code has no doubles at the starting level).
-    Guess Code() const;
-    Guess WrongGuess(int variant) const;
+    Guess code() const;
+    Guess wrongGuess(int variant) const;
 
     // Plays all six rows with wrong guesses: every row scored, the game lost
     // and the code shown.
-    void PlayLosingGame();
+    void playLosingGame();
 
 private:
     testing::ScriptedMessageBox m_boxes;

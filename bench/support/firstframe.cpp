@@ -16,14 +16,14 @@ namespace pegvault::bench {
 
 namespace {
 
-long long MonotonicNanoseconds()
+long long monotonicNanoseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-std::vector<std::pair<const char*, long long>>& Marks()
+std::vector<std::pair<const char*, long long>>& marks()
 {
     static std::vector<std::pair<const char*, long long>> marks;
     return marks;
@@ -45,8 +45,8 @@ protected:
             m_seen = true;
             m_window.removeEventFilter(this);
             QTimer::singleShot(0, this, [] {
-                const long long now = MonotonicNanoseconds();
-                for (const auto& [name, at] : Marks()) {
+                const long long now = monotonicNanoseconds();
+                for (const auto& [name, at] : marks()) {
                     std::printf("mark_ns %s %lld\n", name, at);
                 }
                 std::printf("first_frame_ns %lld\n", now);
@@ -64,13 +64,13 @@ private:
 
 } // namespace
 
-void Mark(const char* name)
+void mark(const char* name)
 {
-    Marks().reserve(8);
-    Marks().emplace_back(name, MonotonicNanoseconds());
+    marks().reserve(8);
+    marks().emplace_back(name, monotonicNanoseconds());
 }
 
-void ExitAfterFirstFrame(QWidget& window)
+void exitAfterFirstFrame(QWidget& window)
 {
     new FirstPaintWatch(window);
     QTimer::singleShot(10'000, qApp, [] {

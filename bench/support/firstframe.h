@@ -13,7 +13,7 @@
 //
 //     first_frame_ns <nanoseconds>
 //
-// on stdout, after any marks taken with Mark (one "mark_ns <name> <ns>" line
+// on stdout, after any marks taken with mark (one "mark_ns <name> <ns>" line
 // each, kept in memory until then, so marking costs a clock read), and quits
 // the application, which then tears down as usual. If no frame comes within
 // ten seconds the program exits with status 3.
@@ -22,9 +22,9 @@ class QWidget;
 
 namespace pegvault::bench {
 
-void ExitAfterFirstFrame(QWidget& window);
+void exitAfterFirstFrame(QWidget& window);
 
 /* name: a word with static storage, e.g. "main" */
-void Mark(const char* name);
+void mark(const char* name);
 
 } // namespace pegvault::bench

@@ -13,7 +13,7 @@ using pegvault::CommandLine;
 namespace {
 
 // The program names itself before it reads its command line.
-CommandLine Parse(const std::vector<std::string>& options)
+CommandLine parse(const std::vector<std::string>& options)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pegvault"));
     QStringList arguments{QStringLiteral("pegvault")};
@@ -41,7 +41,7 @@ class CommandLineCases : public ::testing::TestWithParam<Case> {};
 TEST_P(CommandLineCases, TellsWhatToDoAndWhatToPrint)
 {
     const Case& c = GetParam();
-    const CommandLine commandLine = Parse(c.options);
+    const CommandLine commandLine = parse(c.options);
     EXPECT_EQ(commandLine.action(), c.action);
     if (c.inText.empty()) {
         EXPECT_TRUE(commandLine.text().isEmpty()) << commandLine.text().toStdString();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, HelpListsOnlyTheGamesOwnOptions)
 {
-    const QString help = Parse({"--help"}).text();
+    const QString help = parse({"--help"}).text();
     EXPECT_TRUE(help.contains(QStringLiteral("--help")));
     EXPECT_FALSE(help.contains(QStringLiteral("-platformtheme")));
     EXPECT_FALSE(help.contains(QStringLiteral("-stylesheet")));
@@ -83,8 +83,8 @@ TEST(CommandLine, ExitStatusIsOneOnlyForARefusal)
 {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Parse({"--bogus"}).answer(), 1);
-    EXPECT_EQ(Parse({"--version"}).answer(), 0);
+    EXPECT_EQ(parse({"--bogus"}).answer(), 1);
+    EXPECT_EQ(parse({"--version"}).answer(), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(out, VersionLine);

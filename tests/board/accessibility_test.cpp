@@ -15,21 +15,21 @@ using Accessibility = WindowTest;
 
 TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 {
-    FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
-    ClickButton(window->getScoresButton());
-    DragFromPalette(PegColor::Brown, Middle(window->startButton(), *window));
+    fillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
+    clickButton(window->getScoresButton());
+    dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
     boxes.answers = {forms::MsgBoxAnswer::Yes};
     window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, std::string>> names{
-        {Peg(PegColor::Red, 0), "Red palette peg"},
-        {Peg(PegColor::Brown, 1), "Brown peg"},
-        {Peg(PegColor::Red, 1), "Red peg, row 1, hole 1"},
-        {Peg(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
-        {window->Score(1), "Score of row 1: 1 black, 2 white"},
+        {pegAt(PegColor::Red, 0), "Red palette peg"},
+        {pegAt(PegColor::Brown, 1), "Brown peg"},
+        {pegAt(PegColor::Red, 1), "Red peg, row 1, hole 1"},
+        {pegAt(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
+        {window->score(1), "Score of row 1: 1 black, 2 white"},
         {window->scorePegs(true)(1), "Black score peg"},
         {window->scorePegs(false)(2), "White score peg"},
-        {Peg(PegColor::Yellow, 1), "Yellow code peg, position 4"},
+        {pegAt(PegColor::Yellow, 1), "Yellow code peg, position 4"},
         {&window->rowLabel(2), "Row 2, current row"},
         {&window->rowLabel(1), "Row 1"},
         {&window->levelCaption(), "Level: 6 Colors No Doubles"},
@@ -47,39 +47,39 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 // accessibility bus is tested end to end, on a real bus.)
 class Told : public WindowTest {
 protected:
-    void Press(Qt::Key key) { QTest::keyClick(Handle(), key); }
+    void press(Qt::Key key) { QTest::keyClick(handle(), key); }
 
-    static std::string Said() { return QApplication::focusWidget()->accessibleDescription().toStdString(); }
+    static std::string described() { return QApplication::focusWidget()->accessibleDescription().toStdString(); }
 };
 
 TEST_F(Told, EveryChangeIsToldThroughTheFocusedButton)
 {
-    EXPECT_EQ(Said(), "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty") << "told from the start";
+    EXPECT_EQ(described(), "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty") << "told from the start";
     struct Step {
         std::function<void()> act;
         const char* said;
     };
     const std::vector<Step> steps{
-        {[&] { Press(Qt::Key_1); }, "Red peg placed in row 1, hole 1. Row 1, hole 2, empty"},
-        {[&] { Press(Qt::Key_Left); }, "Row 1, hole 1, Red peg"},
-        {[&] { DragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, "Orange peg placed in row 1, hole 4"},
-        {[&] { DragBetween(holeCentre(1, 4), holeCentre(1, 3)); },
+        {[&] { press(Qt::Key_1); }, "Red peg placed in row 1, hole 1. Row 1, hole 2, empty"},
+        {[&] { press(Qt::Key_Left); }, "Row 1, hole 1, Red peg"},
+        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, "Orange peg placed in row 1, hole 4"},
+        {[&] { dragBetween(holeCentre(1, 4), holeCentre(1, 3)); },
          "Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3"},
-        {[&] { Press(Qt::Key_Right); }, "Row 1, hole 2, empty"},
-        {[&] { Press(Qt::Key_Backspace); }, "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
+        {[&] { press(Qt::Key_Right); }, "Row 1, hole 2, empty"},
+        {[&] { press(Qt::Key_Backspace); }, "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
         // A new peg dropped off the board changes nothing: nothing new is said.
-        {[&] { DragFromPalette(PegColor::Blue, InWindow(7000, 7800)); },
+        {[&] { dragFromPalette(PegColor::Blue, inWindow(7000, 7800)); },
          "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
     };
     for (const auto& step : steps) {
         step.act();
-        EXPECT_EQ(Said(), step.said);
+        EXPECT_EQ(described(), step.said);
         EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
     }
 
-    Press(Qt::Key_Tab);
-    Press(Qt::Key_2);
-    EXPECT_EQ(Said(), "Green peg placed in row 1, hole 1. Row 1, hole 2, empty") << "the focused button speaks";
+    press(Qt::Key_Tab);
+    press(Qt::Key_2);
+    EXPECT_EQ(described(), "Green peg placed in row 1, hole 1. Row 1, hole 2, empty") << "the focused button speaks";
     EXPECT_EQ(window->getScoresButton().accessibleDescription(), "") << "and only it keeps a description";
 }
 
@@ -94,30 +94,30 @@ TEST_F(Told, ScoresRowsAndGamesAreTold)
          "Score of row 3: 4 black, 0 white. The code is Red, Green, Blue, Yellow"},
     };
     for (const auto& [guess, said] : rows) {
-        FillRow(guess);
-        Press(Qt::Key_Return);
-        EXPECT_EQ(Said(), said);
+        fillRow(guess);
+        press(Qt::Key_Return);
+        EXPECT_EQ(described(), said);
     }
 
-    random.Script({4, 3, 2, 1}, 6);
+    random.script({4, 3, 2, 1}, 6);
     boxes.answers = {forms::MsgBoxAnswer::Yes};
     window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
-    EXPECT_EQ(Said(), "New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty");
+    EXPECT_EQ(described(), "New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty");
 }
 
-QAccessibleInterface* Accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
 TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
 {
-    FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
-    ClickButton(window->getScoresButton());
-    DragFromPalette(PegColor::Brown, holeCentre(2, 3));
-    FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
-    ClickButton(window->getScoresButton());
+    fillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
+    clickButton(window->getScoresButton());
+    dragFromPalette(PegColor::Brown, holeCentre(2, 3));
+    fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    clickButton(window->getScoresButton());
     boxes.answers = {forms::MsgBoxAnswer::Yes};
     window->peepCodeEntry().trigger();
 
-    QAccessibleInterface* board = Accessible(&window->clientArea());
+    QAccessibleInterface* board = accessible(&window->clientArea());
     ASSERT_NE(board, nullptr);
     std::vector<std::pair<QAccessible::Role, std::string>> read;
     for (int i = 0; i < board->childCount(); ++i) {
@@ -155,14 +155,14 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     };
     ASSERT_GE(read.size(), start.size());
     EXPECT_EQ(std::vector(read.begin(), read.begin() + std::ptrdiff_t(start.size())), start);
-    for (const auto& image : AllImages()) {
-        EXPECT_EQ(Accessible(image)->role(), Graphic) << "every peg is a picture";
+    for (const auto& image : allImages()) {
+        EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }
-    EXPECT_EQ(window->Score(3), nullptr);
+    EXPECT_EQ(window->score(3), nullptr);
 
-    random.Script({1, 2, 3, 4}, 6);
-    ClickButton(window->startButton());
-    EXPECT_EQ(window->Score(1), nullptr) << "a new game has no scores";
+    random.script({1, 2, 3, 4}, 6);
+    clickButton(window->startButton());
+    EXPECT_EQ(window->score(1), nullptr) << "a new game has no scores";
 }
 
 } // namespace

@@ -19,7 +19,7 @@ const QColor BoardGrey(0xB9, 0xB9, 0xB9);
 
 // Relative luminance and contrast ratio as the accessibility guidelines
 // define them, for opaque sRGB colours.
-double Luminance(const QColor& colour)
+double luminance(const QColor& colour)
 {
     const auto channel = [](double value) {
         return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
@@ -27,26 +27,26 @@ double Luminance(const QColor& colour)
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b)
+double contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The strongest contrast against `against` of any pixel in `area`.
-double StrongestContrast(const QImage& image, const QRect& area, const QColor& against)
+double strongestContrast(const QImage& image, const QRect& area, const QColor& against)
 {
     double best = 1.0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            best = std::max(best, Contrast(image.pixelColor(x, y), against));
+            best = std::max(best, contrast(image.pixelColor(x, y), against));
         }
     }
     return best;
 }
 
-QPalette DarkPalette()
+QPalette darkPalette()
 {
     QPalette dark;
     const std::vector<std::pair<QPalette::ColorRole, QColor>> roles{
@@ -70,7 +70,7 @@ protected:
 
     void SetUp() override
     {
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(darkPalette());
         WindowTest::SetUp();
     }
 
@@ -97,13 +97,13 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
         {"level caption", window->levelCaption().geometry()},
     };
     for (const auto& [what, area] : texts) {
-        EXPECT_GE(StrongestContrast(shot, area, BoardGrey), 4.5) << what;
+        EXPECT_GE(strongestContrast(shot, area, BoardGrey), 4.5) << what;
     }
     for (const int x : {1200, 1920, 2640, 3360, 4080, 4200, 5400}) {
-        EXPECT_GE(Contrast(shot.pixelColor(x / 15, 300), BoardGrey), 3.0) << "line down at " << x / 15;
+        EXPECT_GE(contrast(shot.pixelColor(x / 15, 300), BoardGrey), 3.0) << "line down at " << x / 15;
     }
     for (int i = 0; i <= 6; ++i) {
-        EXPECT_GE(Contrast(shot.pixelColor(200, (720 + 1200 * i) / 15), BoardGrey), 3.0) << "line across " << i;
+        EXPECT_GE(contrast(shot.pixelColor(200, (720 + 1200 * i) / 15), BoardGrey), 3.0) << "line across " << i;
     }
 }
 
@@ -111,23 +111,23 @@ TEST_F(DarkDesktop, TheDragOutlineIsDrawnInTheBoardInk)
 {
     QWindow* handle = window->windowHandle();
     const QPoint to = holeCentre(1, 2);
-    QTest::mousePress(handle, Qt::LeftButton, {}, PalettePoint(PegColor::Red));
+    QTest::mousePress(handle, Qt::LeftButton, {}, palettePoint(PegColor::Red));
     QTest::mouseMove(handle, to);
     const QImage shot = window->grab().toImage();
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
 
     const QRect outline(to - QPoint(15, 15), QSize(31, 1));
-    EXPECT_GE(StrongestContrast(shot, outline, BoardGrey), 3.0) << "the outline's top edge over the board";
+    EXPECT_GE(strongestContrast(shot, outline, BoardGrey), 3.0) << "the outline's top edge over the board";
 }
 
 TEST_F(DarkDesktop, ButtonsAndMenusFollowTheDesktop)
 {
-    const QPalette dark = DarkPalette();
+    const QPalette dark = darkPalette();
     for (QPushButton* button : {&window->startButton(), &window->getScoresButton()}) {
         EXPECT_EQ(button->palette().color(QPalette::Button), dark.color(QPalette::Button));
         EXPECT_EQ(button->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));
         const QImage face = button->grab().toImage();
-        EXPECT_LT(Luminance(face.pixelColor(6, face.height() / 2)), 0.1) << "a dark button face";
+        EXPECT_LT(luminance(face.pixelColor(6, face.height() / 2)), 0.1) << "a dark button face";
     }
     const QImage bar = window->menuBar()->grab().toImage();
     EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), dark.color(QPalette::Window));
@@ -137,7 +137,7 @@ using DesktopWindow = WindowTest;
 
 TEST_F(DesktopWindow, OffersMinimiseAndCloseButNotMaximise)
 {
-    const Qt::WindowFlags flags = Handle()->flags();
+    const Qt::WindowFlags flags = handle()->flags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
@@ -157,7 +157,7 @@ TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
     };
     const std::vector<Route> routes{
         {"the window", [this] { window->showMaximized(); }},
-        {"its title bar", [this] { Handle()->setWindowStates(Qt::WindowMaximized); }},
+        {"its title bar", [this] { handle()->setWindowStates(Qt::WindowMaximized); }},
     };
     for (const auto& [how, maximise] : routes) {
         SCOPED_TRACE(how);
@@ -166,7 +166,7 @@ TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
         EXPECT_EQ(window->clientArea().size(), QSize(500, 535));
         EXPECT_EQ(window->clientArea().pos(), QPoint(0, window->menuBar()->height()));
 
-        DragFromPalette(PegColor::Yellow, holeCentre(1, position));
+        dragFromPalette(PegColor::Yellow, holeCentre(1, position));
         EXPECT_EQ(state().Board(1, position).Color, "Yellow");
         ++position;
 

@@ -28,12 +28,12 @@ public:
     forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
                              const QString& title) override
     {
-        QTimer::singleShot(0, [this] { AnswerOpenBox(); });
+        QTimer::singleShot(0, [this] { answerOpenBox(); });
         return m_real.show(parent, prompt, style, title);
     }
 
 private:
-    void AnswerOpenBox()
+    void answerOpenBox()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
@@ -57,7 +57,7 @@ private:
     forms::QtMessageBox m_real;
 };
 
-Answer Click(QMessageBox::StandardButton which)
+Answer click(QMessageBox::StandardButton which)
 {
     return [which](QMessageBox& box) {
         const QAbstractButton* button = box.button(which);
@@ -66,7 +66,7 @@ Answer Click(QMessageBox::StandardButton which)
     };
 }
 
-Answer Press(Qt::Key key)
+Answer press(Qt::Key key)
 {
     return [key](QMessageBox& box) { QTest::keyClick(box.windowHandle(), key); };
 }
@@ -78,41 +78,41 @@ protected:
 
     void SetUp() override
     {
-        random.Script({1, 2, 3, 4}, 6);
+        random.script({1, 2, 3, 4}, 6);
         window = std::make_unique<FormMain>(random, played);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    const forms::DragController& Drag() const { return *window->findChild<forms::DragController*>(); }
+    const forms::DragController& dragController() const { return *window->findChild<forms::DragController*>(); }
 
     // Presses at `from` and moves to the middle of hole (1, 2), keeping the
     // button down.
-    void Hold(QPoint from)
+    void hold(QPoint from)
     {
-        QTest::mousePress(Handle(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(Handle(), (from + holeCentre(1, 2)) / 2);
-        QTest::mouseMove(Handle(), holeCentre(1, 2));
-        ASSERT_TRUE(Drag().dragging());
+        QTest::mousePress(handle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle(), (from + holeCentre(1, 2)) / 2);
+        QTest::mouseMove(handle(), holeCentre(1, 2));
+        ASSERT_TRUE(dragController().dragging());
     }
 
     // The box opens while the button is held; the player lets go over the
     // window, which the box blocks, and then answers the box.
-    Answer ReleaseThen(Answer answer)
+    Answer releaseThen(Answer answer)
     {
         return [this, answer = std::move(answer)](QMessageBox& box) {
-            QTest::mouseRelease(Handle(), Qt::LeftButton, {}, holeCentre(1, 1));
+            QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 1));
             answer(box);
         };
     }
 
     // Menus from the keyboard: Alt+F opens File, Right goes on to Level and
     // Cheat, Down to the entry, Return chooses it.
-    void ChooseFromMenu(int menu, int entry)
+    void chooseFromMenu(int menu, int entry)
     {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(Handle(), Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(handle(), Qt::Key_F, Qt::AltModifier);
         const auto key = [](Qt::Key k) {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "a menu is open";
@@ -131,18 +131,18 @@ protected:
     // No drag is left: a plain click on hole (1, 2), where the pointer was
     // left, puts nothing there, the pointer carries nothing, and the first
     // click on a button presses it.
-    void ExpectNoDragLeft()
+    void expectNoDragLeft()
     {
         const BoardCell before = state().Board(1, 2);
-        QTest::mouseClick(Handle(), Qt::LeftButton, {}, holeCentre(1, 2));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, holeCentre(1, 2));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(state().Board(1, 2), before) << "a plain click drops nothing";
-        EXPECT_FALSE(Drag().dragging());
-        EXPECT_EQ(Drag().Source(), nullptr);
+        EXPECT_FALSE(dragController().dragging());
+        EXPECT_EQ(dragController().Source(), nullptr);
         QSignalSpy pressed(&window->getScoresButton(), &QPushButton::clicked);
-        ClickButton(window->getScoresButton());
+        clickButton(window->getScoresButton());
         EXPECT_EQ(pressed.count(), 1) << "the first click on a button presses it";
-        ExpectBoardInvariants();
+        expectBoardInvariants();
     }
 };
 
@@ -154,60 +154,60 @@ TEST_F(DragAttention, LevelBoxEndsTheDragOfANewPegWhateverTheAnswer)
         BoardCell hole13; // a peg put in hole (1, 3) before
     };
     const std::vector<Case> cases{
-        {"No, clicked", Click(QMessageBox::No), {"Green", 1}},
-        {"Escape", Press(Qt::Key_Escape), {"Green", 1}},
-        {"Yes, clicked: a new game", Click(QMessageBox::Yes), Empty},
+        {"No, clicked", click(QMessageBox::No), {"Green", 1}},
+        {"Escape", press(Qt::Key_Escape), {"Green", 1}},
+        {"Yes, clicked: a new game", click(QMessageBox::Yes), Empty},
     };
     for (const auto& [answer, then, hole13] : cases) {
         SCOPED_TRACE(answer);
-        random.Script({1, 2, 3, 4, 1, 2, 3, 4}, 6);
-        ClickButton(window->startButton());
-        DragFromPalette(PegColor::Green, holeCentre(1, 3));
-        Hold(PalettePoint(PegColor::Red));
-        ASSERT_NE(Peg(PegColor::Red, 1), nullptr);
+        random.script({1, 2, 3, 4, 1, 2, 3, 4}, 6);
+        clickButton(window->startButton());
+        dragFromPalette(PegColor::Green, holeCentre(1, 3));
+        hold(palettePoint(PegColor::Red));
+        ASSERT_NE(pegAt(PegColor::Red, 1), nullptr);
 
-        played.answers = {ReleaseThen(then)};
-        ChooseFromMenu(1, 0); // Level > 6 Colors, No Doubles
+        played.answers = {releaseThen(then)};
+        chooseFromMenu(1, 0); // Level > 6 Colors, No Doubles
         EXPECT_TRUE(played.answers.empty()) << "the box was shown";
-        EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
-        EXPECT_EQ(Peg(PegColor::Red, 1), nullptr) << "the held peg is taken back";
+        EXPECT_FALSE(dragController().dragging()) << "the box ended the drag";
+        EXPECT_EQ(pegAt(PegColor::Red, 1), nullptr) << "the held peg is taken back";
         EXPECT_EQ(state().Board(1, 1), Empty);
         EXPECT_EQ(state().Board(1, 3), hole13);
-        ExpectNoDragLeft();
+        expectNoDragLeft();
     }
 }
 
 TEST_F(DragAttention, WinBoxLeavesTheHeldPegInItsHole)
 {
-    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-    Hold(holeCentre(1, 1));
+    fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+    hold(holeCentre(1, 1));
     window->getScoresButton().setFocus();
-    played.answers = {ReleaseThen(Click(QMessageBox::Ok))};
-    QTest::keyClick(Handle(), Qt::Key_Space); // Get Scores: four black, a win
+    played.answers = {releaseThen(click(QMessageBox::Ok))};
+    QTest::keyClick(handle(), Qt::Key_Space); // Get Scores: four black, a win
     EXPECT_TRUE(played.answers.empty()) << "the win was told";
-    EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
+    EXPECT_FALSE(dragController().dragging()) << "the box ended the drag";
     EXPECT_TRUE(state().GameOver);
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
-    EXPECT_NE(Peg(PegColor::Red, 2), nullptr) << "the code is shown";
-    ExpectNoDragLeft();
+    EXPECT_NE(pegAt(PegColor::Red, 2), nullptr) << "the code is shown";
+    expectNoDragLeft();
 }
 
 TEST_F(DragAttention, PeekBoxesEndTheDrag)
 {
-    DragFromPalette(PegColor::Red, holeCentre(1, 1));
-    Hold(PalettePoint(PegColor::Blue));
-    played.answers = {ReleaseThen(Click(QMessageBox::Yes)), Click(QMessageBox::Ok)};
-    ChooseFromMenu(2, 0); // Cheat > Peep Code
+    dragFromPalette(PegColor::Red, holeCentre(1, 1));
+    hold(palettePoint(PegColor::Blue));
+    played.answers = {releaseThen(click(QMessageBox::Yes)), click(QMessageBox::Ok)};
+    chooseFromMenu(2, 0); // Cheat > Peep Code
     EXPECT_TRUE(played.answers.empty()) << "asked, then told";
-    EXPECT_FALSE(Drag().dragging()) << "the box ended the drag";
+    EXPECT_FALSE(dragController().dragging()) << "the box ended the drag";
     EXPECT_TRUE(state().GameOver);
-    EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr) << "the held peg is taken back";
+    EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr) << "the held peg is taken back";
     EXPECT_EQ(state().LastPegIndex(PegColor::Blue), 2) << "and the code's Blue peg comes next";
-    ASSERT_NE(Peg(PegColor::Blue, 2), nullptr);
-    EXPECT_EQ(Peg(PegColor::Blue, 2)->Left(), 2760);
-    EXPECT_NEAR(Peg(PegColor::Blue, 2)->Top(), 120, 0.01);
+    ASSERT_NE(pegAt(PegColor::Blue, 2), nullptr);
+    EXPECT_EQ(pegAt(PegColor::Blue, 2)->Left(), 2760);
+    EXPECT_NEAR(pegAt(PegColor::Blue, 2)->Top(), 120, 0.01);
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
-    ExpectNoDragLeft();
+    expectNoDragLeft();
 }
 
 // Without a box: the window hidden or left for another, or the button let go
@@ -239,7 +239,7 @@ TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
         {"the button comes up unseen and the mouse moves",
          [&] {
              QTestPrivate::qtestMouseButtons = Qt::NoButton;
-             QTest::mouseMove(Handle(), holeCentre(1, 2) + QPoint(4, 4));
+             QTest::mouseMove(handle(), holeCentre(1, 2) + QPoint(4, 4));
          }},
         {"the button comes up unseen and is pressed again where it was",
          [&] { QTestPrivate::qtestMouseButtons = Qt::NoButton; }},
@@ -250,9 +250,9 @@ TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
         std::function<void()> expect;
     };
     const std::vector<Held> held{
-        {"a new peg", [&] { return PalettePoint(PegColor::Blue); },
+        {"a new peg", [&] { return palettePoint(PegColor::Blue); },
          [&] {
-             EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr) << "taken back";
+             EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr) << "taken back";
              EXPECT_EQ(state().LastPegIndex(PegColor::Blue), 1);
          }},
         {"a peg of the current row", [&] { return holeCentre(1, 1); },
@@ -263,12 +263,12 @@ TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
     for (const auto& [way, interrupt] : ways) {
         for (const auto& [what, from, expect] : held) {
             SCOPED_TRACE(std::string(what) + ", " + way);
-            random.Script({1, 2, 3, 4}, 6);
-            ClickButton(window->startButton());
-            DragFromPalette(PegColor::Red, holeCentre(1, 1));
-            Hold(from());
+            random.script({1, 2, 3, 4}, 6);
+            clickButton(window->startButton());
+            dragFromPalette(PegColor::Red, holeCentre(1, 1));
+            hold(from());
             interrupt();
-            ExpectNoDragLeft();
+            expectNoDragLeft();
             expect();
         }
     }

@@ -14,17 +14,17 @@ namespace {
 // Key strokes through the window system, to whichever widget has the focus.
 class Keyboard : public WindowTest {
 protected:
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Handle(), key, modifiers); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(handle(), key, modifiers); }
 
-    void Type(const std::vector<Qt::Key>& keys)
+    void type(const std::vector<Qt::Key>& keys)
     {
         for (const Qt::Key key : keys) {
-            Press(key);
+            press(key);
         }
     }
 
     // The current row as one letter per hole, '_' for an empty one.
-    std::string Row(int row) const
+    std::string row(int row) const
     {
         std::string letters;
         for (int p = 1; p <= PositionCount; ++p) {
@@ -38,7 +38,7 @@ protected:
 
     // Whether a line of the board's ink runs along the top of a hole's band,
     // just inside it: the frame. Nothing else is drawn there.
-    bool FrameDrawnAround(int position, int row)
+    bool frameDrawnAround(int position, int row)
     {
         const geometry::Cell band = geometry::holeBand(position, row);
         const QImage shot = window->clientArea().grab().toImage();
@@ -82,96 +82,96 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Open();
-        Type(c.keys);
-        EXPECT_EQ(Row(1), c.row);
+        open();
+        type(c.keys);
+        EXPECT_EQ(row(1), c.row);
         EXPECT_EQ(selected(), c.selected);
         EXPECT_EQ(state().CurrentRow, 1);
         EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton()) << "Left and Right move no focus";
-        ExpectBoardInvariants();
+        expectBoardInvariants();
     }
 }
 
 TEST_F(Keyboard, AColourKeyIsANewPegDroppedOnTheHole)
 {
-    Type({Qt::Key_1, Qt::Key_Left, Qt::Key_3});
+    type({Qt::Key_1, Qt::Key_Left, Qt::Key_3});
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_EQ(state().LastPegIndex(PegColor::Blue), 1) << "the refused peg was made, then dropped";
-    EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr);
+    EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr);
 
-    Press(Qt::Key_Delete);
-    Press(Qt::Key_3);
+    press(Qt::Key_Delete);
+    press(Qt::Key_3);
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Blue", 2})) << "indices are never given back";
-    EXPECT_EQ(Peg(PegColor::Red, 1), nullptr) << "the peg taken out is gone, as when dragged off";
-    ExpectBoardInvariants();
+    EXPECT_EQ(pegAt(PegColor::Red, 1), nullptr) << "the peg taken out is gone, as when dragged off";
+    expectBoardInvariants();
 }
 
 TEST_F(Keyboard, SevenIsPurpleAtSevenColoursAndTheKeypadCounts)
 {
     boxes.answers = {forms::MsgBoxAnswer::Yes};
-    random.Script({7, 1, 2, 3}, 7);
+    random.script({7, 1, 2, 3}, 7);
     window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
-    Press(Qt::Key_7);
-    Press(Qt::Key_2, Qt::KeypadModifier);
-    EXPECT_EQ(Row(1), "PG__");
+    press(Qt::Key_7);
+    press(Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(row(1), "PG__");
 }
 
 TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButton)
 {
-    Type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5});
-    Press(Qt::Key_Return);
+    type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5});
+    press(Qt::Key_Return);
     EXPECT_EQ(state().CurrentRow, 2) << "Return on Get Scores scores the row";
     EXPECT_EQ(selected(), 1) << "hole 1 of the new row";
 
-    Type({Qt::Key_4, Qt::Key_Right});
-    Press(Qt::Key_Tab);
+    type({Qt::Key_4, Qt::Key_Right});
+    press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &window->startButton());
-    random.Script({1, 2, 3, 4}, 6);
-    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    random.script({1, 2, 3, 4}, 6);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(state().CurrentRow, 1) << "Enter on (Re)Start starts a new game";
-    EXPECT_EQ(Row(1), "____");
+    EXPECT_EQ(row(1), "____");
     EXPECT_EQ(selected(), 1);
     EXPECT_FALSE(window->holeFrame().isVisible()) << "no frame until the next key";
 
-    Press(Qt::Key_6);
-    EXPECT_EQ(Row(1), "B___") << "the keys work while (Re)Start has the focus";
+    press(Qt::Key_6);
+    EXPECT_EQ(row(1), "B___") << "the keys work while (Re)Start has the focus";
 }
 
 TEST_F(Keyboard, NothingChangesInScoredRowsOrAfterTheEnd)
 {
-    Type({Qt::Key_5, Qt::Key_6, Qt::Key_5, Qt::Key_6, Qt::Key_Return});
-    Type({Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left});
-    EXPECT_EQ(Row(1), "OBOB") << "row 1 is scored and fixed";
-    EXPECT_EQ(Row(2), "____");
+    type({Qt::Key_5, Qt::Key_6, Qt::Key_5, Qt::Key_6, Qt::Key_Return});
+    type({Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left});
+    EXPECT_EQ(row(1), "OBOB") << "row 1 is scored and fixed";
+    EXPECT_EQ(row(2), "____");
 
-    Type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_Return});
+    type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_Return});
     ASSERT_TRUE(state().GameOver);
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
     EXPECT_EQ(selected(), 4) << "a win moves to no new row";
     const std::int16_t reds = state().LastPegIndex(PegColor::Red);
-    Type({Qt::Key_Left, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_1, Qt::Key_Return});
-    EXPECT_EQ(Row(2), "RGBY");
+    type({Qt::Key_Left, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_1, Qt::Key_Return});
+    EXPECT_EQ(row(2), "RGBY");
     EXPECT_EQ(state().LastPegIndex(PegColor::Red), reds) << "no peg is made once the game is over";
     EXPECT_EQ(boxes.shown.size(), 1U);
-    ExpectBoardInvariants();
+    expectBoardInvariants();
 }
 
 TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
 {
-    FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
-    ClickButton(window->getScoresButton());
+    fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    clickButton(window->getScoresButton());
     EXPECT_FALSE(window->holeFrame().isVisible());
-    EXPECT_FALSE(FrameDrawnAround(1, 2));
+    EXPECT_FALSE(frameDrawnAround(1, 2));
 
-    Press(Qt::Key_Right);
+    press(Qt::Key_Right);
     EXPECT_TRUE(window->holeFrame().isVisible());
-    EXPECT_TRUE(FrameDrawnAround(2, 2));
-    EXPECT_FALSE(FrameDrawnAround(1, 2));
+    EXPECT_TRUE(frameDrawnAround(2, 2));
+    EXPECT_FALSE(frameDrawnAround(1, 2));
 
-    DragFromPalette(PegColor::Green, holeCentre(2, 2));
+    dragFromPalette(PegColor::Green, holeCentre(2, 2));
     EXPECT_EQ(state().Board(2, 2), (BoardCell{"Green", 1})) << "the frame lets drops through";
-    DragBetween(holeCentre(2, 2), holeCentre(2, 3));
+    dragBetween(holeCentre(2, 2), holeCentre(2, 3));
     EXPECT_EQ(state().Board(2, 3), (BoardCell{"Green", 1})) << "and presses on the pegs inside it";
 }
 

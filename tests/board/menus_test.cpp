@@ -9,14 +9,14 @@ const std::string RestartQuestion = "Restart game?";
 
 class LevelMenu : public WindowTest {
 protected:
-    void Choose(LevelEntry entry, forms::MsgBoxAnswer answer, const std::vector<int>& code = {})
+    void choose(LevelEntry entry, forms::MsgBoxAnswer answer, const std::vector<int>& code = {})
     {
         boxes.answers.push_back(answer);
-        random.Script(code, levelColorCount(entry));
+        random.script(code, levelColorCount(entry));
         window->menuEntry(entry).trigger();
     }
 
-    std::vector<std::string> Checked() const
+    std::vector<std::string> checkedEntries() const
     {
         std::vector<std::string> checked;
         for (const LevelEntry entry : LevelEntries) {
@@ -34,31 +34,32 @@ TEST_F(LevelMenu, StartsAtSixColoursNoDoubles)
     EXPECT_EQ(state().SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
     EXPECT_EQ(state().CurrentRow, 1);
     EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
-    EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"});
+    EXPECT_EQ(checkedEntries(), std::vector<std::string>{"Mnu6ColorsNoDoubles"});
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(LevelMenu, AnsweredNoChangesNothing)
 {
-    FillRow({PegColor::Red, PegColor::Green});
+    fillRow({PegColor::Red, PegColor::Green});
     const GameState before = state();
     // Another entry, and the one already checked, which a No must leave checked.
     for (const LevelEntry entry : {LevelEntry::Mnu7ColorsMoreDoubles, LevelEntry::Mnu6ColorsNoDoubles}) {
         SCOPED_TRACE(window->menuEntry(entry).objectName().toStdString());
         boxes.shown.clear();
-        Choose(entry, forms::MsgBoxAnswer::No);
+        choose(entry, forms::MsgBoxAnswer::No);
 
         ASSERT_EQ(boxes.shown.size(), 1U);
         EXPECT_EQ(boxes.shown[0].prompt, RestartQuestion);
         EXPECT_EQ(boxes.shown[0].title, "PegVault");
         EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
-        EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu6ColorsNoDoubles"}) << "choosing does not move the mark";
+        EXPECT_EQ(checkedEntries(), std::vector<std::string>{"Mnu6ColorsNoDoubles"})
+            << "choosing does not move the mark";
         EXPECT_EQ(state().ColorCount, 6);
         EXPECT_EQ(state().SecretCode, before.SecretCode);
         EXPECT_EQ(state().Board(1, 1), before.Board(1, 1));
         EXPECT_EQ(state().Board(1, 2), before.Board(1, 2));
-        EXPECT_NE(Peg(PegColor::Red, 1), nullptr);
-        EXPECT_FALSE(LoadedPeg(PegColor::Purple, 0).isVisible());
+        EXPECT_NE(pegAt(PegColor::Red, 1), nullptr);
+        EXPECT_FALSE(loadedPeg(PegColor::Purple, 0).isVisible());
         EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
         EXPECT_EQ(random.reseeds, 1) << "no new game";
     }
@@ -101,66 +102,66 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
     };
     for (const auto& [entry, code, caption, secret] : steps) {
         SCOPED_TRACE(caption);
-        FillRow({PegColor::Red, PegColor::Orange});
-        Choose(entry, forms::MsgBoxAnswer::Yes, code);
-        EXPECT_EQ(Checked(), std::vector<std::string>{window->menuEntry(entry).objectName().toStdString()});
+        fillRow({PegColor::Red, PegColor::Orange});
+        choose(entry, forms::MsgBoxAnswer::Yes, code);
+        EXPECT_EQ(checkedEntries(), std::vector<std::string>{window->menuEntry(entry).objectName().toStdString()});
         EXPECT_EQ(state().ColorCount, levelColorCount(entry));
         EXPECT_EQ(window->levelCaption().Caption().toStdString(), caption);
         EXPECT_EQ(state().SecretCode, secret);
-        EXPECT_EQ(LoadedPeg(PegColor::Purple, 0).isVisible(), state().ColorCount == 7);
+        EXPECT_EQ(loadedPeg(PegColor::Purple, 0).isVisible(), state().ColorCount == 7);
         EXPECT_EQ(state().Board(1, 1), BoardCell{});
-        EXPECT_EQ(AllImages().size(), 9U) << "only the nine templates are left";
+        EXPECT_EQ(allImages().size(), 9U) << "only the nine templates are left";
         EXPECT_TRUE(random.values.empty());
     }
 }
 
 TEST_F(LevelMenu, PurplePegsGoWithASixColourLevelAndComeBackWithSeven)
 {
-    Choose(LevelEntry::Mnu7ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {7, 1, 2, 3});
-    FillRow({PegColor::Purple, PegColor::Purple});
+    choose(LevelEntry::Mnu7ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {7, 1, 2, 3});
+    fillRow({PegColor::Purple, PegColor::Purple});
     ASSERT_EQ(state().Board(1, 1).Color, "Purple");
     ASSERT_EQ(state().Board(1, 2).Color, "Purple");
 
-    Choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
-    EXPECT_FALSE(LoadedPeg(PegColor::Purple, 0).isVisible());
-    EXPECT_EQ(Peg(PegColor::Purple, 1), nullptr);
-    DragFromPalette(PegColor::Purple, holeCentre(1, 1));
+    choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    EXPECT_FALSE(loadedPeg(PegColor::Purple, 0).isVisible());
+    EXPECT_EQ(pegAt(PegColor::Purple, 1), nullptr);
+    dragFromPalette(PegColor::Purple, holeCentre(1, 1));
     EXPECT_EQ(state().Board(1, 1), BoardCell{}) << "no purple peg can be taken";
     EXPECT_EQ(state().LastPegIndex(PegColor::Purple), 0);
 
-    Choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
-    EXPECT_TRUE(LoadedPeg(PegColor::Purple, 0).isVisible());
+    choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    EXPECT_TRUE(loadedPeg(PegColor::Purple, 0).isVisible());
 }
 
 TEST_F(LevelMenu, RestartDrawsANewCodeWithoutAskingAndKeepsTheLevel)
 {
-    Choose(LevelEntry::Mnu7Colors1Double, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    choose(LevelEntry::Mnu7Colors1Double, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
     boxes.shown.clear();
-    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Brown});
-    ClickButton(window->getScoresButton());
+    fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Brown});
+    clickButton(window->getScoresButton());
     ASSERT_EQ(state().CurrentRow, 2);
 
-    random.Script({5, 5, 5, 6, 7}, 7);
-    ClickButton(window->startButton());
+    random.script({5, 5, 5, 6, 7}, 7);
+    clickButton(window->startButton());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(state().SecretCode, (Code{"Orange", "Orange", "Brown", "Purple"}));
     EXPECT_EQ(state().ColorCount, 7);
-    EXPECT_EQ(Checked(), std::vector<std::string>{"Mnu7Colors1Double"});
+    EXPECT_EQ(checkedEntries(), std::vector<std::string>{"Mnu7Colors1Double"});
     EXPECT_EQ(state().CurrentRow, 1);
     EXPECT_TRUE(window->rowLabel(1).FontItalic());
     EXPECT_FALSE(window->rowLabel(2).FontItalic());
-    EXPECT_EQ(AllImages().size(), 9U);
+    EXPECT_EQ(allImages().size(), 9U);
 }
 
 TEST_F(LevelMenu, ANewGameAfterTheEndIsPlayable)
 {
-    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-    ClickButton(window->getScoresButton());
+    fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+    clickButton(window->getScoresButton());
     ASSERT_TRUE(state().GameOver);
 
-    Choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {4, 3, 2, 1});
+    choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {4, 3, 2, 1});
     EXPECT_FALSE(state().GameOver);
-    DragFromPalette(PegColor::Red, holeCentre(1, 3));
+    dragFromPalette(PegColor::Red, holeCentre(1, 3));
     EXPECT_EQ(state().Board(1, 3), (BoardCell{"Red", 1}));
 }
 

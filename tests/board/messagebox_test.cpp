@@ -20,7 +20,7 @@ struct Seen {
 };
 
 // Opens the real box, looks at it once it is up, and presses `press`.
-MsgBoxAnswer ShowAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox::StandardButton press, Seen& seen)
+MsgBoxAnswer showAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox::StandardButton press, Seen& seen)
 {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -48,7 +48,7 @@ MsgBoxAnswer ShowAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox:
 TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)
 {
     Seen seen;
-    EXPECT_EQ(ShowAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::No, seen), MsgBoxAnswer::No);
+    EXPECT_EQ(showAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::No, seen), MsgBoxAnswer::No);
     EXPECT_EQ(seen.title, "PegVault");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons.size(), 2);
@@ -57,13 +57,13 @@ TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
 
     Seen again;
-    EXPECT_EQ(ShowAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::Yes, again), MsgBoxAnswer::Yes);
+    EXPECT_EQ(showAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::Yes, again), MsgBoxAnswer::Yes);
 }
 
 TEST(QtMessageBox, ShowsACarriageReturnAsALineBreakAndOffersOnlyOK)
 {
     Seen seen;
-    EXPECT_EQ(ShowAndPress("Sorry... You lose!\rClick OK to watch the code", MsgBoxStyle::OK, QMessageBox::Ok, seen),
+    EXPECT_EQ(showAndPress("Sorry... You lose!\rClick OK to watch the code", MsgBoxStyle::OK, QMessageBox::Ok, seen),
               MsgBoxAnswer::OK);
     EXPECT_EQ(seen.text, "Sorry... You lose!\nClick OK to watch the code");
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});

@@ -37,23 +37,23 @@ const std::array<Peg, 9> Pegs{{
     {PegPicture::Black, 0xff000000, "Black"},
 }};
 
-std::string Hex(QRgb rgb) { return QString::number(rgb, 16).toStdString(); }
+std::string hex(QRgb rgb) { return QString::number(rgb, 16).toStdString(); }
 
 // Lists the pixels among (xs x ys) that are not `expected`, or "" when all are.
-std::string WrongPixels(const QImage& image, const std::vector<int>& xs, const std::vector<int>& ys, QRgb expected)
+std::string wrongPixels(const QImage& image, const std::vector<int>& xs, const std::vector<int>& ys, QRgb expected)
 {
     std::string wrong;
     for (const int y : ys) {
         for (const int x : xs) {
             const QRgb actual = image.pixel(x, y);
             if (actual != expected)
-                wrong += "(" + std::to_string(x) + "," + std::to_string(y) + ")=" + Hex(actual) + " ";
+                wrong += "(" + std::to_string(x) + "," + std::to_string(y) + ")=" + hex(actual) + " ";
         }
     }
     return wrong;
 }
 
-std::vector<int> Range(int first, int last)
+std::vector<int> range(int first, int last)
 {
     std::vector<int> values;
     for (int v = first; v <= last; ++v)
@@ -62,21 +62,21 @@ std::vector<int> Range(int first, int last)
 }
 
 // Pixels other than background, black and the fill: blended or stray colours.
-std::string ForeignPixels(const QImage& image, QRgb fill)
+std::string foreignPixels(const QImage& image, QRgb fill)
 {
     std::string foreign;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb actual = image.pixel(x, y);
             if (actual != Background && actual != Black && actual != fill)
-                foreign += "(" + std::to_string(x) + "," + std::to_string(y) + ")=" + Hex(actual) + " ";
+                foreign += "(" + std::to_string(x) + "," + std::to_string(y) + ")=" + hex(actual) + " ";
         }
     }
     return foreign;
 }
 
 // Mirrors about the disc centre: device pixel x maps to last - x.
-std::string Asymmetries(const QImage& image, int last)
+std::string asymmetries(const QImage& image, int last)
 {
     std::string asymmetric;
     for (int y = 0; y <= last; ++y) {
@@ -106,37 +106,37 @@ TEST_P(PegPictureAtRatio1, IsOpaque31By31)
             ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << x << "," << y;
 }
 
-TEST_P(PegPictureAtRatio1, HasOnlyBackgroundRingAndFill) { EXPECT_EQ(ForeignPixels(image, fill), ""); }
+TEST_P(PegPictureAtRatio1, HasOnlyBackgroundRingAndFill) { EXPECT_EQ(foreignPixels(image, fill), ""); }
 
 TEST_P(PegPictureAtRatio1, BackgroundAroundTheDisc)
 {
-    const std::vector<int> all = Range(0, 30);
+    const std::vector<int> all = range(0, 30);
     const std::vector<int> border{0, 29, 30};
-    EXPECT_EQ(WrongPixels(image, all, border, Background), "");
-    EXPECT_EQ(WrongPixels(image, border, all, Background), "");
-    EXPECT_EQ(WrongPixels(image, {1, 28}, {1, 28}, Background), "");
+    EXPECT_EQ(wrongPixels(image, all, border, Background), "");
+    EXPECT_EQ(wrongPixels(image, border, all, Background), "");
+    EXPECT_EQ(wrongPixels(image, {1, 28}, {1, 28}, Background), "");
 }
 
 TEST_P(PegPictureAtRatio1, RingIsThreePixelsAtEachSide)
 {
     const std::vector<int> sides{1, 2, 3, 26, 27, 28};
-    const std::vector<int> middle = Range(12, 18);
+    const std::vector<int> middle = range(12, 18);
     const std::vector<int> centre{14, 15};
-    EXPECT_EQ(WrongPixels(image, sides, middle, Black), "");
-    EXPECT_EQ(WrongPixels(image, centre, sides, Black), "");
-    EXPECT_EQ(WrongPixels(image, {4, 25}, middle, fill), "");
-    EXPECT_EQ(WrongPixels(image, middle, {4, 25}, fill), "");
+    EXPECT_EQ(wrongPixels(image, sides, middle, Black), "");
+    EXPECT_EQ(wrongPixels(image, centre, sides, Black), "");
+    EXPECT_EQ(wrongPixels(image, {4, 25}, middle, fill), "");
+    EXPECT_EQ(wrongPixels(image, middle, {4, 25}, fill), "");
 }
 
 TEST_P(PegPictureAtRatio1, FillSpansRowsAndColumns4To25)
 {
-    const std::vector<int> span = Range(4, 25);
+    const std::vector<int> span = range(4, 25);
     const std::vector<int> centre{14, 15};
-    EXPECT_EQ(WrongPixels(image, centre, span, fill), "");
-    EXPECT_EQ(WrongPixels(image, span, centre, fill), "");
+    EXPECT_EQ(wrongPixels(image, centre, span, fill), "");
+    EXPECT_EQ(wrongPixels(image, span, centre, fill), "");
 }
 
-TEST_P(PegPictureAtRatio1, IsSymmetric) { EXPECT_EQ(Asymmetries(image, 29), ""); }
+TEST_P(PegPictureAtRatio1, IsSymmetric) { EXPECT_EQ(asymmetries(image, 29), ""); }
 
 INSTANTIATE_TEST_SUITE_P(AllPegs, PegPictureAtRatio1, testing::ValuesIn(Pegs),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -178,9 +178,9 @@ protected:
     QImage image = drawPegPicture(peg.picture, grid.ratio);
 };
 
-TEST_P(PegPictureOnDeviceGrid, IsCrisp) { EXPECT_EQ(ForeignPixels(image, peg.fill), ""); }
+TEST_P(PegPictureOnDeviceGrid, IsCrisp) { EXPECT_EQ(foreignPixels(image, peg.fill), ""); }
 
-TEST_P(PegPictureOnDeviceGrid, IsSymmetric) { EXPECT_EQ(Asymmetries(image, grid.last), ""); }
+TEST_P(PegPictureOnDeviceGrid, IsSymmetric) { EXPECT_EQ(asymmetries(image, grid.last), ""); }
 
 TEST_P(PegPictureOnDeviceGrid, KeepsRingAndFillProportions)
 {
@@ -194,19 +194,19 @@ TEST_P(PegPictureOnDeviceGrid, KeepsRingAndFillProportions)
         {mirror(grid.discStart) + 1, side - 1, Background},
     };
     for (const auto& [first, last, colour] : segments) {
-        const std::vector<int> span = Range(first, last);
-        EXPECT_EQ(WrongPixels(image, span, {grid.centreLine}, colour), "");
-        EXPECT_EQ(WrongPixels(image, {grid.centreLine}, span, colour), "");
+        const std::vector<int> span = range(first, last);
+        EXPECT_EQ(wrongPixels(image, span, {grid.centreLine}, colour), "");
+        EXPECT_EQ(wrongPixels(image, {grid.centreLine}, span, colour), "");
     }
 }
 
-std::string GridTestName(const testing::TestParamInfo<std::tuple<Peg, DeviceGrid>>& info)
+std::string gridTestName(const testing::TestParamInfo<std::tuple<Peg, DeviceGrid>>& info)
 {
     const auto& [peg, grid] = info.param;
     return std::string(peg.name) + "_x" + std::to_string(static_cast<int>(grid.ratio * 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPegs, PegPictureOnDeviceGrid,
-                         testing::Combine(testing::ValuesIn(Pegs), testing::ValuesIn(Grids)), GridTestName);
+                         testing::Combine(testing::ValuesIn(Pegs), testing::ValuesIn(Grids)), gridTestName);
 
 } // namespace

@@ -16,20 +16,20 @@ const BoardCell Empty{};
 
 TEST_F(Play, PegFromThePaletteDropsIntoAHoleOfTheCurrentRow)
 {
-    QTest::mousePress(Handle(), Qt::LeftButton, {}, PalettePoint(PegColor::Red));
-    const forms::ImageControl* peg = Peg(PegColor::Red, 1);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, palettePoint(PegColor::Red));
+    const forms::ImageControl* peg = pegAt(PegColor::Red, 1);
     ASSERT_NE(peg, nullptr) << "a press on the palette makes a new peg";
     EXPECT_TRUE(peg->isVisible());
     EXPECT_EQ(peg->Left(), 6600);
     EXPECT_EQ(peg->Top(), 4680);
-    QTest::mouseMove(Handle(), holeCentre(1, 1));
-    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, holeCentre(1, 1));
+    QTest::mouseMove(handle(), holeCentre(1, 1));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 1));
 
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_EQ(peg->Left(), 1320);
     EXPECT_EQ(peg->Top(), 7080);
-    EXPECT_EQ(LoadedPeg(PegColor::Red, 0).Left(), 6600) << "the palette peg stays";
-    ExpectBoardInvariants();
+    EXPECT_EQ(loadedPeg(PegColor::Red, 0).Left(), 6600) << "the palette peg stays";
+    expectBoardInvariants();
 }
 
 TEST_F(Play, RefusedDropsRemoveTheDraggedPeg)
@@ -40,23 +40,23 @@ TEST_F(Play, RefusedDropsRemoveTheDraggedPeg)
     };
     const std::vector<Refusal> refusals{
         {"a row that is not current", holeCentre(2, 1)},
-        {"the score strip", InWindow(4800, 7320)},
-        {"the gap beside the holes", InWindow(4140, 7320)},
-        {"a row number", InWindow(500, 7300)},
-        {"the level caption", InWindow(6000, 600)},
-        {"the palette", PalettePoint(PegColor::Blue)},
-        {"the empty window below the palette", InWindow(7000, 7800)},
+        {"the score strip", inWindow(4800, 7320)},
+        {"the gap beside the holes", inWindow(4140, 7320)},
+        {"a row number", inWindow(500, 7300)},
+        {"the level caption", inWindow(6000, 600)},
+        {"the palette", palettePoint(PegColor::Blue)},
+        {"the empty window below the palette", inWindow(7000, 7800)},
     };
     std::int16_t made = 0;
     for (const auto& [where, to] : refusals) {
         SCOPED_TRACE(where);
-        DragFromPalette(PegColor::Green, to);
+        dragFromPalette(PegColor::Green, to);
         ++made;
         EXPECT_EQ(state().LastPegIndex(PegColor::Green), made) << "the index is not given back";
-        EXPECT_EQ(Peg(PegColor::Green, made), nullptr);
-        ExpectBoardInvariants();
+        EXPECT_EQ(pegAt(PegColor::Green, made), nullptr);
+        expectBoardInvariants();
     }
-    DragFromPalette(PegColor::Green, holeCentre(1, 2));
+    dragFromPalette(PegColor::Green, holeCentre(1, 2));
     EXPECT_EQ(state().Board(1, 2), (BoardCell{"Green", std::int16_t(made + 1)})) << "the next peg takes the next index";
 }
 
@@ -66,104 +66,104 @@ TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
     for (const int row : {1, 6}) {
         SCOPED_TRACE("row " + std::to_string(row));
         while (state().CurrentRow < row) {
-            FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
-            ClickButton(window->getScoresButton());
+            fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+            clickButton(window->getScoresButton());
         }
         ASSERT_EQ(state().CurrentRow, row);
         ASSERT_FALSE(state().GameOver);
 
-        DragFromPalette(PegColor::Red, holeCentre(row, 1));
+        dragFromPalette(PegColor::Red, holeCentre(row, 1));
         const BoardCell red{"Red", state().LastPegIndex(PegColor::Red)};
-        DragBetween(holeCentre(row, 1), holeCentre(row, 4));
+        dragBetween(holeCentre(row, 1), holeCentre(row, 4));
         EXPECT_EQ(state().Board(row, 1), Empty);
         EXPECT_EQ(state().Board(row, 4), red);
-        ExpectBoardInvariants();
+        expectBoardInvariants();
 
-        DragBetween(holeCentre(row, 4), holeCentre(row, 4) + QPoint(12, 12));
+        dragBetween(holeCentre(row, 4), holeCentre(row, 4) + QPoint(12, 12));
         EXPECT_EQ(state().Board(row, 4), red) << "dropped back on its own hole";
 
-        DragBetween(holeCentre(row, 4), InWindow(4800, 7320));
+        dragBetween(holeCentre(row, 4), inWindow(4800, 7320));
         EXPECT_EQ(state().Board(row, 4), Empty) << "dragged onto the score strip, it is gone";
-        EXPECT_EQ(Peg(PegColor::Red, red.PegIndex), nullptr);
-        ExpectBoardInvariants();
+        EXPECT_EQ(pegAt(PegColor::Red, red.PegIndex), nullptr);
+        expectBoardInvariants();
     }
 }
 
 TEST_F(Play, DropOnAnOccupiedHoleRemovesTheNewcomer)
 {
-    DragFromPalette(PegColor::Red, holeCentre(1, 1));
-    DragFromPalette(PegColor::Blue, holeCentre(1, 2));
-    DragFromPalette(PegColor::Yellow, holeCentre(1, 1) + QPoint(-10, 0));
+    dragFromPalette(PegColor::Red, holeCentre(1, 1));
+    dragFromPalette(PegColor::Blue, holeCentre(1, 2));
+    dragFromPalette(PegColor::Yellow, holeCentre(1, 1) + QPoint(-10, 0));
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
-    EXPECT_EQ(Peg(PegColor::Yellow, 1), nullptr);
+    EXPECT_EQ(pegAt(PegColor::Yellow, 1), nullptr);
 
-    DragBetween(holeCentre(1, 2), holeCentre(1, 1) + QPoint(18, 0));
+    dragBetween(holeCentre(1, 2), holeCentre(1, 1) + QPoint(18, 0));
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
     EXPECT_EQ(state().Board(1, 2), Empty) << "its old hole stays empty";
-    EXPECT_EQ(Peg(PegColor::Blue, 1), nullptr);
-    ExpectBoardInvariants();
+    EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr);
+    expectBoardInvariants();
 }
 
 TEST_F(Play, ClickWithoutMovingLeavesABoardPegAndDropsANewOne)
 {
-    DragFromPalette(PegColor::Orange, holeCentre(1, 3));
-    QTest::mouseClick(Handle(), Qt::LeftButton, {}, holeCentre(1, 3));
+    dragFromPalette(PegColor::Orange, holeCentre(1, 3));
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, holeCentre(1, 3));
     EXPECT_EQ(state().Board(1, 3), (BoardCell{"Orange", 1}));
 
-    QTest::mouseClick(Handle(), Qt::RightButton, {}, PalettePoint(PegColor::Orange));
+    QTest::mouseClick(handle(), Qt::RightButton, {}, palettePoint(PegColor::Orange));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(state().LastPegIndex(PegColor::Orange), 2) << "any button takes a peg";
-    EXPECT_EQ(Peg(PegColor::Orange, 2), nullptr) << "and dropping it on itself removes it";
-    ExpectBoardInvariants();
+    EXPECT_EQ(pegAt(PegColor::Orange, 2), nullptr) << "and dropping it on itself removes it";
+    expectBoardInvariants();
 }
 
 TEST_F(Play, ReleaseWhereNothingTakesDropsChangesNothing)
 {
-    DragFromPalette(PegColor::Red, holeCentre(1, 1));
-    ClickButton(window->getScoresButton()); // incomplete row: nothing
-    DragFromPalette(PegColor::Green, holeCentre(1, 2));
-    DragFromPalette(PegColor::Blue, holeCentre(1, 3));
-    DragFromPalette(PegColor::Brown, holeCentre(1, 4));
-    ClickButton(window->getScoresButton()); // 3 black: a black peg at slot 1 of row 1
+    dragFromPalette(PegColor::Red, holeCentre(1, 1));
+    clickButton(window->getScoresButton()); // incomplete row: nothing
+    dragFromPalette(PegColor::Green, holeCentre(1, 2));
+    dragFromPalette(PegColor::Blue, holeCentre(1, 3));
+    dragFromPalette(PegColor::Brown, holeCentre(1, 4));
+    clickButton(window->getScoresButton()); // 3 black: a black peg at slot 1 of row 1
     ASSERT_EQ(state().CurrentRow, 2);
-    DragFromPalette(PegColor::Yellow, holeCentre(2, 1));
+    dragFromPalette(PegColor::Yellow, holeCentre(2, 1));
 
     const std::vector<QPoint> nowhere{
-        Middle(window->startButton(), *window),
-        Middle(window->getScoresButton(), *window),
-        InWindow(4320 + 232, 7320 + 232), // a score peg
+        middle(window->startButton(), *window),
+        middle(window->getScoresButton(), *window),
+        inWindow(4320 + 232, 7320 + 232), // a score peg
         QPoint(-40, 100),                 // outside the window
         QPoint(30, 4),                    // the menu bar
     };
     for (const QPoint to : nowhere) {
-        DragBetween(holeCentre(2, 1), to);
+        dragBetween(holeCentre(2, 1), to);
         EXPECT_EQ(state().Board(2, 1), (BoardCell{"Yellow", 1}));
-        DragFromPalette(PegColor::Purple, to); // hidden at six colours: nothing to take
-        DragFromPalette(PegColor::Orange, to);
+        dragFromPalette(PegColor::Purple, to); // hidden at six colours: nothing to take
+        dragFromPalette(PegColor::Orange, to);
     }
     EXPECT_EQ(state().LastPegIndex(PegColor::Orange), 1) << "the left-over peg covers the palette peg";
-    const forms::ImageControl* leftOver = Peg(PegColor::Orange, 1);
+    const forms::ImageControl* leftOver = pegAt(PegColor::Orange, 1);
     ASSERT_NE(leftOver, nullptr) << "a peg let go where nothing takes it stays";
     EXPECT_EQ(leftOver->Left(), 5880);
     EXPECT_EQ(leftOver->Top(), 4680);
-    DragFromPalette(PegColor::Orange, holeCentre(2, 2));
+    dragFromPalette(PegColor::Orange, holeCentre(2, 2));
     EXPECT_EQ(state().Board(2, 2), (BoardCell{"Orange", 1})) << "and can still be played";
     EXPECT_EQ(state().LastPegIndex(PegColor::Purple), 0);
-    ExpectBoardInvariants();
+    expectBoardInvariants();
 }
 
 TEST_F(Play, ScoredRowsStayFixed)
 {
-    FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
-    ClickButton(window->getScoresButton());
+    fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    clickButton(window->getScoresButton());
     ASSERT_EQ(state().CurrentRow, 2);
-    for (const QPoint to : {holeCentre(2, 1), InWindow(7000, 7800), holeCentre(1, 3)}) {
-        DragBetween(holeCentre(1, 2), to);
+    for (const QPoint to : {holeCentre(2, 1), inWindow(7000, 7800), holeCentre(1, 3)}) {
+        dragBetween(holeCentre(1, 2), to);
         EXPECT_EQ(state().Board(1, 2), (BoardCell{"Orange", 1}));
-        EXPECT_EQ(LoadedPeg(PegColor::Orange, 1).Left(), 2040);
+        EXPECT_EQ(loadedPeg(PegColor::Orange, 1).Left(), 2040);
     }
     EXPECT_EQ(state().Board(2, 1), Empty);
-    ExpectBoardInvariants();
+    expectBoardInvariants();
 }
 
 TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
@@ -185,8 +185,8 @@ TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
     std::int16_t whites = 0;
     for (const auto& [guess, pegs] : rows) {
         const std::int16_t row = state().CurrentRow;
-        FillRow(guess);
-        ClickButton(window->getScoresButton());
+        fillRow(guess);
+        clickButton(window->getScoresButton());
         for (const auto& [black, place] : pegs) {
             const std::int16_t index = black ? ++blacks : ++whites;
             const forms::ImageControl* peg = window->scorePegs(black)(index);
@@ -197,11 +197,11 @@ TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
         }
         EXPECT_EQ(state().BlackPegCount, blacks);
         EXPECT_EQ(state().WhitePegCount, whites);
-        ExpectBoardInvariants();
+        expectBoardInvariants();
     }
 }
 
-std::vector<Place> PlacesOf(const std::vector<forms::ImageControl*>& pegs)
+std::vector<Place> placesOf(const std::vector<forms::ImageControl*>& pegs)
 {
     std::vector<Place> places;
     for (const auto* peg : pegs) {
@@ -214,7 +214,7 @@ std::vector<Place> PlacesOf(const std::vector<forms::ImageControl*>& pegs)
     return places;
 }
 
-std::vector<QPoint> PixelsOf(const std::vector<forms::ImageControl*>& pegs)
+std::vector<QPoint> pixelsOf(const std::vector<forms::ImageControl*>& pegs)
 {
     std::vector<QPoint> pixels;
     pixels.reserve(pegs.size());
@@ -230,54 +230,54 @@ const std::vector<QPoint> RevealPixels{{88, 8}, {136, 8}, {184, 8}, {232, 8}};
 
 TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
 {
-    FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-    ClickButton(window->getScoresButton());
+    fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+    clickButton(window->getScoresButton());
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Yes! You're a winner!");
     EXPECT_EQ(boxes.shown[0].title, "PegVault");
-    const std::vector<forms::ImageControl*> code{Peg(PegColor::Red, 2), Peg(PegColor::Green, 2), Peg(PegColor::Blue, 2),
-                                                 Peg(PegColor::Yellow, 2)};
-    EXPECT_EQ(PlacesOf(code), RevealRow);
-    EXPECT_EQ(PixelsOf(code), RevealPixels);
+    const std::vector<forms::ImageControl*> code{pegAt(PegColor::Red, 2), pegAt(PegColor::Green, 2),
+                                                 pegAt(PegColor::Blue, 2), pegAt(PegColor::Yellow, 2)};
+    EXPECT_EQ(placesOf(code), RevealRow);
+    EXPECT_EQ(pixelsOf(code), RevealPixels);
     EXPECT_TRUE(state().GameOver);
 
     window->peepCodeEntry().trigger();
     EXPECT_EQ(boxes.shown.size(), 1U) << "no peek after the end";
-    EXPECT_EQ(Peg(PegColor::Red, 3), nullptr) << "the code is not drawn twice";
+    EXPECT_EQ(pegAt(PegColor::Red, 3), nullptr) << "the code is not drawn twice";
 }
 
 TEST_F(Play, LossAfterRowSixShowsTheCode)
 {
     for (int row = 1; row <= 6; ++row) {
-        FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Red});
-        ClickButton(window->getScoresButton());
+        fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Red});
+        clickButton(window->getScoresButton());
     }
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].prompt, "Sorry... You lose!\rClick OK to watch the code");
     EXPECT_TRUE(state().GameOver);
     EXPECT_EQ(state().CurrentRow, 6);
     EXPECT_TRUE(window->rowLabel(6).FontItalic());
-    const std::vector<forms::ImageControl*> code{Peg(PegColor::Red, 7), Peg(PegColor::Green, 1), Peg(PegColor::Blue, 1),
-                                                 Peg(PegColor::Yellow, 1)};
-    EXPECT_EQ(PlacesOf(code), RevealRow);
-    EXPECT_EQ(PixelsOf(code), RevealPixels);
+    const std::vector<forms::ImageControl*> code{pegAt(PegColor::Red, 7), pegAt(PegColor::Green, 1),
+                                                 pegAt(PegColor::Blue, 1), pegAt(PegColor::Yellow, 1)};
+    EXPECT_EQ(placesOf(code), RevealRow);
+    EXPECT_EQ(pixelsOf(code), RevealPixels);
     EXPECT_EQ(state().WhitePegCount, 6);
-    ExpectBoardInvariants();
+    expectBoardInvariants();
 }
 
 TEST_F(Play, PeekGivesUpTheGameAndFreezesTheBoard)
 {
     boxes.answers = {forms::MsgBoxAnswer::Yes};
-    random.Script({1, 1, 3, 2}, 6);
+    random.script({1, 1, 3, 2}, 6);
     window->menuEntry(LevelEntry::Mnu6ColorsMoreDoubles).trigger();
     ASSERT_EQ(state().SecretCode, (Code{"Red", "Red", "Blue", "Green"}));
-    FillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
     boxes.shown.clear();
 
     boxes.answers = {forms::MsgBoxAnswer::No};
     window->peepCodeEntry().trigger();
     EXPECT_FALSE(state().GameOver);
-    EXPECT_EQ(Peg(PegColor::Red, 2), nullptr);
+    EXPECT_EQ(pegAt(PegColor::Red, 2), nullptr);
 
     boxes.answers = {forms::MsgBoxAnswer::Yes};
     window->peepCodeEntry().trigger();
@@ -288,42 +288,43 @@ TEST_F(Play, PeekGivesUpTheGameAndFreezesTheBoard)
     EXPECT_EQ(boxes.shown[2].prompt, "Sorry... You lose!");
     EXPECT_EQ(boxes.shown[2].style, forms::MsgBoxStyle::OK);
     EXPECT_TRUE(state().GameOver);
-    EXPECT_EQ(PlacesOf({Peg(PegColor::Red, 2), Peg(PegColor::Red, 3), Peg(PegColor::Blue, 1), Peg(PegColor::Green, 1)}),
+    EXPECT_EQ(placesOf({pegAt(PegColor::Red, 2), pegAt(PegColor::Red, 3), pegAt(PegColor::Blue, 1),
+                        pegAt(PegColor::Green, 1)}),
               RevealRow)
         << "each code position gets a peg of its own";
 
     const GameState before = state();
-    ClickButton(window->getScoresButton());
+    clickButton(window->getScoresButton());
     window->peepCodeEntry().trigger();
-    DragFromPalette(PegColor::Yellow, holeCentre(2, 1));
-    DragBetween(holeCentre(1, 1), InWindow(7000, 7800));
+    dragFromPalette(PegColor::Yellow, holeCentre(2, 1));
+    dragBetween(holeCentre(1, 1), inWindow(7000, 7800));
     EXPECT_EQ(boxes.shown.size(), 3U);
     EXPECT_EQ(state().BlackPegCount, 0);
     EXPECT_EQ(state().LastPegIndex(PegColor::Yellow), 0) << "no peg is taken once the game is over";
     EXPECT_EQ(state().Board(1, 1), before.Board(1, 1));
     EXPECT_EQ(state().CurrentRow, 1);
     EXPECT_TRUE(window->rowLabel(1).FontItalic());
-    ExpectBoardInvariants();
+    expectBoardInvariants();
 
-    random.Script({4, 3, 2, 1}, 6);
-    ClickButton(window->startButton());
-    EXPECT_EQ(AllImages().size(), 9U) << "a new game leaves only the nine templates";
+    random.script({4, 3, 2, 1}, 6);
+    clickButton(window->startButton());
+    EXPECT_EQ(allImages().size(), 9U) << "a new game leaves only the nine templates";
     EXPECT_FALSE(state().GameOver);
-    DragFromPalette(PegColor::Red, holeCentre(1, 1));
+    dragFromPalette(PegColor::Red, holeCentre(1, 1));
     EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1}));
 }
 
 TEST_F(Play, RestartWhileDraggingLeavesNothingBehind)
 {
-    DragFromPalette(PegColor::Red, holeCentre(1, 1));
-    QTest::mousePress(Handle(), Qt::LeftButton, {}, holeCentre(1, 1));
-    QTest::mouseMove(Handle(), holeCentre(1, 2));
-    random.Script({1, 2, 3, 4}, 6);
+    dragFromPalette(PegColor::Red, holeCentre(1, 1));
+    QTest::mousePress(handle(), Qt::LeftButton, {}, holeCentre(1, 1));
+    QTest::mouseMove(handle(), holeCentre(1, 2));
+    random.script({1, 2, 3, 4}, 6);
     window->startButton().click(); // the space bar on the focused button
-    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, holeCentre(1, 2));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(state().Board(1, 2), Empty);
-    EXPECT_EQ(AllImages().size(), 9U);
+    EXPECT_EQ(allImages().size(), 9U);
 }
 
 TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
@@ -346,7 +347,7 @@ TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 32767);
     EXPECT_EQ(state.LastPegIndex(PegColor::Blue), 32767);
     EXPECT_NE(board.images(PegColor::Blue)(32767), nullptr);
-    EXPECT_EQ(Loaded(board.images(PegColor::Green), 1).Left(), 3480);
+    EXPECT_EQ(loaded(board.images(PegColor::Green), 1).Left(), 3480);
 
     board.RemoveImages();
     EXPECT_EQ(state.LastPegIndex(PegColor::Red), 0);
@@ -403,7 +404,7 @@ TEST(PegBoard, ScoresOverFourDrawNothing)
     EXPECT_EQ(state.WhitePegCount, 0);
     board.PutScore(6, 0, 4);
     EXPECT_EQ(state.WhitePegCount, 4);
-    EXPECT_EQ(Loaded(board.White(), 4).Top(), 840);
+    EXPECT_EQ(loaded(board.White(), 4).Top(), 840);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ struct Runs {
     std::string foreign;
 };
 
-Runs InkRuns(const QImage& shot, QPoint from, QPoint step, int length)
+Runs inkRuns(const QImage& shot, QPoint from, QPoint step, int length)
 {
     Runs found;
     int start = -1;
@@ -55,8 +55,8 @@ TEST_F(WindowTest, BoardLinesHaveOneCrispWeight)
 
     // Across the board through row 3's holes, and down through hole column 1,
     // from the board's first to its last line.
-    const Runs down = InkRuns(shot, {device(client.x() + 70), device(client.y() + 300)}, {1, 0}, device(300));
-    const Runs across = InkRuns(shot, {device(client.x() + 100), device(client.y() + 40)}, {0, 1}, device(490));
+    const Runs down = inkRuns(shot, {device(client.x() + 70), device(client.y() + 300)}, {1, 0}, device(300));
+    const Runs across = inkRuns(shot, {device(client.x() + 100), device(client.y() + 40)}, {0, 1}, device(490));
     EXPECT_EQ(down.foreign, "") << "lines down are crisp";
     EXPECT_EQ(across.foreign, "") << "lines across are crisp";
     ASSERT_EQ(down.runs.size(), 7U);

@@ -12,7 +12,7 @@ namespace {
 using ScaledWindow = WindowTest;
 
 // "" when the two images of one size agree, else the first pixel that differs.
-std::string FirstDifference(const QImage& a, const QImage& b)
+std::string firstDifference(const QImage& a, const QImage& b)
 {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
@@ -46,7 +46,7 @@ TEST_F(ScaledWindow, PaintsThePalettePegsCrispAtTwiceThePixels)
         const QImage expected = drawPegPicture(picture, 2.0).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(expected.size(), QSize(62, 62));
         const QImage painted = shot.copy(QRect(corner, expected.size())).convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(FirstDifference(painted, expected), "") << "the painted peg against its picture";
+        EXPECT_EQ(firstDifference(painted, expected), "") << "the painted peg against its picture";
     }
 }
 

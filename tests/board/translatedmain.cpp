@@ -9,7 +9,7 @@
 // the game installs them at start. On the offscreen platform unless told otherwise.
 int main(int argc, char* argv[])
 {
-    pegvault::testing::UseOffscreenUnlessTold();
+    pegvault::testing::useOffscreenUnlessTold();
     QApplication app(argc, argv);
     pegvault::installTranslators(app);
     ::testing::InitGoogleTest(&argc, argv);

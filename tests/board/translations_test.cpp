@@ -22,17 +22,17 @@ void PrintTo(Language language, std::ostream* out) { *out << (language == Langua
 struct Wording {
     const char* english;
     const char* german;
-    std::string In(Language language) const { return language == Language::English ? english : german; }
+    std::string in(Language language) const { return language == Language::English ? english : german; }
 };
 
 class Texts : public WindowTest, public ::testing::WithParamInterface<Language> {
 protected:
-    std::string Expected(const Wording& wording) const { return wording.In(GetParam()); }
+    std::string expectedText(const Wording& wording) const { return wording.in(GetParam()); }
 
-    std::string MenuTitle(const char* name) const { return window->findChild<QMenu*>(name)->title().toStdString(); }
-    std::string EntryText(const char* name) const { return window->findChild<QAction*>(name)->text().toStdString(); }
+    std::string menuTitle(const char* name) const { return window->findChild<QMenu*>(name)->title().toStdString(); }
+    std::string entryText(const char* name) const { return window->findChild<QAction*>(name)->text().toStdString(); }
 
-    std::vector<std::string> Prompts() const
+    std::vector<std::string> prompts() const
     {
         std::vector<std::string> prompts;
         for (const auto& box : boxes.shown) {
@@ -49,20 +49,20 @@ TEST_P(Texts, WindowMenusAndButtons)
         {window->windowTitle().toStdString(), {"Pegvault", "Pegvault"}},
         {window->startButton().text().toStdString(), {"(Re)Start", "(Neu)Start"}},
         {window->getScoresButton().text().toStdString(), {"Get Scores", "Auswerten"}},
-        {MenuTitle("MnuFile"), {"&File", "&Datei"}},
-        {EntryText("MnuQuit"), {"&Quit", "&Beenden"}},
-        {MenuTitle("MnuLevel"), {"&Level", "&Stufe"}},
-        {EntryText("Mnu6ColorsNoDoubles"), {"6 Colors, No Doubles", "6 Farben, ohne Doppel"}},
-        {EntryText("Mnu6Colors1Double"), {"6 Colors, 1 Double Allowed", "6 Farben, 1 Doppel erlaubt"}},
-        {EntryText("Mnu6ColorsMoreDoubles"), {"6 Colors, More Doubles Allowed", "6 Farben, mehr Doppel erlaubt"}},
-        {EntryText("Mnu7ColorsNoDoubles"), {"7 Colors, No Doubles", "7 Farben, ohne Doppel"}},
-        {EntryText("Mnu7Colors1Double"), {"7 Colors, 1 Double Allowed", "7 Farben, 1 Doppel erlaubt"}},
-        {EntryText("Mnu7ColorsMoreDoubles"), {"7 Colors, More Doubles Allowed", "7 Farben, mehr Doppel erlaubt"}},
-        {MenuTitle("MnuCheat"), {"Cheat", "Schummeln"}},
-        {EntryText("MnuPeepCode"), {"Peep Code", "Code ansehen"}},
+        {menuTitle("MnuFile"), {"&File", "&Datei"}},
+        {entryText("MnuQuit"), {"&Quit", "&Beenden"}},
+        {menuTitle("MnuLevel"), {"&Level", "&Stufe"}},
+        {entryText("Mnu6ColorsNoDoubles"), {"6 Colors, No Doubles", "6 Farben, ohne Doppel"}},
+        {entryText("Mnu6Colors1Double"), {"6 Colors, 1 Double Allowed", "6 Farben, 1 Doppel erlaubt"}},
+        {entryText("Mnu6ColorsMoreDoubles"), {"6 Colors, More Doubles Allowed", "6 Farben, mehr Doppel erlaubt"}},
+        {entryText("Mnu7ColorsNoDoubles"), {"7 Colors, No Doubles", "7 Farben, ohne Doppel"}},
+        {entryText("Mnu7Colors1Double"), {"7 Colors, 1 Double Allowed", "7 Farben, 1 Doppel erlaubt"}},
+        {entryText("Mnu7ColorsMoreDoubles"), {"7 Colors, More Doubles Allowed", "7 Farben, mehr Doppel erlaubt"}},
+        {menuTitle("MnuCheat"), {"Cheat", "Schummeln"}},
+        {entryText("MnuPeepCode"), {"Peep Code", "Code ansehen"}},
     };
     for (const auto& [shown, wording] : texts) {
-        EXPECT_EQ(shown, Expected(wording));
+        EXPECT_EQ(shown, expectedText(wording));
     }
     for (const QPushButton* button : {&window->startButton(), &window->getScoresButton()}) {
         EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
@@ -83,12 +83,12 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
         {LevelEntry::Mnu7ColorsMoreDoubles, {" 7 Colors\rMore Doubles\rAllowed", " 7 Farben\rMehr Doppel\rerlaubt"}},
     };
     const forms::Label& caption = window->levelCaption();
-    EXPECT_EQ(caption.Caption().toStdString(), Expected(captions.front().second)) << "at start";
+    EXPECT_EQ(caption.Caption().toStdString(), expectedText(captions.front().second)) << "at start";
     for (const auto& [entry, wording] : captions) {
         boxes.answers.push_back(forms::MsgBoxAnswer::Yes);
-        random.Script({1, 2, 3, 4}, levelColorCount(entry));
+        random.script({1, 2, 3, 4}, levelColorCount(entry));
         window->menuEntry(entry).trigger();
-        EXPECT_EQ(caption.Caption().toStdString(), Expected(wording));
+        EXPECT_EQ(caption.Caption().toStdString(), expectedText(wording));
         // The English is the layout's own; with the fallback font "More
         // Doubles" runs a pixel or two over, so only the German is measured.
         if (GetParam() == Language::German) {
@@ -98,7 +98,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
         }
     }
     EXPECT_EQ(spoken(&window->levelCaption()),
-              Expected({"Level: 7 Colors More Doubles Allowed", "Stufe: 7 Farben Mehr Doppel erlaubt"}));
+              expectedText({"Level: 7 Colors More Doubles Allowed", "Stufe: 7 Farben Mehr Doppel erlaubt"}));
 }
 
 TEST_P(Texts, EveryMessage)
@@ -125,15 +125,15 @@ TEST_P(Texts, EveryMessage)
           {"Sorry... You lose!", "Schade... Du hast verloren!"}}},
         {"a win",
          [&] {
-             FillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
-             ClickButton(window->getScoresButton());
+             fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+             clickButton(window->getScoresButton());
          },
          {{"Yes! You're a winner!", "Ja! Du hast gewonnen!"}}},
         {"a loss after the last row",
          [&] {
              for (int row = 1; row <= RowCount; ++row) {
-                 FillRow({PegColor::Orange, PegColor::Orange, PegColor::Brown, PegColor::Brown});
-                 ClickButton(window->getScoresButton());
+                 fillRow({PegColor::Orange, PegColor::Orange, PegColor::Brown, PegColor::Brown});
+                 clickButton(window->getScoresButton());
              }
          },
          {{"Sorry... You lose!\rClick OK to watch the code",
@@ -141,13 +141,13 @@ TEST_P(Texts, EveryMessage)
     };
     for (const Case& c : cases) {
         boxes.shown.clear();
-        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(open());
         c.play();
         std::vector<std::string> expected;
         for (const Wording& prompt : c.prompts) {
-            expected.push_back(Expected(prompt));
+            expected.push_back(expectedText(prompt));
         }
-        EXPECT_EQ(Prompts(), expected) << c.what;
+        EXPECT_EQ(prompts(), expected) << c.what;
     }
 }
 
@@ -155,28 +155,28 @@ TEST_P(Texts, EveryMessage)
 // language; the pegs' tags and the board stay keyed by the English names.
 TEST_P(Texts, SpokenPegsAndRows)
 {
-    FillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
-    ClickButton(window->getScoresButton());
-    DragFromPalette(PegColor::Brown, Middle(window->startButton(), *window));
+    fillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
+    clickButton(window->getScoresButton());
+    dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
     boxes.answers = {forms::MsgBoxAnswer::Yes};
     window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, Wording>> names{
-        {Peg(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
-        {Peg(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
-        {Peg(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
-        {window->Score(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
+        {pegAt(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
+        {pegAt(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
+        {pegAt(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
+        {window->score(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
         {window->scorePegs(true)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
         {window->scorePegs(false)(1), {"White score peg", "Weißer Wertungsstift"}},
-        {Peg(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
+        {pegAt(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
         {&window->rowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
         {&window->rowLabel(1), {"Row 1", "Reihe 1"}},
     };
     for (const auto& [widget, wording] : names) {
         ASSERT_NE(widget, nullptr) << wording.english;
-        EXPECT_EQ(spoken(widget), Expected(wording));
+        EXPECT_EQ(spoken(widget), expectedText(wording));
     }
-    EXPECT_EQ(Peg(PegColor::Green, 1)->Tag(), "Green");
+    EXPECT_EQ(pegAt(PegColor::Green, 1)->Tag(), "Green");
     EXPECT_EQ(state().Board(1, 3).Color, "Green");
 }
 
@@ -184,26 +184,26 @@ TEST_P(Texts, SpokenPegsAndRows)
 TEST_P(Texts, ToldChanges)
 {
     const auto told = [] { return QApplication::focusWidget()->accessibleDescription().toStdString(); };
-    EXPECT_EQ(told(), Expected({"New game, level 6 Colors, No Doubles. Row 1, hole 1, empty",
-                                "Neues Spiel, Stufe 6 Farben, ohne Doppel. Reihe 1, Loch 1, leer"}));
-    QTest::keyClick(Handle(), Qt::Key_2);
-    EXPECT_EQ(told(), Expected({"Green peg placed in row 1, hole 1. Row 1, hole 2, empty",
-                                "Stift Grün in Reihe 1, Loch 1 gesetzt. Reihe 1, Loch 2, leer"}));
-    QTest::keyClick(Handle(), Qt::Key_Backspace);
-    EXPECT_EQ(told(), Expected({"Green peg taken out of row 1, hole 1. Row 1, hole 1, empty",
-                                "Stift Grün aus Reihe 1, Loch 1 genommen. Reihe 1, Loch 1, leer"}));
-    FillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
-    QTest::keyClick(Handle(), Qt::Key_Return);
-    EXPECT_EQ(told(), Expected({"Score of row 1: 0 black, 0 white. Row 2 is the current row. Row 2, hole 1, empty",
-                                "Wertung der Reihe 1: 0 schwarz, 0 weiß. Reihe 2 ist die aktuelle Reihe. "
-                                "Reihe 2, Loch 1, leer"}));
+    EXPECT_EQ(told(), expectedText({"New game, level 6 Colors, No Doubles. Row 1, hole 1, empty",
+                                    "Neues Spiel, Stufe 6 Farben, ohne Doppel. Reihe 1, Loch 1, leer"}));
+    QTest::keyClick(handle(), Qt::Key_2);
+    EXPECT_EQ(told(), expectedText({"Green peg placed in row 1, hole 1. Row 1, hole 2, empty",
+                                    "Stift Grün in Reihe 1, Loch 1 gesetzt. Reihe 1, Loch 2, leer"}));
+    QTest::keyClick(handle(), Qt::Key_Backspace);
+    EXPECT_EQ(told(), expectedText({"Green peg taken out of row 1, hole 1. Row 1, hole 1, empty",
+                                    "Stift Grün aus Reihe 1, Loch 1 genommen. Reihe 1, Loch 1, leer"}));
+    fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    QTest::keyClick(handle(), Qt::Key_Return);
+    EXPECT_EQ(told(), expectedText({"Score of row 1: 0 black, 0 white. Row 2 is the current row. Row 2, hole 1, empty",
+                                    "Wertung der Reihe 1: 0 schwarz, 0 weiß. Reihe 2 ist die aktuelle Reihe. "
+                                    "Reihe 2, Loch 1, leer"}));
 }
 
 // The restart question on the real message box, Qt's own buttons included.
 TEST_P(Texts, RealRestartQuestion)
 {
     forms::QtMessageBox realBox;
-    random.Script({1, 2, 3, 4}, 6);
+    random.script({1, 2, 3, 4}, 6);
     FormMain game(random, realBox);
     std::string text;
     std::string title;
@@ -220,9 +220,9 @@ TEST_P(Texts, RealRestartQuestion)
     });
     game.menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
 
-    EXPECT_EQ(text, Expected({"Restart game?", "Spiel neu starten?"}));
+    EXPECT_EQ(text, expectedText({"Restart game?", "Spiel neu starten?"}));
     EXPECT_EQ(title, "PegVault");
-    EXPECT_EQ(buttons, (std::vector<std::string>{Expected({"Yes", "Ja"}), Expected({"No", "Nein"})}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{expectedText({"Yes", "Ja"}), expectedText({"No", "Nein"})}));
     EXPECT_TRUE(game.menuEntry(LevelEntry::Mnu6ColorsNoDoubles).Checked()) << "answered No";
 }
 

@@ -66,13 +66,13 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
     ASSERT_EQ(palette.size(), PegColors.size());
     for (const auto& [color, pixels] : palette) {
         const std::string name(colorName(color));
-        const forms::ImageControl& palettePeg = LoadedPeg(color, 0);
+        const forms::ImageControl& palettePeg = loadedPeg(color, 0);
         EXPECT_EQ(palettePeg.geometry(), QRect(pixels, QSize(31, 31))) << name;
         EXPECT_EQ(palettePeg.Tag().toStdString(), name);
         EXPECT_EQ(palettePeg.isVisible(), color != PegColor::Purple) << name;
     }
-    const forms::ImageControl& black = Loaded(window->scorePegs(true), 0);
-    const forms::ImageControl& white = Loaded(window->scorePegs(false), 0);
+    const forms::ImageControl& black = loaded(window->scorePegs(true), 0);
+    const forms::ImageControl& white = loaded(window->scorePegs(false), 0);
     EXPECT_EQ(black.geometry(), QRect(392, 416, 31, 31));
     EXPECT_EQ(white.geometry(), QRect(392, 456, 31, 31));
     EXPECT_FALSE(black.isVisible());
@@ -133,7 +133,7 @@ TEST_F(WindowLayout, GetScoresHasTheFocusThenRestart)
     EXPECT_EQ(QApplication::focusWidget(), &window->startButton());
     QTest::keyClick(window.get(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton()) << "only the two buttons take the focus";
-    for (const auto* image : AllImages()) {
+    for (const auto* image : allImages()) {
         EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
     }
 }
@@ -143,7 +143,7 @@ TEST(WindowHighDpi, PegsAreDrawnAtTheScreenResolution)
     pegvault::forms::ImageArray::Picture picture = [](qreal ratio) { return drawPegPicture(PegPicture::Red, ratio); };
     QWidget parent;
     pegvault::forms::ImageArray array(&parent, "Red", picture, 0, 0, true);
-    EXPECT_EQ(Loaded(array, 0).size(), QSize(31, 31));
+    EXPECT_EQ(loaded(array, 0).size(), QSize(31, 31));
     EXPECT_EQ(array.pictureAt(2.0).size(), QSize(62, 62));
     EXPECT_EQ(array.pictureAt(2.0).deviceIndependentSize(), QSizeF(31, 31));
 }

@@ -29,7 +29,7 @@ namespace {
 constexpr int WaitMilliseconds = 60000;
 constexpr int RedrawMilliseconds = 500;
 
-int Fail(const char* what)
+int fail(const char* what)
 {
     std::cerr << "maximise probe: " << what << '\n';
     return 2;
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
     const QString route = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (route != QLatin1String("title-bar") && route != QLatin1String("window")) {
-        return Fail("usage: pegvault_maximise_probe title-bar|window");
+        return fail("usage: pegvault_maximise_probe title-bar|window");
     }
 
     pegvault::ClockRandomSource random;
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     pegvault::FormMain window(random, messageBox);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, WaitMilliseconds)) {
-        return Fail("the window was not shown");
+        return fail("the window was not shown");
     }
     if (route == QLatin1String("title-bar")) {
         window.windowHandle()->setWindowStates(Qt::WindowMaximized);
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     const bool maximised = QTest::qWaitFor(
         [&] { return window.windowHandle()->windowStates().testFlag(Qt::WindowMaximized); }, WaitMilliseconds);
     if (!maximised) {
-        return Fail("the compositor did not maximise the window");
+        return fail("the compositor did not maximise the window");
     }
     // Drawn at least once in the new state: the compositor checks the frame
     // against the state when it gets a new picture.
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
         QMenuBar& bar = *window.menuBar();
         bar.setActiveAction(bar.actions().constFirst());
         if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, WaitMilliseconds)) {
-            QCoreApplication::exit(Fail("the File menu did not open"));
+            QCoreApplication::exit(fail("the File menu did not open"));
             return;
         }
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);

@@ -13,7 +13,7 @@ namespace {
 
 class CreateCodeTest : public RulesTest {
 protected:
-    void AtLevel(LevelEntry entry)
+    void atLevel(LevelEntry entry)
     {
         marks.check(entry);
         state.ColorCount = levelColorCount(entry);
@@ -42,8 +42,8 @@ TEST_F(CreateCodeTest, DrawsAndRejectsInOrder)
     };
     for (const auto& [level, draws, expected] : cases) {
         SCOPED_TRACE(expected(1) + " " + expected(2) + " " + expected(3) + " " + expected(4));
-        AtLevel(level);
-        random.Script(draws, state.ColorCount);
+        atLevel(level);
+        random.script(draws, state.ColorCount);
         game.CreateCode();
         EXPECT_EQ(state.SecretCode, expected);
         EXPECT_TRUE(random.values.empty()) << "every scripted draw is used, and no more";
@@ -53,14 +53,14 @@ TEST_F(CreateCodeTest, DrawsAndRejectsInOrder)
 
 TEST_F(CreateCodeTest, DrawFormulaCoversEveryColourAndNoMore)
 {
-    AtLevel(LevelEntry::Mnu7ColorsMoreDoubles);
+    atLevel(LevelEntry::Mnu7ColorsMoreDoubles);
     const double justBelowOne = ClockRandomSource::fromBits(~std::uint64_t{0});
     ASSERT_LT(justBelowOne, 1.0);
     random.values = {0.0, 1.5 / 7, 6.0 / 7 - 1e-9, justBelowOne};
     game.CreateCode();
     EXPECT_EQ(state.SecretCode, (Code{"Red", "Green", "Brown", "Purple"}));
 
-    AtLevel(LevelEntry::Mnu6ColorsMoreDoubles);
+    atLevel(LevelEntry::Mnu6ColorsMoreDoubles);
     random.values = {justBelowOne, justBelowOne, 0.0, 0.5};
     game.CreateCode();
     EXPECT_EQ(state.SecretCode, (Code{"Brown", "Brown", "Red", "Yellow"}));
@@ -82,9 +82,9 @@ TEST_F(CreateCodeTest, CaptionAndPurpleFollowTheLevel)
         {LevelEntry::Mnu7ColorsMoreDoubles, " 7 Colors\rMore Doubles\rAllowed", "Purple shown"},
     };
     for (const auto& [level, caption, purple] : expectations) {
-        AtLevel(level);
+        atLevel(level);
         view.calls.clear();
-        random.Script({1, 2, 3, 4}, state.ColorCount);
+        random.script({1, 2, 3, 4}, state.ColorCount);
         game.CreateCode();
         EXPECT_EQ(view.calls, (std::vector<std::string>{purple, "Caption " + caption}));
     }
@@ -104,7 +104,7 @@ TEST(policyFromMarks, OneDoubleIsAskedFirstAndNoMarkMeansNoDoubles)
 }
 
 // The largest number of times any one colour appears, and how many colours repeat.
-std::pair<int, int> Repeats(const Code& code)
+std::pair<int, int> repeats(const Code& code)
 {
     std::map<std::string, int> counts;
     for (int p = 1; p <= CodeLength; ++p) {
@@ -143,7 +143,7 @@ TEST(CreateCode, EachLevelReachesExactlyItsCodes)
         for (int n = 0; n < 100'000; ++n) {
             game.CreateCode();
             const Code& code = state.SecretCode;
-            const auto [most, repeated] = Repeats(code);
+            const auto [most, repeated] = repeats(code);
             if (policy == DoublesPolicy::NoDoubles) {
                 ASSERT_EQ(most, 1);
             } else if (policy == DoublesPolicy::OneDouble) {

@@ -18,22 +18,22 @@ protected:
     void SetUp() override
     {
         state.ColorCount = 6;
-        random.Script({1, 2, 3, 4}, 6); // Red Green Blue Yellow
+        random.script({1, 2, 3, 4}, 6); // Red Green Blue Yellow
         game.Initialize();
         view.calls.clear();
     }
 
-    void Place(const Code& guess)
+    void place(const Code& guess)
     {
         for (int p = 1; p <= 4; ++p) {
             state.Board(state.CurrentRow, p) = BoardCell{guess(p), static_cast<std::int16_t>(state.CurrentRow)};
         }
     }
 
-    void PlayMissRows(int rows)
+    void playMissRows(int rows)
     {
         for (int i = 0; i < rows; ++i) {
-            Place({"Orange", "Orange", "Brown", "Red"});
+            place({"Orange", "Orange", "Brown", "Red"});
             game.getScores();
         }
         view.calls.clear();
@@ -57,7 +57,7 @@ TEST_F(GetScoresTest, IncompleteRowDoesNothing)
     for (const auto& [hole, peg, score] : gaps) {
         SCOPED_TRACE("hole " + std::to_string(hole) + " empty");
         SetUp();
-        Place({"Red", "Red", "Red", "Red"});
+        place({"Red", "Red", "Red", "Red"});
         state.Board(1, hole) = BoardCell{};
         game.getScores();
         EXPECT_TRUE(view.calls.empty());
@@ -72,7 +72,7 @@ TEST_F(GetScoresTest, IncompleteRowDoesNothing)
 
 TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)
 {
-    Place({"Green", "Red", "Blue", "Brown"});
+    place({"Green", "Red", "Blue", "Brown"});
     game.getScores();
     game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 1 1 2", "Italic 1 off", "Italic 2 on"}));
@@ -82,7 +82,7 @@ TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)
 
 TEST_F(GetScoresTest, NoCommonColourScoresNothingAndMovesOn)
 {
-    Place({"Orange", "Brown", "Orange", "Brown"});
+    place({"Orange", "Brown", "Orange", "Brown"});
     game.getScores();
     EXPECT_EQ(view.calls.front(), "PutScore 1 0 0");
     EXPECT_EQ(state.CurrentRow, 2);
@@ -90,8 +90,8 @@ TEST_F(GetScoresTest, NoCommonColourScoresNothingAndMovesOn)
 
 TEST_F(GetScoresTest, WinShowsTheCodeBeforeItsMessage)
 {
-    PlayMissRows(2);
-    Place({"Red", "Green", "Blue", "Yellow"});
+    playMissRows(2);
+    place({"Red", "Green", "Blue", "Yellow"});
     game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 3 4 0", "PrintCode", Win}));
     EXPECT_TRUE(state.GameOver);
@@ -100,9 +100,9 @@ TEST_F(GetScoresTest, WinShowsTheCodeBeforeItsMessage)
 
 TEST_F(GetScoresTest, RightGuessInRowSixWins)
 {
-    PlayMissRows(5);
+    playMissRows(5);
     ASSERT_EQ(state.CurrentRow, 6);
-    Place({"Red", "Green", "Blue", "Yellow"});
+    place({"Red", "Green", "Blue", "Yellow"});
     game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 4 0", "PrintCode", Win}));
     EXPECT_TRUE(state.GameOver);
@@ -110,8 +110,8 @@ TEST_F(GetScoresTest, RightGuessInRowSixWins)
 
 TEST_F(GetScoresTest, LossAfterRowSixShowsItsMessageBeforeTheCode)
 {
-    PlayMissRows(5);
-    Place({"Yellow", "Blue", "Green", "Red"});
+    playMissRows(5);
+    place({"Yellow", "Blue", "Green", "Red"});
     game.getScores();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 0 4", LossAfterRow6, "PrintCode"}));
     EXPECT_TRUE(state.GameOver);
@@ -120,8 +120,8 @@ TEST_F(GetScoresTest, LossAfterRowSixShowsItsMessageBeforeTheCode)
 
 TEST_F(GetScoresTest, EndedGameRefusesScoringAndPeeking)
 {
-    PlayMissRows(5);
-    Place({"Red", "Green", "Blue", "Yellow"});
+    playMissRows(5);
+    place({"Red", "Green", "Blue", "Yellow"});
     game.getScores();
     view.calls.clear();
 
@@ -132,7 +132,7 @@ TEST_F(GetScoresTest, EndedGameRefusesScoringAndPeeking)
 
 TEST_F(GetScoresTest, PeepAnsweredNoChangesNothingAndAsksAgainNextTime)
 {
-    Place({"Red", "Green", "Blue", "Brown"});
+    place({"Red", "Green", "Blue", "Brown"});
     view.answers = {MsgBoxResult::No, MsgBoxResult::No};
     game.peepCode();
     game.peepCode();
@@ -145,7 +145,7 @@ TEST_F(GetScoresTest, PeepAnsweredNoChangesNothingAndAsksAgainNextTime)
 
 TEST_F(GetScoresTest, PeepAnsweredYesShowsTheCodeThenLoses)
 {
-    PlayMissRows(2);
+    playMissRows(2);
     view.answers = {MsgBoxResult::Yes};
     game.peepCode();
     EXPECT_EQ(view.calls, (std::vector<std::string>{PeepQuestion, "PrintCode", Lost}));
@@ -153,12 +153,12 @@ TEST_F(GetScoresTest, PeepAnsweredYesShowsTheCodeThenLoses)
     EXPECT_EQ(state.CurrentRow, 3) << "a peek leaves the row where it was";
 
     view.calls.clear();
-    Place({"Red", "Green", "Blue", "Yellow"});
+    place({"Red", "Green", "Blue", "Yellow"});
     game.getScores();
     game.peepCode();
     EXPECT_TRUE(view.calls.empty());
 
-    random.Script({1, 2, 3, 4}, 6);
+    random.script({1, 2, 3, 4}, 6);
     game.Initialize();
     EXPECT_FALSE(state.GameOver) << "only a new game reopens the board";
 }

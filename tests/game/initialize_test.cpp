@@ -10,7 +10,7 @@ namespace {
 class InitializeTest : public RulesTest {
 protected:
     // A game well under way: pegs in three rows, score pegs, the code shown, over.
-    void MakeMessy()
+    void makeMessy()
     {
         state.ColorCount = 7;
         marks.check(LevelEntry::Mnu7Colors1Double);
@@ -31,8 +31,8 @@ protected:
 
 TEST_F(InitializeTest, LeavesAFreshGameWhateverCameBefore)
 {
-    MakeMessy();
-    random.Script({3, 3, 4, 3, 4, 5}, 7);
+    makeMessy();
+    random.script({3, 3, 4, 3, 4, 5}, 7);
     game.Initialize();
 
     EXPECT_EQ(state.ColorCount, 7) << "the level stays";
@@ -54,10 +54,10 @@ TEST_F(InitializeTest, LeavesAFreshGameWhateverCameBefore)
 
 TEST_F(InitializeTest, AsksTheWindowInItsOrder)
 {
-    MakeMessy();
+    makeMessy();
     state.ColorCount = 6;
     marks.check(LevelEntry::Mnu6ColorsNoDoubles);
-    random.Script({1, 2, 3, 4}, 6);
+    random.script({1, 2, 3, 4}, 6);
     game.Initialize();
 
     std::vector<std::string> expected{"RemoveImages"};
@@ -84,7 +84,7 @@ TEST_F(InitializeTest, AsksTheWindowInItsOrder)
 TEST_F(InitializeTest, TwoGamesInARowEachDrawAFreshCode)
 {
     state.ColorCount = 6;
-    random.Script({1, 2, 3, 4, 6, 5, 4, 3}, 6);
+    random.script({1, 2, 3, 4, 6, 5, 4, 3}, 6);
     game.Initialize();
     EXPECT_EQ(state.SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
     game.Initialize();

@@ -41,7 +41,7 @@ TEST(ScoreGuess, ComparesNamesExactly)
     EXPECT_EQ(ScoreGuess({"red", "Green", "Blue", "Yellow"}, {"Red", "Green", "Blue", "Yellow"}), (Score{3, 0}));
 }
 
-std::vector<Code> AllCodes(int colorCount)
+std::vector<Code> allCodes(int colorCount)
 {
     std::vector<Code> codes;
     const auto name = [](int n) { return std::string(colorName(colorOfNumber(n))); };
@@ -53,7 +53,7 @@ std::vector<Code> AllCodes(int colorCount)
     return codes;
 }
 
-Score ClosedForm(const Code& guess, const Code& code)
+Score closedForm(const Code& guess, const Code& code)
 {
     Score score;
     std::map<std::string, int> guessLeft;
@@ -74,11 +74,11 @@ Score ClosedForm(const Code& guess, const Code& code)
 
 TEST(ScoreGuess, AgreesWithClosedFormOverAllSixColourCodes)
 {
-    const auto codes = AllCodes(6);
+    const auto codes = allCodes(6);
     int mismatches = 0;
     for (const auto& code : codes) {
         for (const auto& guess : codes) {
-            if (ScoreGuess(guess, code) != ClosedForm(guess, code)) {
+            if (ScoreGuess(guess, code) != closedForm(guess, code)) {
                 ++mismatches;
             }
         }

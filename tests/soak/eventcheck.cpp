@@ -26,7 +26,7 @@ const std::string RestartPrompt = "Restart game?";
 constexpr std::size_t TemplateCount = ColorTotal + 2; // the colours, black and white
 constexpr std::int16_t PurpleLevelColors = 7;
 
-bool SameBoard(const BoardGrid& a, const BoardGrid& b)
+bool sameBoard(const BoardGrid& a, const BoardGrid& b)
 {
     for (int r = 1; r <= RowCount; ++r) {
         for (int p = 1; p <= PositionCount; ++p) {
@@ -38,7 +38,7 @@ bool SameBoard(const BoardGrid& a, const BoardGrid& b)
     return true;
 }
 
-bool SameCounters(const ColorCounters& a, const ColorCounters& b)
+bool sameCounters(const ColorCounters& a, const ColorCounters& b)
 {
     return std::all_of(PegColors.begin(), PegColors.end(),
                        [&](const PegColorInfo& info) { return a(info.color) == b(info.color); });
@@ -55,24 +55,24 @@ EventCheck::EventCheck(FormMain& window, testing::ScriptedMessageBox& boxes, Tot
     QObject::connect(&m_window.getScoresButton(), &QPushButton::clicked, &m_window, [this] { ++m_scoreClicks; });
 }
 
-void EventCheck::Before()
+void EventCheck::before()
 {
     const GameState& s = m_window.state();
-    m_before = {s.GameOver,      s.CurrentRow,   testing::RowFilledOnWindow(m_window, s.CurrentRow),
+    m_before = {s.GameOver,      s.CurrentRow,   testing::rowFilledOnWindow(m_window, s.CurrentRow),
                 s.Board,         s.LastPegIndex, s.BlackPegCount,
                 s.WhitePegCount, m_startClicks,  m_scoreClicks};
     m_boxes.shown.clear();
     m_boxes.unexpected.clear();
 }
 
-std::string EventCheck::After(const Gesture& gesture)
+std::string EventCheck::after(const Gesture& gesture)
 {
     using Kind = Gesture::Kind;
     const GameState& s = m_window.state();
     if (!m_boxes.unexpected.empty()) {
         return "a question nobody asked for: " + m_boxes.unexpected.front();
     }
-    if (const auto faults = testing::BoardFaults(m_window); !faults.empty()) {
+    if (const auto faults = testing::boardFaults(m_window); !faults.empty()) {
         return faults.front();
     }
 
@@ -109,20 +109,20 @@ std::string EventCheck::After(const Gesture& gesture)
     }
 
     const bool levelYes = gesture.kind == Kind::Level && gesture.answeredYes;
-    if (gesture.kind == Kind::Level && !m_boxes.ShownOnly(RestartPrompt, MsgBoxStyle::YesNo)) {
+    if (gesture.kind == Kind::Level && !m_boxes.shownOnly(RestartPrompt, MsgBoxStyle::YesNo)) {
         return "a Level entry did not ask \"" + RestartPrompt + "\" once, and only that";
     }
     if (levelYes && !m_window.menuEntry(gesture.chosen).Checked()) {
-        return std::string(EntryName(gesture.chosen)) + " was chosen but is not checked";
+        return std::string(entryName(gesture.chosen)) + " was chosen but is not checked";
     }
     if (m_startClicks != m_before.startClicks || levelYes) {
-        return CheckRestart();
+        return checkRestart();
     }
     if (m_before.gameOver) {
-        return CheckFrozen(gesture);
+        return checkFrozen(gesture);
     }
     if (m_scoreClicks != m_before.scoreClicks) {
-        return CheckScored();
+        return checkScored();
     }
     if (gesture.kind == Kind::Peep) {
         if (m_boxes.shown.empty() || m_boxes.shown[0].style != MsgBoxStyle::YesNo) {
@@ -134,7 +134,7 @@ std::string EventCheck::After(const Gesture& gesture)
         }
         if (s.GameOver) {
             ++m_totals.peeks;
-            return CheckCodeShown();
+            return checkCodeShown();
         }
         if (m_boxes.shown.size() != 1) {
             return "a No to Peep Code still showed another box";
@@ -150,7 +150,7 @@ std::string EventCheck::After(const Gesture& gesture)
     return {};
 }
 
-std::string EventCheck::CheckRestart()
+std::string EventCheck::checkRestart()
 {
     const GameState& s = m_window.state();
     ++m_totals.gamesStarted;
@@ -162,7 +162,7 @@ std::string EventCheck::CheckRestart()
         std::string names;
         for (const ImageControl* image : images) {
             if (image->Index() != 0) {
-                names += " " + testing::ImageName(m_window, *image);
+                names += " " + testing::imageName(m_window, *image);
             }
         }
         return "a new game left " + std::to_string(images.size()) + " images on the window, beyond the " +
@@ -171,16 +171,16 @@ std::string EventCheck::CheckRestart()
     return {};
 }
 
-std::string EventCheck::CheckFrozen(const Gesture& gesture)
+std::string EventCheck::checkFrozen(const Gesture& gesture)
 {
     const GameState& s = m_window.state();
     if (!s.GameOver) {
         return "the game came back to life without a restart";
     }
-    if (!SameBoard(s.Board, m_before.board)) {
+    if (!sameBoard(s.Board, m_before.board)) {
         return "the board changed after the game was over";
     }
-    if (!SameCounters(s.LastPegIndex, m_before.last)) {
+    if (!sameCounters(s.LastPegIndex, m_before.last)) {
         return "a peg was made after the game was over";
     }
     if (s.BlackPegCount != m_before.black || s.WhitePegCount != m_before.white) {
@@ -192,7 +192,7 @@ std::string EventCheck::CheckFrozen(const Gesture& gesture)
     return {};
 }
 
-std::string EventCheck::CheckScored()
+std::string EventCheck::checkScored()
 {
     const GameState& s = m_window.state();
     const Snapshot& before = m_before;
@@ -215,18 +215,18 @@ std::string EventCheck::CheckScored()
                std::to_string(whites) + " white score pegs";
     }
     if (guessed) {
-        if (!s.GameOver || !m_boxes.ShownOnly(WinPrompt, MsgBoxStyle::OK)) {
+        if (!s.GameOver || !m_boxes.shownOnly(WinPrompt, MsgBoxStyle::OK)) {
             return "the code was guessed but the game was not won";
         }
         ++m_totals.wins;
-        return CheckCodeShown();
+        return checkCodeShown();
     }
     if (before.row == RowCount) {
-        if (!s.GameOver || m_boxes.shown.size() != 1 || m_boxes.Shows(WinPrompt)) {
+        if (!s.GameOver || m_boxes.shown.size() != 1 || m_boxes.shows(WinPrompt)) {
             return "the sixth row missed but the game was not lost";
         }
         ++m_totals.losses;
-        return CheckCodeShown();
+        return checkCodeShown();
     }
     if (s.GameOver || s.CurrentRow != before.row + 1 || !m_boxes.shown.empty()) {
         return "after scoring row " + std::to_string(before.row) + " row " + std::to_string(s.CurrentRow) +
@@ -235,7 +235,7 @@ std::string EventCheck::CheckScored()
     return {};
 }
 
-std::string EventCheck::CheckCodeShown()
+std::string EventCheck::checkCodeShown()
 {
     const auto images = m_window.clientArea().findChildren<ImageControl*>();
     for (int i = 1; i <= CodeLength; ++i) {

@@ -18,9 +18,9 @@ public:
     EventCheck(FormMain& window, testing::ScriptedMessageBox& boxes, Totals& totals);
 
     // Notes the window just before an event.
-    void Before();
+    void before();
     // What went wrong with the event just done; "" when nothing.
-    std::string After(const Gesture& gesture);
+    std::string after(const Gesture& gesture);
 
 private:
     struct Snapshot {
@@ -35,10 +35,10 @@ private:
         int scoreClicks = 0;
     };
 
-    std::string CheckRestart();
-    std::string CheckFrozen(const Gesture& gesture);
-    std::string CheckScored();
-    std::string CheckCodeShown();
+    std::string checkRestart();
+    std::string checkFrozen(const Gesture& gesture);
+    std::string checkScored();
+    std::string checkCodeShown();
 
     FormMain& m_window;
     testing::ScriptedMessageBox& m_boxes;

@@ -26,16 +26,16 @@ namespace {
 using forms::ImageControl;
 using forms::MsgBoxAnswer;
 
-std::string Text(const QString& text) { return text.toStdString(); }
+std::string text(const QString& text) { return text.toStdString(); }
 
-std::string PointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
+std::string pointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
 
 // QTest takes (0,0) to mean the middle of the window.
-QPoint NotNull(QPoint p) { return p.isNull() ? QPoint(1, 1) : p; }
+QPoint notNull(QPoint p) { return p.isNull() ? QPoint(1, 1) : p; }
 
 } // namespace
 
-const char* EntryName(LevelEntry entry)
+const char* entryName(LevelEntry entry)
 {
     switch (entry) {
     case LevelEntry::Mnu6ColorsNoDoubles: return "Mnu6ColorsNoDoubles";
@@ -60,31 +60,31 @@ GestureGenerator::GestureGenerator(FormMain& window, testing::ScriptedMessageBox
 GestureGenerator::~GestureGenerator()
 {
     if (m_held != Qt::NoButton) {
-        QTest::mouseRelease(Handle(), m_held, {}, QPoint(-20, -20));
+        QTest::mouseRelease(handle(), m_held, {}, QPoint(-20, -20));
     }
 }
 
 const GameState& GestureGenerator::state() const { return m_window.state(); }
 
-QWindow* GestureGenerator::Handle() const { return m_window.windowHandle(); }
+QWindow* GestureGenerator::handle() const { return m_window.windowHandle(); }
 
-QPoint GestureGenerator::InClientTwips(double x, double y) const { return testing::InWindow(m_window, x, y); }
+QPoint GestureGenerator::inClientTwips(double x, double y) const { return testing::inWindow(m_window, x, y); }
 
 QPoint GestureGenerator::holeCentre(int row, int position) const
 {
     return testing::holeCentre(m_window, row, position);
 }
 
-QPoint GestureGenerator::SomewhereIn(const QWidget& widget, int margin)
+QPoint GestureGenerator::somewhereIn(const QWidget& widget, int margin)
 {
     const int m = std::min({margin, (widget.width() - 1) / 2, (widget.height() - 1) / 2});
-    return NotNull(
-        widget.mapTo(&m_window, QPoint(Between(m, widget.width() - 1 - m), Between(m, widget.height() - 1 - m))));
+    return notNull(
+        widget.mapTo(&m_window, QPoint(between(m, widget.width() - 1 - m), between(m, widget.height() - 1 - m))));
 }
 
-QPoint GestureGenerator::Jitter(QPoint p, int by) { return NotNull(p + QPoint(Between(-by, by), Between(-by, by))); }
+QPoint GestureGenerator::jitter(QPoint p, int by) { return notNull(p + QPoint(between(-by, by), between(-by, by))); }
 
-std::vector<ImageControl*> GestureGenerator::VisibleImages() const
+std::vector<ImageControl*> GestureGenerator::visibleImages() const
 {
     std::vector<ImageControl*> shown;
     for (ImageControl* image : m_window.clientArea().findChildren<ImageControl*>()) {
@@ -95,67 +95,67 @@ std::vector<ImageControl*> GestureGenerator::VisibleImages() const
     return shown;
 }
 
-QPoint GestureGenerator::Outside()
+QPoint GestureGenerator::outside()
 {
     const QSize size = m_window.size();
-    switch (Below(4)) {
-    case 0: return {-Between(1, 60), Between(-30, size.height() + 30)};
-    case 1: return {Between(-30, size.width() + 30), -Between(1, 60)};
-    case 2: return {size.width() + Between(0, 60), Between(0, size.height() - 1)};
-    default: return {Between(0, size.width() - 1), size.height() + Between(0, 60)};
+    switch (below(4)) {
+    case 0: return {-between(1, 60), between(-30, size.height() + 30)};
+    case 1: return {between(-30, size.width() + 30), -between(1, 60)};
+    case 2: return {size.width() + between(0, 60), between(0, size.height() - 1)};
+    default: return {between(0, size.width() - 1), size.height() + between(0, 60)};
     }
 }
 
-QPoint GestureGenerator::AnyDropPoint()
+QPoint GestureGenerator::anyDropPoint()
 {
-    const int roll = int(Below(100));
+    const int roll = int(below(100));
     if (roll < 30) {
-        return Jitter(holeCentre(state().CurrentRow, Between(1, PositionCount)), 6);
+        return jitter(holeCentre(state().CurrentRow, between(1, PositionCount)), 6);
     }
     if (roll < 45) {
-        return Jitter(holeCentre(Between(1, RowCount), Between(1, PositionCount)), 10);
+        return jitter(holeCentre(between(1, RowCount), between(1, PositionCount)), 10);
     }
     if (roll < 52) {
-        return SomewhereIn(m_window.rowLabel(Between(1, RowCount)));
+        return somewhereIn(m_window.rowLabel(between(1, RowCount)));
     }
     if (roll < 57) {
-        return SomewhereIn(m_window.levelCaption());
+        return somewhereIn(m_window.levelCaption());
     }
     if (roll < 68) {
-        const auto images = VisibleImages();
-        return images.empty() ? SomewhereIn(m_window.clientArea()) : SomewhereIn(*Pick(images));
+        const auto images = visibleImages();
+        return images.empty() ? somewhereIn(m_window.clientArea()) : somewhereIn(*pick(images));
     }
     if (roll < 73) {
-        return SomewhereIn(Chance(0.5) ? m_window.startButton() : m_window.getScoresButton());
+        return somewhereIn(chance(0.5) ? m_window.startButton() : m_window.getScoresButton());
     }
     if (roll < 78) {
-        const auto& score = m_window.scorePegs(Chance(0.5));
+        const auto& score = m_window.scorePegs(chance(0.5));
         const std::int16_t highest = score.highestIndex();
         if (highest > 0 && score(highest) != nullptr) {
-            return SomewhereIn(*score(highest));
+            return somewhereIn(*score(highest));
         }
-        return InClientTwips(geometry::ScoreColumnLeft + Between(0, 900), geometry::GridTop + Between(0, 7199));
+        return inClientTwips(geometry::ScoreColumnLeft + between(0, 900), geometry::GridTop + between(0, 7199));
     }
     if (roll < 82) {
-        return SomewhereIn(*m_window.menuBar());
+        return somewhereIn(*m_window.menuBar());
     }
     if (roll < 86) {
-        return Outside();
+        return outside();
     }
-    return SomewhereIn(m_window.clientArea());
+    return somewhereIn(m_window.clientArea());
 }
 
-std::string GestureGenerator::WhatIsAt(QPoint inWindow) const
+std::string GestureGenerator::whatIsAt(QPoint inWindow) const
 {
     const QWidget* under = QApplication::widgetAt(m_window.mapToGlobal(inWindow));
     if (under == nullptr) {
         return "nothing";
     }
     if (const auto* image = qobject_cast<const ImageControl*>(under)) {
-        return testing::ImageName(m_window, *image);
+        return testing::imageName(m_window, *image);
     }
     if (!under->objectName().isEmpty()) {
-        return Text(under->objectName());
+        return text(under->objectName());
     }
     return under->metaObject()->className();
 }
@@ -164,8 +164,8 @@ void GestureGenerator::newGame()
 {
     static const std::vector<double> skills{0.0, 0.0, 0.2, 0.5, 0.9};
     static const std::vector<double> purposes{0.3, 0.6, 0.8};
-    m_skill = Pick(skills);
-    m_purpose = Pick(purposes);
+    m_skill = pick(skills);
+    m_purpose = pick(purposes);
 }
 
 Gesture GestureGenerator::next()
@@ -173,13 +173,13 @@ Gesture GestureGenerator::next()
     if (m_held != Qt::NoButton) {
         if (m_movesLeft > 0) {
             --m_movesLeft;
-            return Chance(0.04) ? Interrupt() : Move();
+            return chance(0.04) ? interrupt() : move();
         }
-        return Release();
+        return release();
     }
     enum Action { Drag, GetScores, Restart, Level, PeepCode, Key };
     const bool over = state().GameOver;
-    const bool full = !over && testing::RowFilledOnWindow(m_window, state().CurrentRow);
+    const bool full = !over && testing::rowFilledOnWindow(m_window, state().CurrentRow);
     const std::vector<std::pair<Action, double>> weights{
         {Drag, 100},
         {GetScores, full ? 40.0 : 4.0},
@@ -202,19 +202,19 @@ Gesture GestureGenerator::next()
         roll -= weight;
     }
     switch (chosen) {
-    case Drag: return Press();
-    case GetScores: return Click(m_window.getScoresButton(), "Get Scores");
-    case Restart: return Click(m_window.startButton(), "(Re)Start");
-    case Level: return ChooseLevel();
-    case PeepCode: return Peep();
+    case Drag: return press();
+    case GetScores: return click(m_window.getScoresButton(), "Get Scores");
+    case Restart: return click(m_window.startButton(), "(Re)Start");
+    case Level: return chooseLevel();
+    case PeepCode: return peep();
     case Key: return keys();
     }
     return keys();
 }
 
-Gesture GestureGenerator::Press()
+Gesture GestureGenerator::press()
 {
-    m_held = Chance(0.05) ? Qt::RightButton : Qt::LeftButton;
+    m_held = chance(0.05) ? Qt::RightButton : Qt::LeftButton;
     m_target.reset();
     std::vector<int> empty;
     if (!state().GameOver) {
@@ -224,81 +224,81 @@ Gesture GestureGenerator::Press()
             }
         }
     }
-    if (!empty.empty() && Chance(m_purpose)) {
+    if (!empty.empty() && chance(m_purpose)) {
         // A peg for an empty hole: the code's colour as often as the
         // player is good, else any colour of the level.
-        const int hole = Pick(empty);
+        const int hole = pick(empty);
         const auto color =
-            Chance(m_skill) ? colorNamed(state().SecretCode(hole)) : colorOfNumber(Between(1, state().ColorCount));
+            chance(m_skill) ? colorNamed(state().SecretCode(hole)) : colorOfNumber(between(1, state().ColorCount));
         const ImageControl* palettePeg = color ? m_window.images(*color)(0) : nullptr;
         if (palettePeg != nullptr && palettePeg->isVisible()) {
-            m_from = SomewhereIn(*palettePeg, 4);
-            m_target = Jitter(holeCentre(state().CurrentRow, hole), 6);
-            m_movesLeft = Between(1, 2);
+            m_from = somewhereIn(*palettePeg, 4);
+            m_target = jitter(holeCentre(state().CurrentRow, hole), 6);
+            m_movesLeft = between(1, 2);
         }
     }
     if (!m_target) {
-        const auto images = VisibleImages();
-        m_from = images.empty() || Chance(0.1) ? SomewhereIn(m_window.clientArea()) : SomewhereIn(*Pick(images));
-        m_movesLeft = Between(0, 3);
+        const auto images = visibleImages();
+        m_from = images.empty() || chance(0.1) ? somewhereIn(m_window.clientArea()) : somewhereIn(*pick(images));
+        m_movesLeft = between(0, 3);
     }
     const QPoint from = m_from;
     const Qt::MouseButton button = m_held;
     return {Gesture::Kind::Mouse,
-            std::string(button == Qt::LeftButton ? "press left " : "press right ") + PointText(from) + " on " +
-                WhatIsAt(from),
-            [this, button, from] { QTest::mousePress(Handle(), button, {}, from); }};
+            std::string(button == Qt::LeftButton ? "press left " : "press right ") + pointText(from) + " on " +
+                whatIsAt(from),
+            [this, button, from] { QTest::mousePress(handle(), button, {}, from); }};
 }
 
-Gesture GestureGenerator::Move()
+Gesture GestureGenerator::move()
 {
     QPoint to;
     if (m_target) {
-        to = NotNull(m_from + (*m_target - m_from) * Between(1, 3) / 4);
+        to = notNull(m_from + (*m_target - m_from) * between(1, 3) / 4);
     } else {
-        to = Chance(0.9) ? SomewhereIn(m_window.clientArea()) : Outside();
+        to = chance(0.9) ? somewhereIn(m_window.clientArea()) : outside();
     }
-    return {Gesture::Kind::Mouse, "move " + PointText(to) + " over " + WhatIsAt(to),
-            [this, to] { QTest::mouseMove(Handle(), to); }};
+    return {Gesture::Kind::Mouse, "move " + pointText(to) + " over " + whatIsAt(to),
+            [this, to] { QTest::mouseMove(handle(), to); }};
 }
 
-Gesture GestureGenerator::Release()
+Gesture GestureGenerator::release()
 {
-    const QPoint to = m_target ? *m_target : AnyDropPoint();
+    const QPoint to = m_target ? *m_target : anyDropPoint();
     const Qt::MouseButton button = m_held;
     m_held = Qt::NoButton;
     m_target.reset();
     return {Gesture::Kind::Mouse,
-            std::string(button == Qt::LeftButton ? "release left " : "release right ") + PointText(to) + " over " +
-                WhatIsAt(to),
+            std::string(button == Qt::LeftButton ? "release left " : "release right ") + pointText(to) + " over " +
+                whatIsAt(to),
             [this, button, to] {
-                QTest::mouseMove(Handle(), to);
-                QTest::mouseRelease(Handle(), button, {}, to);
+                QTest::mouseMove(handle(), to);
+                QTest::mouseRelease(handle(), button, {}, to);
             }};
 }
 
 // Between press and release: what the keyboard can do meanwhile.
-Gesture GestureGenerator::Interrupt()
+Gesture GestureGenerator::interrupt()
 {
-    switch (Below(3)) {
-    case 0: return ChooseLevel();
-    case 1: return Peep();
+    switch (below(3)) {
+    case 0: return chooseLevel();
+    case 1: return peep();
     default: return keys();
     }
 }
 
-Gesture GestureGenerator::Click(QPushButton& button, const char* name)
+Gesture GestureGenerator::click(QPushButton& button, const char* name)
 {
-    const QPoint at = SomewhereIn(button, 3);
-    return {Gesture::Kind::Mouse, std::string("click ") + name + " at " + PointText(at),
-            [this, at] { QTest::mouseClick(Handle(), Qt::LeftButton, {}, at); }};
+    const QPoint at = somewhereIn(button, 3);
+    return {Gesture::Kind::Mouse, std::string("click ") + name + " at " + pointText(at),
+            [this, at] { QTest::mouseClick(handle(), Qt::LeftButton, {}, at); }};
 }
 
-Gesture GestureGenerator::ChooseLevel()
+Gesture GestureGenerator::chooseLevel()
 {
-    const LevelEntry entry = Pick(std::vector<LevelEntry>(LevelEntries.begin(), LevelEntries.end()));
-    const bool yes = Chance(0.5);
-    return {Gesture::Kind::Level, std::string("Level > ") + EntryName(entry) + (yes ? ", Yes" : ", No"),
+    const LevelEntry entry = pick(std::vector<LevelEntry>(LevelEntries.begin(), LevelEntries.end()));
+    const bool yes = chance(0.5);
+    return {Gesture::Kind::Level, std::string("Level > ") + entryName(entry) + (yes ? ", Yes" : ", No"),
             [this, entry, yes] {
                 m_boxes.answers = {yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No};
                 m_window.menuEntry(entry).trigger();
@@ -306,9 +306,9 @@ Gesture GestureGenerator::ChooseLevel()
             entry, yes};
 }
 
-Gesture GestureGenerator::Peep()
+Gesture GestureGenerator::peep()
 {
-    const bool yes = Chance(0.4);
+    const bool yes = chance(0.4);
     return {Gesture::Kind::Peep, std::string("Cheat > Peep Code, ") + (yes ? "Yes" : "No"),
             [this, yes] {
                 m_boxes.answers.clear();
@@ -322,11 +322,11 @@ Gesture GestureGenerator::Peep()
 
 Gesture GestureGenerator::keys()
 {
-    const bool tab = Chance(0.3);
+    const bool tab = chance(0.3);
     const QWidget* focus = QApplication::focusWidget();
     return {Gesture::Kind::Key,
-            std::string(tab ? "key Tab" : "key Space") + " on " + (focus ? Text(focus->objectName()) : "nothing"),
-            [this, tab] { QTest::keyClick(Handle(), tab ? Qt::Key_Tab : Qt::Key_Space); }};
+            std::string(tab ? "key Tab" : "key Space") + " on " + (focus ? text(focus->objectName()) : "nothing"),
+            [this, tab] { QTest::keyClick(handle(), tab ? Qt::Key_Tab : Qt::Key_Space); }};
 }
 
 } // namespace pegvault::soak

@@ -38,7 +38,7 @@ struct Gesture {
     bool answeredYes = false;                            // for Level and Peep
 };
 
-const char* EntryName(LevelEntry entry);
+const char* entryName(LevelEntry entry);
 
 // Chooses random events for a board window as a player of some skill and
 // purpose would make them: drags (pressed, moved, let go one event at a
@@ -58,29 +58,29 @@ public:
     void newGame();
 
 private:
-    std::uint64_t Below(std::uint64_t n) { return m_choices() % n; }
-    int Between(int low, int high) { return low + int(Below(std::uint64_t(high - low) + 1)); }
-    bool Chance(double p) { return double(m_choices() >> 11) * 0x1.0p-53 < p; }
-    template <class T> T Pick(const std::vector<T>& items) { return items.at(Below(items.size())); }
+    std::uint64_t below(std::uint64_t n) { return m_choices() % n; }
+    int between(int low, int high) { return low + int(below(std::uint64_t(high - low) + 1)); }
+    bool chance(double p) { return double(m_choices() >> 11) * 0x1.0p-53 < p; }
+    template <class T> T pick(const std::vector<T>& items) { return items.at(below(items.size())); }
 
     const GameState& state() const;
-    QWindow* Handle() const;
-    QPoint InClientTwips(double x, double y) const;
+    QWindow* handle() const;
+    QPoint inClientTwips(double x, double y) const;
     QPoint holeCentre(int row, int position) const;
-    QPoint SomewhereIn(const QWidget& widget, int margin = 0);
-    QPoint Jitter(QPoint p, int by);
-    std::vector<forms::ImageControl*> VisibleImages() const;
-    QPoint Outside();
-    QPoint AnyDropPoint();
-    std::string WhatIsAt(QPoint inWindow) const;
+    QPoint somewhereIn(const QWidget& widget, int margin = 0);
+    QPoint jitter(QPoint p, int by);
+    std::vector<forms::ImageControl*> visibleImages() const;
+    QPoint outside();
+    QPoint anyDropPoint();
+    std::string whatIsAt(QPoint inWindow) const;
 
-    Gesture Press();
-    Gesture Move();
-    Gesture Release();
-    Gesture Interrupt();
-    Gesture Click(QPushButton& button, const char* name);
-    Gesture ChooseLevel();
-    Gesture Peep();
+    Gesture press();
+    Gesture move();
+    Gesture release();
+    Gesture interrupt();
+    Gesture click(QPushButton& button, const char* name);
+    Gesture chooseLevel();
+    Gesture peep();
     Gesture keys();
 
     FormMain& m_window;

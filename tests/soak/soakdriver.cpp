@@ -28,7 +28,7 @@ public:
         : m_seed(seed),
           m_codes(seed ^ CodeSeedMix),
           m_trace(std::move(trace)),
-          m_window(testing::OpenWindow(m_codes, m_boxes))
+          m_window(testing::openWindow(m_codes, m_boxes))
     {
         if (!m_window) {
             m_violation = Violation{m_seed, 0, "the window was never exposed", {}};
@@ -42,25 +42,25 @@ public:
     ~Player()
     {
         m_gestures.reset();
-        testing::CloseWindow(m_window);
+        testing::closeWindow(m_window);
     }
 
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    std::optional<Violation> Run(std::int64_t events)
+    std::optional<Violation> run(std::int64_t events)
     {
         const std::int64_t end = m_totals.events + events;
         while (!m_violation && m_totals.events < end) {
-            Step();
+            step();
         }
         return m_violation;
     }
 
-    const Totals& Counts() const { return m_totals; }
+    const Totals& counts() const { return m_totals; }
 
 private:
-    void Step()
+    void step()
     {
         Gesture gesture = m_gestures->next();
         ++m_totals.events;
@@ -71,12 +71,12 @@ private:
         if (m_recent.size() > RecentKept) {
             m_recent.pop_front();
         }
-        m_check->Before();
+        m_check->before();
         gesture.perform();
         m_boxes.answers.clear();
-        testing::FlushDeferredDeletes();
+        testing::flushDeferredDeletes();
         const std::int64_t started = m_totals.gamesStarted;
-        std::string fault = m_check->After(gesture);
+        std::string fault = m_check->after(gesture);
         if (m_totals.gamesStarted != started) {
             m_gestures->newGame();
         }
@@ -105,11 +105,11 @@ Soak::Soak(std::uint64_t seed, Trace trace)
 
 Soak::~Soak() = default;
 
-std::optional<Violation> Soak::Run(std::int64_t events) { return m_player->Run(events); }
+std::optional<Violation> Soak::run(std::int64_t events) { return m_player->run(events); }
 
-const Totals& Soak::Counts() const { return m_player->Counts(); }
+const Totals& Soak::counts() const { return m_player->counts(); }
 
-std::string Describe(const Violation& violation)
+std::string describe(const Violation& violation)
 {
     std::string text = "seed " + std::to_string(violation.seed) + ", event " + std::to_string(violation.event) + ": " +
                        violation.what + "\nlast events:";
@@ -120,7 +120,7 @@ std::string Describe(const Violation& violation)
     return text;
 }
 
-std::string Summary(std::uint64_t seed, const Totals& totals)
+std::string summary(std::uint64_t seed, const Totals& totals)
 {
     return "seed " + std::to_string(seed) + ": " + std::to_string(totals.events) + " events, " +
            std::to_string(totals.gamesStarted) + " games started, " + std::to_string(totals.rowsScored) +

@@ -27,8 +27,8 @@ struct Violation {
     std::vector<std::string> recent; // the last events, oldest first, the failing one last
 };
 
-std::string Describe(const Violation& violation);
-std::string Summary(std::uint64_t seed, const Totals& totals);
+std::string describe(const Violation& violation);
+std::string summary(std::uint64_t seed, const Totals& totals);
 
 // Plays a real board window on the current platform with random mouse
 // gestures, button clicks, keys and menu choices, all drawn from `seed`, and
@@ -43,8 +43,8 @@ public:
     Soak& operator=(const Soak&) = delete;
 
     // Runs `events` further events, or fewer if an invariant breaks.
-    std::optional<Violation> Run(std::int64_t events);
-    const Totals& Counts() const;
+    std::optional<Violation> run(std::int64_t events);
+    const Totals& counts() const;
 
 private:
     class Player;

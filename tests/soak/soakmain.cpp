@@ -9,9 +9,9 @@
 
 namespace {
 
-void Usage() { std::fprintf(stderr, "usage: pegvault_soak [--events N] [--seed S] [--trace]\n"); }
+void usage() { std::fprintf(stderr, "usage: pegvault_soak [--events N] [--seed S] [--trace]\n"); }
 
-bool Number(const char* text, std::uint64_t& value)
+bool number(const char* text, std::uint64_t& value)
 {
     try {
         std::size_t used = 0;
@@ -34,18 +34,18 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--events" || arg == "--seed") && i + 1 < argc) {
-            if (!Number(argv[++i], arg == "--events" ? events : seed)) {
-                Usage();
+            if (!number(argv[++i], arg == "--events" ? events : seed)) {
+                usage();
                 return 2;
             }
         } else if (arg == "--trace") {
             trace = true;
         } else {
-            Usage();
+            usage();
             return 2;
         }
     }
-    pegvault::testing::UseOffscreenUnlessTold();
+    pegvault::testing::useOffscreenUnlessTold();
     QApplication app(argc, argv);
 
     std::printf("pegvault_soak: seed %llu, %llu events\n", static_cast<unsigned long long>(seed),
@@ -58,12 +58,12 @@ int main(int argc, char* argv[])
         };
     }
     pegvault::soak::Soak soak(seed, printer);
-    if (const auto violation = soak.Run(std::int64_t(events))) {
-        std::printf("VIOLATION %s\n", pegvault::soak::Describe(*violation).c_str());
+    if (const auto violation = soak.run(std::int64_t(events))) {
+        std::printf("VIOLATION %s\n", pegvault::soak::describe(*violation).c_str());
         std::printf("replay: pegvault_soak --seed %llu --events %lld --trace\n", static_cast<unsigned long long>(seed),
                     static_cast<long long>(violation->event));
         return 1;
     }
-    std::printf("%s\n", pegvault::soak::Summary(seed, soak.Counts()).c_str());
+    std::printf("%s\n", pegvault::soak::summary(seed, soak.counts()).c_str());
     return 0;
 }

@@ -16,16 +16,16 @@ namespace {
 
 using forms::ImageControl;
 
-std::string PointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
+std::string pointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
 
-std::string Number(double value) { return QString::number(value).toStdString(); }
+std::string number(double value) { return QString::number(value).toStdString(); }
 
-std::string StandsAt(const ImageControl& image)
+std::string standsAt(const ImageControl& image)
 {
-    return PointText(image.pos()) + " px, (" + Number(image.Left()) + "," + Number(image.Top()) + ") twips";
+    return pointText(image.pos()) + " px, (" + number(image.Left()) + "," + number(image.Top()) + ") twips";
 }
 
-void CheckHole(FormMain& window, int r, int p, std::set<std::pair<std::string, int>>& recorded,
+void checkHole(FormMain& window, int r, int p, std::set<std::pair<std::string, int>>& recorded,
                std::vector<std::string>& faults)
 {
     const BoardCell& cell = window.state().Board(r, p);
@@ -53,24 +53,24 @@ void CheckHole(FormMain& window, int r, int p, std::set<std::pair<std::string, i
     if (!image->isVisible()) {
         faults.push_back(peg + " in " + hole + " is hidden");
     }
-    const Place place = HolePegPlace(r, p);
-    const QPoint pixels = HolePegPixels(r, p);
+    const Place place = holePegPlace(r, p);
+    const QPoint pixels = holePegPixels(r, p);
     if (image->Left() != place.Left || image->Top() != place.Top || image->pos() != pixels) {
-        faults.push_back(peg + " in " + hole + " stands at " + StandsAt(*image) + ", not at " + PointText(pixels) +
+        faults.push_back(peg + " in " + hole + " stands at " + standsAt(*image) + ", not at " + pointText(pixels) +
                          " px");
     }
 }
 
 } // namespace
 
-std::vector<std::string> BoardFaults(FormMain& window)
+std::vector<std::string> boardFaults(FormMain& window)
 {
     const GameState& state = window.state();
     std::vector<std::string> faults;
     std::set<std::pair<std::string, int>> recorded;
     for (int r = 1; r <= RowCount; ++r) {
         for (int p = 1; p <= PositionCount; ++p) {
-            CheckHole(window, r, p, recorded, faults);
+            checkHole(window, r, p, recorded, faults);
         }
     }
     for (const auto& info : PegColors) {
@@ -92,11 +92,11 @@ std::vector<std::string> BoardFaults(FormMain& window)
     return faults;
 }
 
-bool RowFilledOnWindow(FormMain& window, int row)
+bool rowFilledOnWindow(FormMain& window, int row)
 {
     const auto images = window.clientArea().findChildren<ImageControl*>();
     for (int p = 1; p <= PositionCount; ++p) {
-        const QPoint hole = HolePegPixels(row, p);
+        const QPoint hole = holePegPixels(row, p);
         const bool filled = std::any_of(images.begin(), images.end(), [&](const ImageControl* image) {
             return image->isVisible() && !image->Tag().isEmpty() && image->Index() != 0 && image->pos() == hole;
         });
@@ -107,7 +107,7 @@ bool RowFilledOnWindow(FormMain& window, int row)
     return true;
 }
 
-std::string ImageName(FormMain& window, const ImageControl& image)
+std::string imageName(FormMain& window, const ImageControl& image)
 {
     if (image.Tag().isEmpty()) {
         const bool black = &image.array() == &window.scorePegs(true);

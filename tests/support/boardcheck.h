@@ -17,13 +17,13 @@ namespace pegvault::testing {
 // its hole; no element is loaded beyond its colour's LastPegIndex; the score
 // pegs loaded are those counted. Returns what is wrong, one line each; empty
 // when all holds.
-std::vector<std::string> BoardFaults(FormMain& window);
+std::vector<std::string> boardFaults(FormMain& window);
 
 // Whether a peg stands shown in each of the row's four holes, as a player
 // sees it, whatever the recorded board says.
-bool RowFilledOnWindow(FormMain& window, int row);
+bool rowFilledOnWindow(FormMain& window, int row);
 
 // "Red#2", or "Black#1" for a score peg (which carries no Tag).
-std::string ImageName(FormMain& window, const forms::ImageControl& image);
+std::string imageName(FormMain& window, const forms::ImageControl& image);
 
 } // namespace pegvault::testing

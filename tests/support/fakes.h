@@ -72,7 +72,7 @@ public:
     }
 
     // Values that draw exactly these colour numbers with `colorCount` colours.
-    void Script(const std::vector<int>& numbers, int colorCount)
+    void script(const std::vector<int>& numbers, int colorCount)
     {
         for (const int n : numbers) {
             values.push_back((n - 0.5) / colorCount);

@@ -14,25 +14,25 @@ namespace {
 constexpr int DragSteps = 3;
 }
 
-void FlushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-std::unique_ptr<FormMain> OpenWindow(RandomSource& random, forms::MessageBox& boxes)
+std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes)
 {
     auto window = std::make_unique<FormMain>(random, boxes);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
-        CloseWindow(window);
+        closeWindow(window);
     }
     return window;
 }
 
-void CloseWindow(std::unique_ptr<FormMain>& window)
+void closeWindow(std::unique_ptr<FormMain>& window)
 {
     window.reset();
-    FlushDeferredDeletes();
+    flushDeferredDeletes();
 }
 
-void Drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button)
+void drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button)
 {
     QWindow* handle = window.windowHandle();
     QTest::mousePress(handle, button, {}, from);
@@ -42,21 +42,21 @@ void Drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button)
     }
     QTest::mouseMove(handle, to);
     QTest::mouseRelease(handle, button, {}, to);
-    FlushDeferredDeletes();
+    flushDeferredDeletes();
 }
 
-void FillRow(FormMain& window, std::span<const PegColor> colors)
+void fillRow(FormMain& window, std::span<const PegColor> colors)
 {
     const int row = window.state().CurrentRow;
     for (std::size_t p = 0; p < colors.size(); ++p) {
-        Drag(window, PalettePoint(window, colors[p]), holeCentre(window, row, int(p) + 1));
+        drag(window, palettePoint(window, colors[p]), holeCentre(window, row, int(p) + 1));
     }
 }
 
-void Click(FormMain& window, QPushButton& button)
+void click(FormMain& window, QPushButton& button)
 {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, Middle(button, window));
-    FlushDeferredDeletes();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, middle(button, window));
+    flushDeferredDeletes();
 }
 
 } // namespace pegvault::testing

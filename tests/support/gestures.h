@@ -24,19 +24,19 @@ class MessageBox;
 // would do next.
 namespace pegvault::testing {
 
-void FlushDeferredDeletes();
+void flushDeferredDeletes();
 
 // A shown board window, or nothing if it was never exposed.
-std::unique_ptr<FormMain> OpenWindow(RandomSource& random, forms::MessageBox& boxes);
-void CloseWindow(std::unique_ptr<FormMain>& window);
+std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes);
+void closeWindow(std::unique_ptr<FormMain>& window);
 
 /* press at `from`, three moves, release at `to` (window pixels) */
-void Drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+void drag(FormMain& window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
 
 /* pegs from the palette into the current row's holes, from hole 1 on */
-void FillRow(FormMain& window, std::span<const PegColor> colors);
+void fillRow(FormMain& window, std::span<const PegColor> colors);
 
 /* a left click in the middle of the button */
-void Click(FormMain& window, QPushButton& button);
+void click(FormMain& window, QPushButton& button);
 
 } // namespace pegvault::testing

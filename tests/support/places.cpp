@@ -26,25 +26,25 @@ constexpr double IntoPalettePeg = 232;
 
 } // namespace
 
-QPoint InWindow(FormMain& window, double x, double y)
+QPoint inWindow(FormMain& window, double x, double y)
 {
     return window.clientArea().mapTo(&window, QPoint(forms::toPixels(x), forms::toPixels(y)));
 }
 
-QPoint Middle(const QWidget& widget, const QWidget& top) { return widget.mapTo(&top, widget.rect().center()); }
+QPoint middle(const QWidget& widget, const QWidget& top) { return widget.mapTo(&top, widget.rect().center()); }
 
-QPoint PalettePoint(FormMain& window, PegColor color)
+QPoint palettePoint(FormMain& window, PegColor color)
 {
     const Place home = PaletteHome(color);
-    return InWindow(window, home.Left + IntoPalettePeg, home.Top + IntoPalettePeg);
+    return inWindow(window, home.Left + IntoPalettePeg, home.Top + IntoPalettePeg);
 }
 
-Place HolePegPlace(int row, int position)
+Place holePegPlace(int row, int position)
 {
     return {FirstHoleLeft + HoleSpacing * (position - 1), BottomHoleTop - RowSpacing * (row - 1)};
 }
 
-QPoint HolePegPixels(int row, int position)
+QPoint holePegPixels(int row, int position)
 {
     return {FirstHoleLeftPixels + HoleSpacingPixels * (position - 1),
             BottomHoleTopPixels - RowSpacingPixels * (row - 1)};
@@ -52,10 +52,10 @@ QPoint HolePegPixels(int row, int position)
 
 QPoint holeCentre(FormMain& window, int row, int position)
 {
-    const Place peg = HolePegPlace(row, position);
-    return InWindow(window, peg.Left + HalfPeg, peg.Top + HalfPeg);
+    const Place peg = holePegPlace(row, position);
+    return inWindow(window, peg.Left + HalfPeg, peg.Top + HalfPeg);
 }
 
-QPoint ScoreStripPoint(FormMain& window) { return InWindow(window, ScoreStripX, BottomHoleTop + HalfPeg); }
+QPoint scoreStripPoint(FormMain& window) { return inWindow(window, ScoreStripX, BottomHoleTop + HalfPeg); }
 
 } // namespace pegvault::testing

@@ -16,23 +16,23 @@ class FormMain;
 // taken from the window's own tables, so that a wrong table shows.
 namespace pegvault::testing {
 
-QPoint InWindow(FormMain& window, double x, double y);
+QPoint inWindow(FormMain& window, double x, double y);
 
 /* the middle of `widget`, in the pixels of `top` */
-QPoint Middle(const QWidget& widget, const QWidget& top);
+QPoint middle(const QWidget& widget, const QWidget& top);
 
 /* near the middle of the colour's palette peg */
-QPoint PalettePoint(FormMain& window, PegColor color);
+QPoint palettePoint(FormMain& window, PegColor color);
 
 /* 1 <= row <= 6, 1 <= position <= 4 */
 QPoint holeCentre(FormMain& window, int row, int position);
 
 // Where a peg in that hole stands (its top-left corner) in client-area
 // twips, and in client-area pixels.
-Place HolePegPlace(int row, int position);
-QPoint HolePegPixels(int row, int position);
+Place holePegPlace(int row, int position);
+QPoint holePegPixels(int row, int position);
 
 /* inside the score strip beside row 1 */
-QPoint ScoreStripPoint(FormMain& window);
+QPoint scoreStripPoint(FormMain& window);
 
 } // namespace pegvault::testing

@@ -5,7 +5,7 @@
 
 namespace pegvault::testing {
 
-void UseOffscreenUnlessTold()
+void useOffscreenUnlessTold()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,6 +5,6 @@ namespace pegvault::testing {
 // Every program that drives the board window (window tests, soak,
 // benchmarks) runs it on Qt's offscreen platform unless QT_QPA_PLATFORM
 // names another. Call before the QApplication is made.
-void UseOffscreenUnlessTold();
+void useOffscreenUnlessTold();
 
 } // namespace pegvault::testing

@@ -7,7 +7,7 @@
 // The main of every window test program.
 int main(int argc, char* argv[])
 {
-    pegvault::testing::UseOffscreenUnlessTold();
+    pegvault::testing::useOffscreenUnlessTold();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

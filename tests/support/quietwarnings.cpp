@@ -7,7 +7,7 @@ namespace {
 QStringList quieted;
 QtMessageHandler passOn = nullptr;
 
-void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg) {
         for (const QString& noise : std::as_const(quieted)) {
@@ -26,7 +26,7 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 QuietWarnings::QuietWarnings(const QStringList& noise)
 {
     quieted = noise;
-    passOn = qInstallMessageHandler(Filter);
+    passOn = qInstallMessageHandler(filter);
 }
 
 QuietWarnings::~QuietWarnings()

@@ -26,12 +26,12 @@ forms::MsgBoxAnswer ScriptedMessageBox::show(QWidget* /*parent*/, const QString&
     return answer;
 }
 
-bool ScriptedMessageBox::ShownOnly(const std::string& prompt, forms::MsgBoxStyle style) const
+bool ScriptedMessageBox::shownOnly(const std::string& prompt, forms::MsgBoxStyle style) const
 {
     return shown.size() == 1 && shown[0].prompt == prompt && shown[0].style == style;
 }
 
-bool ScriptedMessageBox::Shows(const std::string& prompt) const
+bool ScriptedMessageBox::shows(const std::string& prompt) const
 {
     return std::any_of(shown.begin(), shown.end(), [&](const Shown& box) { return box.prompt == prompt; });
 }

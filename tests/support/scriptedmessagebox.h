@@ -29,8 +29,8 @@ public:
     forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
                              const QString& title) override;
 
-    bool ShownOnly(const std::string& prompt, forms::MsgBoxStyle style) const;
-    bool Shows(const std::string& prompt) const;
+    bool shownOnly(const std::string& prompt, forms::MsgBoxStyle style) const;
+    bool shows(const std::string& prompt) const;
 };
 
 } // namespace pegvault::testing

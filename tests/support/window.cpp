@@ -17,27 +17,27 @@ WindowTest::WindowTest()
     boxes.onUnexpected = [](const std::string& prompt) { ADD_FAILURE() << "unexpected question: " << prompt; };
 }
 
-void WindowTest::Open(const std::vector<int>& code)
+void WindowTest::open(const std::vector<int>& code)
 {
-    random.Script(code, levelColorCount(LevelEntry::Mnu6ColorsNoDoubles));
-    window = OpenWindow(random, boxes);
+    random.script(code, levelColorCount(LevelEntry::Mnu6ColorsNoDoubles));
+    window = openWindow(random, boxes);
     ASSERT_NE(window, nullptr) << "the board window was never exposed";
 }
 
-forms::ImageControl& WindowTest::LoadedPeg(PegColor color, std::int16_t index) const
+forms::ImageControl& WindowTest::loadedPeg(PegColor color, std::int16_t index) const
 {
-    return Loaded(window->images(color), index);
+    return loaded(window->images(color), index);
 }
 
-QList<forms::ImageControl*> WindowTest::AllImages() const
+QList<forms::ImageControl*> WindowTest::allImages() const
 {
-    FlushDeferredDeletes();
+    flushDeferredDeletes();
     return window->clientArea().findChildren<forms::ImageControl*>();
 }
 
-void WindowTest::ExpectBoardInvariants() const { EXPECT_EQ(BoardFaults(*window), std::vector<std::string>{}); }
+void WindowTest::expectBoardInvariants() const { EXPECT_EQ(boardFaults(*window), std::vector<std::string>{}); }
 
-forms::ImageControl& Loaded(forms::ImageArray& array, std::int16_t index)
+forms::ImageControl& loaded(forms::ImageArray& array, std::int16_t index)
 {
     forms::ImageControl* image = array(index);
     if (image == nullptr) {

@@ -38,44 +38,44 @@ protected:
     WindowTest();
 
     /* the first game's code, as colour numbers */
-    void Open(const std::vector<int>& code = {1, 2, 3, 4});
+    void open(const std::vector<int>& code = {1, 2, 3, 4});
 
-    void SetUp() override { Open(); }
-    void TearDown() override { CloseWindow(window); }
+    void SetUp() override { open(); }
+    void TearDown() override { closeWindow(window); }
 
     const GameState& state() const { return window->state(); }
-    QWindow* Handle() const { return window->windowHandle(); }
+    QWindow* handle() const { return window->windowHandle(); }
 
     // A point given in client-area twips, in the top-level window's pixels.
-    QPoint InWindow(double x, double y) const { return testing::InWindow(*window, x, y); }
-    static QPoint Middle(const QWidget& widget, const QWidget& top) { return testing::Middle(widget, top); }
-    QPoint PalettePoint(PegColor color) const { return testing::PalettePoint(*window, color); }
+    QPoint inWindow(double x, double y) const { return testing::inWindow(*window, x, y); }
+    static QPoint middle(const QWidget& widget, const QWidget& top) { return testing::middle(widget, top); }
+    QPoint palettePoint(PegColor color) const { return testing::palettePoint(*window, color); }
     QPoint holeCentre(int row, int position) const { return testing::holeCentre(*window, row, position); }
 
     // Press at `from`, move in a few steps, release at `to` (window pixels).
-    void DragBetween(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+    void dragBetween(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
     {
-        Drag(*window, from, to, button);
+        drag(*window, from, to, button);
     }
-    void DragFromPalette(PegColor color, QPoint to) { DragBetween(PalettePoint(color), to); }
-    void FillRow(const std::vector<PegColor>& colors) { testing::FillRow(*window, colors); }
-    void ClickButton(QPushButton& button) { Click(*window, button); }
+    void dragFromPalette(PegColor color, QPoint to) { dragBetween(palettePoint(color), to); }
+    void fillRow(const std::vector<PegColor>& colors) { testing::fillRow(*window, colors); }
+    void clickButton(QPushButton& button) { click(*window, button); }
 
     /* nullptr when that element is not loaded */
-    forms::ImageControl* Peg(PegColor color, std::int16_t index) const { return window->images(color)(index); }
+    forms::ImageControl* pegAt(PegColor color, std::int16_t index) const { return window->images(color)(index); }
     // The same for a peg the test goes on to use: one that is not loaded
     // fails the test (with an exception that gtest reports) instead of
     // crashing it.
-    forms::ImageControl& LoadedPeg(PegColor color, std::int16_t index) const;
+    forms::ImageControl& loadedPeg(PegColor color, std::int16_t index) const;
 
-    QList<forms::ImageControl*> AllImages() const;
+    QList<forms::ImageControl*> allImages() const;
 
-    // What must hold after every step of play (see BoardFaults).
-    void ExpectBoardInvariants() const;
+    // What must hold after every step of play (see boardFaults).
+    void expectBoardInvariants() const;
 };
 
 // An element of an image array that must be loaded; throws std::logic_error
 // (which gtest reports as a failure) when it is not.
-forms::ImageControl& Loaded(forms::ImageArray& array, std::int16_t index);
+forms::ImageControl& loaded(forms::ImageArray& array, std::int16_t index);
 
 } // namespace pegvault::testing
