@@ -1,5 +1,7 @@
 #include "tests/support/window.h"
 
+#include "tests/support/lonepegboard.h"
+
 #include "board/boardkeys.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
@@ -180,12 +182,9 @@ TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
 TEST(PegBoard, ColourKeysStopWhereThePaletteStops)
 {
     constexpr std::int16_t lastForPalette = 32763;
-    QWidget surface;
-    forms::DragController drag(&surface);
-    GameState state;
-    state.CurrentRow = 1;
-    state.SecretCode = Code{"Red", "Red", "Red", "Red"};
-    PegBoard board(&surface, state, drag);
+    LonePegBoard lone(Code{"Red", "Red", "Red", "Red"});
+    GameState& state = lone.state;
+    PegBoard& board = lone.board;
     state.LastPegIndex(PegColor::Red) = lastForPalette - 1;
 
     board.dropNewPeg(PegColor::Red, 2);

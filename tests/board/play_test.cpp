@@ -1,5 +1,7 @@
 #include "tests/support/window.h"
 
+#include "tests/support/lonepegboard.h"
+
 #include "board/forms/dragcontroller.h"
 #include "board/pegboard.h"
 
@@ -329,12 +331,10 @@ TEST_F(Play, RestartWhileDraggingLeavesNothingBehind)
 
 TEST(PegBoard, ElementNumbersRunOutWithoutOverflow)
 {
-    QWidget surface;
-    forms::DragController drag(&surface);
-    GameState state;
-    state.CurrentRow = 1;
-    state.SecretCode = Code{"Red", "Blue", "Red", "Green"};
-    PegBoard board(&surface, state, drag);
+    LonePegBoard lone(Code{"Red", "Blue", "Red", "Green"});
+    forms::DragController& drag = lone.drag;
+    GameState& state = lone.state;
+    PegBoard& board = lone.board;
     state.LastPegIndex(PegColor::Red) = 32767;
     state.LastPegIndex(PegColor::Blue) = 32766;
 
@@ -362,12 +362,10 @@ TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
     for (const Code& code : {Code{"Red", "Red", "Red", "Red"}, Code{"Blue", "Red", "Green", "Red"},
                              Code{"Blue", "Green", "Yellow", "Orange"}}) {
         SCOPED_TRACE(code(1) + " " + code(2) + " " + code(3) + " " + code(4));
-        QWidget surface;
-        forms::DragController drag(&surface);
-        GameState state;
-        state.CurrentRow = 1;
-        state.SecretCode = code;
-        PegBoard board(&surface, state, drag);
+        LonePegBoard lone(code);
+        forms::DragController& drag = lone.drag;
+        GameState& state = lone.state;
+        PegBoard& board = lone.board;
         state.LastPegIndex(PegColor::Red) = lastForPalette - 1;
 
         board.Peg_MouseDown(PegColor::Red, 0);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/forms/dragcontroller.h"
+#include "board/pegboard.h"
+#include "game/gamestate.h"
+
+#include <QWidget>
+
+namespace pegvault::testing {
+
+// A peg board on a bare surface, without the window around it: row 1 is
+// current and the code is set before the board is made.
+struct LonePegBoard {
+    explicit LonePegBoard(const Code& secret)
+        : state(rowOneWith(secret))
+    {
+    }
+
+    QWidget surface;
+    forms::DragController drag{&surface};
+    GameState state;
+    PegBoard board{&surface, state, drag};
+
+private:
+    static GameState rowOneWith(const Code& secret)
+    {
+        GameState started;
+        started.CurrentRow = 1;
+        started.SecretCode = secret;
+        return started;
+    }
+};
+
+} // namespace pegvault::testing
