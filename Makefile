@@ -36,7 +36,9 @@ test:
 	$(MAKE) test-normal
 	$(MAKE) test-sanitize
 
+# The benchmarks are built too, so that they never fall behind the code.
 test-normal: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-sanitize: build-sanitize

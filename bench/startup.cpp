@@ -37,9 +37,9 @@ extern char** environ;
 
 namespace {
 
-using pegvault::bench::Fixed;
-using pegvault::bench::Summary;
-using pegvault::bench::Verdict;
+using pegvault::bench::fixed;
+using pegvault::bench::summary;
+using pegvault::bench::verdict;
 
 constexpr double TargetRatio = 1.10;
 
