@@ -3,6 +3,7 @@
 #include "translations.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -12,7 +13,19 @@ Announcer::Announcer(QWidget& window, const GameState& state)
     : m_window(window),
       m_state(state)
 {
+    // What was told is news only while it is new: a button that the focus
+    // comes back to from another widget must not read old news out again as
+    // its description. It is kept while the focus is away (in a message box,
+    // say), for a screen reader may still be reading it then, and when the
+    // window first takes the focus, for the news of the first game.
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, &m_window, [this](QWidget* old, QWidget* now) {
+        if (old != nullptr && now != nullptr && now == m_speaker) {
+            hush();
+        }
+    });
 }
+
+Announcer::~Announcer() { QObject::disconnect(m_focusWatch); }
 
 QString Announcer::scoreText(std::int16_t row, std::int16_t black, std::int16_t white)
 {
@@ -22,8 +35,6 @@ QString Announcer::scoreText(std::int16_t row, std::int16_t black, std::int16_t 
         .arg(black)
         .arg(white);
 }
-
-QString Announcer::colorText(const std::string& name) { return translated("PegColor", name); }
 
 void Announcer::newGame(const QString& level)
 {
@@ -120,8 +131,8 @@ void Announcer::tell()
 void Announcer::speak(const QString& message)
 {
     QWidget* speaker = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
-    if (m_speaker != nullptr && m_speaker != speaker) {
-        m_speaker->setAccessibleDescription(QString());
+    if (m_speaker != speaker) {
+        hush();
     }
     m_speaker = speaker;
     if (speaker->accessibleDescription() == message) {
@@ -130,6 +141,14 @@ void Announcer::speak(const QString& message)
     } else {
         speaker->setAccessibleDescription(message);
     }
+}
+
+void Announcer::hush()
+{
+    if (m_speaker != nullptr) {
+        m_speaker->setAccessibleDescription(QString());
+    }
+    m_speaker.clear();
 }
 
 } // namespace pegvault

@@ -2,6 +2,7 @@
 
 #include "game/gamestate.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ namespace pegvault {
 class Announcer {
 public:
     Announcer(QWidget& window, const GameState& state);
+    ~Announcer();
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
 
     /* forgets the old board; level as the Level menu names it */
     void newGame(const QString& level);
@@ -32,11 +36,11 @@ public:
     void tell();
 
     static QString scoreText(std::int16_t row, std::int16_t black, std::int16_t white);
-    static QString colorText(const std::string& name);
 
 private:
     void noteBoardChanges();
     void speak(const QString& message);
+    void hush();
 
     QWidget& m_window;
     const GameState& m_state;
@@ -44,6 +48,7 @@ private:
     QStringList m_pending;
     std::int16_t m_selected = 0; // 0: no hole to tell
     QPointer<QWidget> m_speaker;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace pegvault

@@ -83,6 +83,20 @@ TEST_F(Told, EveryChangeIsToldThroughTheFocusedButton)
     EXPECT_EQ(window->getScoresButton().accessibleDescription(), "") << "and only it keeps a description";
 }
 
+TEST_F(Told, WhatWasToldDoesNotStayOnAButtonTheFocusLeaves)
+{
+    press(Qt::Key_1);
+    ASSERT_EQ(window->getScoresButton().accessibleDescription(),
+              "Red peg placed in row 1, hole 1. Row 1, hole 2, empty");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
+    EXPECT_EQ(window->getScoresButton().accessibleDescription(), "") << "old news is not read again on focus";
+    EXPECT_EQ(window->startButton().accessibleDescription(), "");
+    press(Qt::Key_Right);
+    EXPECT_EQ(described(), "Row 1, hole 3, empty") << "and the next change is told as before";
+}
+
 TEST_F(Told, ScoresRowsAndGamesAreTold)
 {
     const std::vector<std::pair<std::vector<PegColor>, std::string>> rows{
