@@ -75,7 +75,7 @@ bool BoardKeys::boardKey(const QKeyEvent& key)
     }
     // A peg held by the mouse stays the mouse's: a key's refused drop would
     // end that drag.
-    if (m_drag.Source() != nullptr) {
+    if (m_drag.dragging()) {
         return true;
     }
     showFrame();

@@ -269,8 +269,10 @@ QList<QWidget*> FormMain::accessibleOrder() const
             order << m_label1.at(r - 1);
             for (int p = 1; p <= PositionCount; ++p) {
                 const BoardCell& cell = m_state.Board(r, p);
-                if (const auto color = colorNamed(cell.Color)) {
-                    order << m_pegs->images(*color)(cell.PegIndex);
+                const auto color = colorNamed(cell.Color);
+                ImageControl* peg = color ? m_pegs->images(*color)(cell.PegIndex) : nullptr;
+                if (peg != nullptr) {
+                    order << peg;
                 }
             }
             if (m_scores.at(r - 1) != nullptr) {

@@ -41,9 +41,6 @@ constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
 QString named(PegColor color) { return forms::toQString(colorName(color)); }
 
-// What the player reads or hears of a colour; the tag stays the English key.
-QString spoken(std::string_view colorName) { return translated("PegColor", colorName); }
-
 ImageArray::Picture pictureOf(PegPicture picture)
 {
     return [picture](qreal devicePixelRatio) { return drawPegPicture(picture, devicePixelRatio); };
@@ -65,10 +62,14 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
                                                          info.paletteHome.Left, info.paletteHome.Top, true);
         //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
         images(info.color)(0)->setAccessibleName(
-            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(spoken(colorName(info.color))));
+            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(colorText(colorName(info.color))));
     }
     m_drag.onAbandon([this](ImageControl& Source) { dragAbandoned(Source); });
 }
+
+// The drag controller outlives the board, and may still end a drag while the
+// window goes away.
+PegBoard::~PegBoard() { m_drag.onAbandon({}); }
 
 ImageControl* PegBoard::newPeg(PegColor color, std::int16_t highest)
 {
@@ -86,7 +87,7 @@ ImageControl* PegBoard::newPeg(PegColor color, std::int16_t highest)
     peg->setTop(PaletteHome(color).Top);
     peg->setVisible(true);
     //: A peg just taken from the palette; %1 is its colour.
-    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(spoken(colorName(color))));
+    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(colorText(colorName(color))));
     return peg;
 }
 
@@ -130,7 +131,7 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
         PutImage(Source, Array_X, Array_Y);
         //: A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).
         Source.setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg, row %2, hole %3")
-                                     .arg(spoken(tag))
+                                     .arg(colorText(tag))
                                      .arg(Array_Y)
                                      .arg(Array_X));
         return;
@@ -240,7 +241,7 @@ void PegBoard::PrintCode()
             PutImage(*peg, i, geometry::RevealRow);
             //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
             peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
-                                       .arg(spoken(colorName(*color)))
+                                       .arg(colorText(colorName(*color)))
                                        .arg(i));
         }
     }

@@ -17,6 +17,9 @@ namespace pegvault {
 class PegBoard {
 public:
     PegBoard(QWidget* surface, GameState& state, forms::DragController& drag);
+    ~PegBoard();
+    PegBoard(const PegBoard&) = delete;
+    PegBoard& operator=(const PegBoard&) = delete;
 
     forms::ImageArray& images(PegColor color) { return *m_colors.at(static_cast<std::size_t>(color) - 1); }
     forms::ImageArray& Black() { return m_black; }

@@ -113,4 +113,6 @@ QString translated(const char* context, std::string_view text)
     return lines.join(CR);
 }
 
+QString colorText(std::string_view name) { return translated("PegColor", name); }
+
 } // namespace pegvault

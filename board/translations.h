@@ -25,4 +25,7 @@ void installTranslators(QCoreApplication& app);
 // joined by carriage returns and each line is translated on its own.
 QString translated(const char* context, std::string_view text);
 
+// A colour's name ("Red", the key the rules use) as the player reads or hears it.
+QString colorText(std::string_view name);
+
 } // namespace pegvault
