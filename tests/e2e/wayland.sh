@@ -92,7 +92,6 @@ for route in title-bar window; do
         sleep 0.1
     done
     note "$(grep '^maximised' "$log")"
-    screen_shot "maximised-$route"
     # The compositor checks the frame against the state as it draws the
     # window again; give it a moment to have done so.
     sleep 0.5
@@ -103,9 +102,19 @@ for route in title-bar window; do
     # the client area. The compositor's pictures are a shade off the exact
     # colours, and anti-aliased text elsewhere has a few such grey pixels, so
     # near colours count and specks are opened away.
-    board=$("$CONVERT" "$SHOT" -alpha off -fuzz 1% -fill black +opaque "#$BACKGROUND" -fill white \
-        -opaque "#$BACKGROUND" -morphology Open Square:2 -format '%@' info:)
-    size=${board%%+*}
+    # The compositor may show the new frame a little after the probe has
+    # drawn it, above all on a busy machine: look again until it does.
+    tries=0
+    while :; do
+        screen_shot "maximised-$route"
+        board=$("$CONVERT" "$SHOT" -alpha off -fuzz 1% -fill black +opaque "#$BACKGROUND" -fill white \
+            -opaque "#$BACKGROUND" -morphology Open Square:2 -format '%@' info: 2>/dev/null)
+        size=${board%%+*}
+        [ "$size" = "500x535" ] && break
+        tries=$((tries + 1))
+        [ $tries -ge $((TRIES / 10)) ] && break
+        sleep 0.2
+    done
     [ "$size" = "500x535" ] || fail "the client area shows as $board on screen, expected 500x535 ($route)"
     x=$(echo "$board" | cut -d+ -f2)
     y=$(echo "$board" | cut -d+ -f3)
