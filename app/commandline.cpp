@@ -3,6 +3,7 @@
 #include "app/version.h"
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <array>
@@ -37,36 +38,36 @@ constexpr std::array QtOptions{
 
 CommandLine::CommandLine(const QStringList& arguments)
 {
+    QCommandLineParser parser;
     // Qt's options are single words after one dash, as in -style fusion.
-    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.setApplicationDescription(
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
         QStringLiteral("A code-breaking game: find the hidden code of four coloured pegs in six rows.\n"
                        "Qt's standard options, such as -style and -platform, are accepted too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
-    m_parser.addOption(help);
-    m_parser.addOption(version);
+    parser.addOption(help);
+    parser.addOption(version);
     for (const QtOption& qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue) {
             option.setValueName(QStringLiteral("value"));
         }
         option.setFlags(QCommandLineOption::HiddenFromHelp);
-        m_parser.addOption(option);
+        parser.addOption(option);
     }
 
-    if (!m_parser.parse(arguments)) {
+    if (!parser.parse(arguments)) {
         m_action = Action::Refuse;
-        m_text =
-            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(ProgramName, m_parser.errorText());
-    } else if (m_parser.isSet(help)) {
+        m_text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(ProgramName, parser.errorText());
+    } else if (parser.isSet(help)) {
         m_action = Action::ShowHelp;
         // The parser names the program only when an application object exists.
-        m_text = QStringLiteral("Usage: %1 [options]\n").arg(ProgramName) +
-                 m_parser.helpText().section(QLatin1Char('\n'), 1);
-    } else if (m_parser.isSet(version)) {
+        m_text =
+            QStringLiteral("Usage: %1 [options]\n").arg(ProgramName) + parser.helpText().section(QLatin1Char('\n'), 1);
+    } else if (parser.isSet(version)) {
         m_action = Action::ShowVersion;
         m_text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QLatin1String(Version));
     }

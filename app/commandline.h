@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +27,6 @@ public:
     int answer() const;
 
 private:
-    QCommandLineParser m_parser;
     Action m_action = Action::Play;
     QString m_text;
 };
