@@ -72,6 +72,23 @@ install(FILES "${PEGVAULT_CONFIGURED_DIR}/pegvault.6.gz"
 install(FILES "${PEGVAULT_DATA_DIR}/debian/copyright"
               "${PEGVAULT_CONFIGURED_DIR}/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# AppStream 1.0 and later warn of a component that names no homepage, and the
+# lintian that comes with them reports that as a failed validation: the
+# overrides file says why it is overridden. Older lintian has no such check
+# and refuses an override for it.
+find_program(PEGVAULT_APPSTREAMCLI appstreamcli)
+if(PEGVAULT_APPSTREAMCLI)
+    execute_process(COMMAND "${PEGVAULT_APPSTREAMCLI}" --version
+                    OUTPUT_VARIABLE pegvault_appstream_version ERROR_QUIET)
+    string(REGEX MATCH "[0-9]+\\.[0-9.]+" pegvault_appstream_version "${pegvault_appstream_version}")
+    if(pegvault_appstream_version VERSION_GREATER_EQUAL 1.0)
+        install(FILES "${PEGVAULT_DATA_DIR}/debian/lintian-overrides"
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pegvault)
+    endif()
+else()
+    message(STATUS "Packaging: appstreamcli is missing; the Debian package is made "
+                   "for AppStream older than 1.0.")
+endif()
 
 # --- Debian package ----------------------------------------------------------
 
