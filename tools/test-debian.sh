@@ -82,7 +82,11 @@ trap 'exit 129' HUP
 echo "test-debian: making a minimal Debian $dist from $mirror in $root"
 case $bootstrap in
     mmdebstrap)
-        mmdebstrap --quiet --variant=minbase --include=git,make,ca-certificates "$dist" "$root" "$mirror" \
+        # Unstable's Release file is valid for a week only, and a mirror that
+        # serves a snapshot of the archive keeps one long past that date (apt
+        # in the new system is told the same below).
+        mmdebstrap --quiet --variant=minbase --include=git,make,ca-certificates \
+            --aptopt='Acquire::Check-Valid-Until "false"' "$dist" "$root" "$mirror" \
             || fail "mmdebstrap could not make a Debian $dist system"
         ;;
     debootstrap)
@@ -91,6 +95,7 @@ case $bootstrap in
         ;;
 esac
 
+echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99pegvault-snapshot"
 # What the tests' dbus and the screen reader's user need from a booted system.
 od -An -tx1 -N16 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
 echo >>"$root/etc/machine-id"
