@@ -57,8 +57,9 @@ bench:
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
 	bench/run.sh $(BUILD_DIR)
 
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# Built apart, in $(BUILD_DIR)/package, with Debian's build flags.
+package:
+	tools/build-package.sh $(BUILD_DIR)/package $(JOBS)
 
 # Every text of the sources into translations/*.ts; see docs/translating.md.
 update-translations: $(BUILD_DIR)/CMakeCache.txt
