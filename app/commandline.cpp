@@ -13,8 +13,6 @@ namespace pegvault {
 
 namespace {
 
-const QString ProgramName = QStringLiteral("pegvault");
-
 struct QtOption {
     const char* name;
     bool takesValue;
@@ -84,12 +82,13 @@ CommandLine::CommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         m_action = Action::Refuse;
-        m_text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(ProgramName, parser.errorText());
+        m_text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                     .arg(QLatin1String(ProgramName), parser.errorText());
     } else if (parser.isSet(help)) {
         m_action = Action::ShowHelp;
         // The parser names the program only when an application object exists.
-        m_text =
-            QStringLiteral("Usage: %1 [options]\n").arg(ProgramName) + parser.helpText().section(QLatin1Char('\n'), 1);
+        m_text = QStringLiteral("Usage: %1 [options]\n").arg(QLatin1String(ProgramName)) +
+                 parser.helpText().section(QLatin1Char('\n'), 1);
     } else if (parser.isSet(version)) {
         m_action = Action::ShowVersion;
         m_text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QLatin1String(Version));
