@@ -71,10 +71,10 @@ bench:
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
 	bench/run.sh $(BUILD_DIR)
 
+# Built apart, in $(BUILD_DIR)/package, with Debian's build flags.
 package:
 	tools/install-deps.sh package
-	$(MAKE) build
-	cd $(BUILD_DIR) && cpack -G DEB
+	tools/build-package.sh $(BUILD_DIR)/package $(JOBS)
 
 # Every text of the sources into translations/*.ts; see docs/translating.md.
 update-translations: configure
