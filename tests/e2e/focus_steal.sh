@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Another program takes the focus while a peg is held, as a notification
+# window may: under a window manager (openbox), a second window is activated
+# mid-drag, and the peg is let go over a hole of row 1. The release still
+# comes to the game, and the peg lands where it is let go: a new peg from the
+# palette, then a peg of the row moved to another hole. Afterwards numbers
+# that are no colours of the level put nothing on the board and end nothing.
+# Usage: focus_steal.sh PATH_TO_PEGVAULT
+set -u
+. "$(dirname "$0")/lib.sh"
+
+[ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
+for tool in openbox xmessage xprop; do
+    command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
+done
+e2e_setup focus_steal
+start_xvfb
+
+WM_PID=""
+OTHER_PID=""
+stop_others() {
+    local pid
+    for pid in "$OTHER_PID" "$WM_PID"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        fi
+    done
+    cleanup
+}
+trap stop_others EXIT
+
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    tries=$((tries + 1))
+    [ "$tries" -ge "$TRIES" ] && fail "openbox did not take the screen"
+    sleep 0.1
+done
+note "openbox manages the screen"
+
+start_app "$1"
+
+# The other program: a small window at the bottom right, away from the board.
+xmessage -geometry +760+600 -title Stealer "Another program" >"$WORK/xmessage.log" 2>&1 &
+OTHER_PID=$!
+OTHER=$(xdotool search --sync --onlyvisible --name '^Stealer$' | head -n 1)
+[ -n "$OTHER" ] || fail "the other window did not appear"
+
+hole_x() { echo $((1560 + 720 * ($1 - 1))); }
+HOLE_Y=7320
+peg_left() { echo $((1320 + 720 * ($1 - 1))); }
+PEG_TOP=7080
+RED=FF0000
+
+# activate ID WHAT: the window manager gives that window the focus.
+activate() {
+    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || fail "$2 did not get the focus"
+}
+
+# steal_mid_drag FROM_X FROM_Y TO_X TO_Y: the button goes down at FROM, the
+# pointer moves halfway, the other window takes the focus, the pointer goes
+# on to TO and the button comes up there (client twips).
+steal_mid_drag() {
+    local x0 y0 x1 y1 i
+    x0=$(sx "$1"); y0=$(sy "$2"); x1=$(sx "$3"); y1=$(sy "$4")
+    activate "$WIN" "the game"
+    xdotool mousemove "$x0" "$y0" mousedown 1
+    for i in 1 2 3; do
+        xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
+    done
+    activate "$OTHER" "the other window"
+    # Qt on X11 waits 400 ms before it takes a focus-out for a deactivation
+    # (the focus may be on its way to another of its own windows); the button
+    # stays down well past that.
+    sleep 1
+    for i in 4 5; do
+        xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
+    done
+    xdotool mousemove "$x1" "$y1" mouseup 1
+}
+
+# 1. A new Red peg from the palette, let go over hole (1, 1).
+steal_mid_drag 6825 4905 "$(hole_x 1)" $HOLE_Y
+wait_peg "$(peg_left 1)" $PEG_TOP $RED "a new Red peg let go over hole (1, 1) after a focus steal"
+note "a new peg lands after a focus steal"
+
+# 2. That peg moved on to hole (1, 3) the same way.
+steal_mid_drag "$(hole_x 1)" $HOLE_Y "$(hole_x 3)" $HOLE_Y
+wait_peg "$(peg_left 3)" $PEG_TOP $RED "the Red peg moved to hole (1, 3) after a focus steal"
+[ "$(peg_color "$(peg_left 1)" $PEG_TOP)" = "$BACKGROUND" ] || fail "hole (1, 1) still shows a peg"
+note "a peg of the row moves after a focus steal"
+
+# 3. Numbers that are no colours at six colours; then a Green peg dragged
+# into hole 4 shows that the game has handled them.
+activate "$WIN" "the game"
+xdotool key 0 7 8 9
+kill -0 "$APP_PID" 2>/dev/null || fail "the game ended on a number that is no colour"
+drag 6105 4305 "$(hole_x 4)" $HOLE_Y
+wait_peg "$(peg_left 4)" $PEG_TOP 80C040 "Green peg dragged into hole 4 after the numbers"
+shoot numbers
+for h in 1 2; do
+    [ "$(peg_color "$(peg_left "$h")" $PEG_TOP)" = "$BACKGROUND" ] \
+        || fail "a number that is no colour put a peg into hole $h"
+done
+note "numbers that are no colours change nothing"
+
+quit_app
+note "focus steal test passed"
