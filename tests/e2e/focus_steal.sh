@@ -10,42 +10,18 @@ set -u
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
-for tool in openbox xmessage xprop; do
+for tool in xmessage xprop; do
     command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
 done
 e2e_setup focus_steal
 start_xvfb
-
-WM_PID=""
-OTHER_PID=""
-stop_others() {
-    local pid
-    for pid in "$OTHER_PID" "$WM_PID"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-        fi
-    done
-    cleanup
-}
-trap stop_others EXIT
-
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$WORK/openbox.log")"
-    tries=$((tries + 1))
-    [ "$tries" -ge "$TRIES" ] && fail "openbox did not take the screen"
-    sleep 0.1
-done
-note "openbox manages the screen"
+start_openbox
 
 start_app "$1"
 
 # The other program: a small window at the bottom right, away from the board.
+# It ends with the server.
 xmessage -geometry +760+600 -title Stealer "Another program" >"$WORK/xmessage.log" 2>&1 &
-OTHER_PID=$!
 OTHER=$(xdotool search --sync --onlyvisible --name '^Stealer$' | head -n 1)
 [ -n "$OTHER" ] || fail "the other window did not appear"
 

@@ -18,6 +18,7 @@ TRIES=${PEGVAULT_E2E_TRIES:-300}
 WORK=""
 XVFB_PID=""
 APP_PID=""
+WM_PID=""
 WIN=""
 WIN_X=0
 WIN_Y=0
@@ -45,6 +46,10 @@ cleanup() {
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null
     fi
+    if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2>/dev/null; then
+        kill "$WM_PID" 2>/dev/null
+        wait "$WM_PID" 2>/dev/null
+    fi
     xvfb_stop
     if [ -n "$WORK" ]; then
         if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ -z "${PEGVAULT_E2E_KEEP:-}" ]; then
@@ -71,6 +76,22 @@ e2e_setup() {
 start_xvfb() {
     xvfb_start "$WORK" "$TRIES" 2>"$WORK/xvfb.err" || fail "$(cat "$WORK/xvfb.err")"
     note "Xvfb on $DISPLAY"
+}
+
+# start_openbox: a window manager on the server, as on a desktop; waits until
+# it manages the screen.
+start_openbox() {
+    command -v openbox >/dev/null 2>&1 || fail "needed tool 'openbox' not found"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    local tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+        tries=$((tries + 1))
+        [ $tries -ge $TRIES ] && fail "openbox did not take the screen"
+        sleep 0.1
+    done
+    note "openbox manages the screen"
 }
 
 # start_app BINARY [ARG...]: runs the game, in English whatever the machine's
@@ -305,4 +326,70 @@ quit_app() {
     wait "$APP_PID" || status=$?
     APP_PID=""
     [ "$status" -eq 0 ] || fail "the game ended with status $status after File > Quit"
+}
+
+# The maximise probe (tests/e2e/maximiseprobe.cpp): the game's window put in
+# a state by a route of its own, quitting on a line of input. The platform
+# comes from QT_QPA_PLATFORM, the sanitizer options from PROBE_ASAN_OPTIONS.
+
+# probe_start PROBE ROUTE: runs the probe, its input on descriptor 4, and
+# waits until it reports the window maximised or full screen.
+probe_start() {
+    PROBE_LOG="$WORK/probe-$2.log"
+    mkfifo "$WORK/input-$2"
+    ASAN_OPTIONS=${PROBE_ASAN_OPTIONS:-${ASAN_OPTIONS:-}} "$1" "$2" <"$WORK/input-$2" >"$PROBE_LOG" 2>&1 &
+    APP_PID=$!
+    exec 4>"$WORK/input-$2"
+    local tries=0 filled='^(maximised|full screen):'
+    until grep -q -E "$filled" "$PROBE_LOG"; do
+        kill -0 "$APP_PID" 2>/dev/null || fail "the game ended before its window was filled ($2): $(cat "$PROBE_LOG")"
+        tries=$((tries + 1))
+        [ $tries -ge $TRIES ] && fail "the window was not maximised or made full screen ($2): $(cat "$PROBE_LOG")"
+        sleep 0.1
+    done
+    note "$(grep -E "$filled" "$PROBE_LOG")"
+    # The compositor checks the frame against the state as it draws the
+    # window again; give it a moment to have done so.
+    sleep 0.5
+    kill -0 "$APP_PID" 2>/dev/null || fail "the game ended after drawing its filled window ($2): $(cat "$PROBE_LOG")"
+}
+
+# probe_board SHOOTER ROUTE: the board is the one area of grey B9B9B9 on the
+# screen, taken with the command SHOOTER LABEL (which sets SHOT): its extent
+# must be the 500 x 535 client area. Sets BOARD_X and BOARD_Y, its top-left
+# corner on the screen. The pictures of a compositor may be a shade off the
+# exact colours, and anti-aliased text elsewhere has a few such grey pixels,
+# so near colours count and specks are opened away. The screen may show the
+# new frame a little after the probe has drawn it, above all on a busy
+# machine: look again until it does.
+probe_board() {
+    local tries=0 board size
+    while :; do
+        "$1" "filled-$2"
+        board=$("$CONVERT" "$SHOT" -alpha off -fuzz 1% -fill black +opaque "#$BACKGROUND" -fill white \
+            -opaque "#$BACKGROUND" -morphology Open Square:2 -format '%@' info: 2>/dev/null)
+        size=${board%%+*}
+        [ "$size" = "500x535" ] && break
+        tries=$((tries + 1))
+        [ $tries -ge $((TRIES / 10)) ] && break
+        sleep 0.2
+    done
+    [ "$size" = "500x535" ] || fail "the client area shows as $board on screen, expected 500x535 ($2)"
+    BOARD_X=$(echo "$board" | cut -d+ -f2)
+    BOARD_Y=$(echo "$board" | cut -d+ -f3)
+}
+
+# probe_quit ROUTE: File > Quit in the probe, which must end with status 0.
+probe_quit() {
+    echo quit >&4
+    local tries=0 status=0
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -ge $TRIES ] && fail "the game still runs after File > Quit ($1)"
+        sleep 0.1
+    done
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    exec 4>&-
+    [ "$status" -eq 0 ] || fail "the game ended with status $status after File > Quit ($1): $(cat "$PROBE_LOG")"
 }
