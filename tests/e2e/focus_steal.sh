@@ -25,10 +25,6 @@ xmessage -geometry +760+600 -title Stealer "Another program" >"$WORK/xmessage.lo
 OTHER=$(xdotool search --sync --onlyvisible --name '^Stealer$' | head -n 1)
 [ -n "$OTHER" ] || fail "the other window did not appear"
 
-hole_x() { echo $((1560 + 720 * ($1 - 1))); }
-HOLE_Y=7320
-peg_left() { echo $((1320 + 720 * ($1 - 1))); }
-PEG_TOP=7080
 RED=FF0000
 
 # activate ID WHAT: the window manager gives that window the focus.
@@ -37,26 +33,11 @@ activate() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || fail "$2 did not get the focus"
 }
 
-# steal_mid_drag FROM_X FROM_Y TO_X TO_Y: the button goes down at FROM, the
-# pointer moves halfway, the other window takes the focus, the pointer goes
-# on to TO and the button comes up there (client twips).
+# steal_mid_drag FROM_X FROM_Y TO_X TO_Y: a drag between those client twips
+# with the game active at the start, while the other window takes the focus.
 steal_mid_drag() {
-    local x0 y0 x1 y1 i
-    x0=$(sx "$1"); y0=$(sy "$2"); x1=$(sx "$3"); y1=$(sy "$4")
     activate "$WIN" "the game"
-    xdotool mousemove "$x0" "$y0" mousedown 1
-    for i in 1 2 3; do
-        xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
-    done
-    activate "$OTHER" "the other window"
-    # Qt on X11 waits 400 ms before it takes a focus-out for a deactivation
-    # (the focus may be on its way to another of its own windows); the button
-    # stays down well past that.
-    sleep 1
-    for i in 4 5; do
-        xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
-    done
-    xdotool mousemove "$x1" "$y1" mouseup 1
+    drag_with_steal "$(sx "$1")" "$(sy "$2")" "$(sx "$3")" "$(sy "$4")" activate "$OTHER" "the other window"
 }
 
 # 1. A new Red peg from the palette, let go over hole (1, 1).

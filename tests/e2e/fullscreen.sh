@@ -23,7 +23,7 @@ for route in full-screen window-full-screen; do
     QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' probe_start "$PROBE" "$route"
     grep -q -E "^full screen: window $SCREEN," "$PROBE_LOG" \
         || fail "the window does not cover the $SCREEN screen ($route): $(cat "$PROBE_LOG")"
-    probe_board shoot "$route"
+    find_board shoot "filled-$route"
     # At the top-left corner of the screen, right below the menu bar.
     [ "$BOARD_X" -eq 0 ] || fail "the board is $BOARD_X pixels from the screen's left edge ($route)"
     [ "$BOARD_Y" -gt 0 ] && [ "$BOARD_Y" -lt 40 ] \

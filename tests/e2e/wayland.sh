@@ -16,7 +16,6 @@ set -u
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT_MAXIMISE_PROBE" >&2; exit 2; }
 PROBE=$1
 DESKTOP=204060
-WESTON_PID=""
 
 for tool in weston weston-screenshooter "$CONVERT"; do
     command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
@@ -24,39 +23,16 @@ done
 [ -x "$PROBE" ] || fail "probe '$PROBE' is not executable"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-e2e-wayland.XXXXXX") || fail "cannot make a work folder"
 
-stop_weston() {
-    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null
-    fi
-    if [ -n "$WESTON_PID" ] && kill -0 "$WESTON_PID" 2>/dev/null; then
-        kill "$WESTON_PID" 2>/dev/null
-        wait "$WESTON_PID" 2>/dev/null
-    fi
-    cleanup
-}
-trap stop_weston EXIT
+trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY="pegvault-$$"
 cat >"$WORK/weston.ini" <<EOF
 [shell]
 background-color=0xff$DESKTOP
 EOF
 # The pixman renderer so that the screen can be read back (--debug allows it).
-weston --backend=headless-backend.so --use-pixman --debug --idle-time=0 --width=1024 --height=768 \
-    --socket="$WAYLAND_DISPLAY" --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-tries=0
-until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
-    kill -0 "$WESTON_PID" 2>/dev/null || fail "weston did not start: $(cat "$WORK/weston.log")"
-    tries=$((tries + 1))
-    [ $tries -ge $TRIES ] && fail "weston made no socket"
-    sleep 0.1
-done
-note "weston on $WAYLAND_DISPLAY"
+start_weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 --config="$WORK/weston.ini"
 
 # screen_shot LABEL: the compositor's screen into $SHOT.
 screen_shot() {
@@ -80,7 +56,7 @@ for route in title-bar window full-screen window-full-screen; do
     note "filled through the $route"
     QT_QPA_PLATFORM=wayland probe_start "$PROBE" "$route"
     grep -q 'Protocol error' "$PROBE_LOG" && fail "protocol error ($route): $(cat "$PROBE_LOG")"
-    probe_board screen_shot "$route"
+    find_board screen_shot "filled-$route"
     # Beside the board is the window itself, not the desktop: it fills the screen.
     beside=$("$CONVERT" "$SHOT" -fuzz 2% -fill black +opaque "#$DESKTOP" \
         -format "%[hex:p{$((BOARD_X + 520)),$((BOARD_Y + 100))}]" info: | cut -c 1-6)
