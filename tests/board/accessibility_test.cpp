@@ -124,8 +124,10 @@ TEST_F(Told, OldNewsIsNotHeardAgain)
     press(Qt::Key_Right);
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    QApplication::setActiveWindow(window.get());
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget()->window(), window.get());
     EXPECT_EQ(described(), "") << "nor when the window comes back";
 
