@@ -165,7 +165,15 @@ TEST_F(Keyboard, NothingChangesInScoredRowsOrAfterTheEnd)
 
 TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
 {
+    // Looked at with the mouse off the board and the buttons.
+    const QPoint aside = inWindow(7000, 7800);
+    const auto buttons = [&] {
+        QTest::mouseMove(handle(), aside);
+        return std::pair(window->getScoresButton().grab().toImage(), window->startButton().grab().toImage());
+    };
+    const auto before = buttons();
     fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    EXPECT_EQ(buttons(), before) << "wherever the news takes the focus, the buttons look the same";
     clickButton(window->getScoresButton());
     EXPECT_FALSE(window->holeFrame().isVisible());
     EXPECT_FALSE(frameDrawnAround(1, 2));
