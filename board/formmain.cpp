@@ -416,7 +416,10 @@ void FormMain::setLevelCaption(const std::string& caption)
     const QString text = translated("LevelCaption", caption);
     m_label2->setCaption(text);
     //: What a screen reader says of the level caption; %1 is the caption on one line.
-    m_label2->setAccessibleName(QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified()));
+    const QString name = QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified());
+    if (m_label2->accessibleName() != name) {
+        m_label2->setAccessibleName(name);
+    }
 }
 
 void FormMain::setPurpleTemplateVisible(bool visible) { images(PegColor::Purple)(0)->setVisible(visible); }
