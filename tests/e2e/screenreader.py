@@ -49,6 +49,12 @@ def heard(event):
         spoken.append(text)
 
 
+def announced(event):
+    # An announcement carries its text.
+    if event.any_data:
+        spoken.append(str(event.any_data))
+
+
 def focused(event):
     # Where the focus lands, a screen reader reads the object's name, then
     # its description.
@@ -158,6 +164,7 @@ def choose(candidates, every):
 
 pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
 pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(announced, "object:announcement")
 wait_for("the game's board did not appear on the accessibility bus", board)
 
 level = wait_for("no level caption in the tree", lambda: [n for n, _ in read_board() if n.startswith("Level: ")])
