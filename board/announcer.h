@@ -21,12 +21,13 @@ class HoleSpot;
 // comparing the board with the last one told.
 //
 // How the message reaches the screen reader depends on what the toolkit
-// offers, and is decided in one place, `speak`: where Qt sends
-// announcements, the message is announced by the focused widget; where it
-// does not, the keyboard focus moves to the selected hole of the current row
-// (the one a screen reader hears named) and the message goes with it as its
-// description. A screen reader that asks the focused object what it is
-// hears what is true now, not old news.
+// offers, and is decided in one place, `speak` (with `announce` and
+// `boxDescription`): where Qt sends announcements, the message is announced
+// by the focused widget, whose description stays what it is; where it does
+// not, the keyboard focus moves to the selected hole of the current row
+// (whose name the screen reader says) and the message goes with it as its
+// description, which the hole forgets when the focus leaves it. Either way a
+// widget the focus comes back to tells no old news.
 class Announcer {
 public:
     /* surface: the client area, where the holes of the current row are found */
