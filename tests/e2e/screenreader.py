@@ -49,6 +49,24 @@ def heard(event):
         spoken.append(text)
 
 
+def announced(event):
+    # An announcement carries its text.
+    if event.any_data:
+        spoken.append(str(event.any_data))
+
+
+def focused(event):
+    # Where the focus lands, a screen reader reads the object's name, then
+    # its description.
+    if not event.detail1:
+        return
+    try:
+        name, description = event.source.name, event.source.description
+    except Exception:  # gone before it could be read
+        return
+    spoken.append(name + (". " + description if description else ""))
+
+
 def pump(seconds):
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
@@ -145,6 +163,8 @@ def choose(candidates, every):
 # The game ------------------------------------------------------------------
 
 pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(announced, "object:announcement")
 wait_for("the game's board did not appear on the accessibility bus", board)
 
 level = wait_for("no level caption in the tree", lambda: [n for n, _ in read_board() if n.startswith("Level: ")])
@@ -189,7 +209,8 @@ for row in range(1, 7):
     if told_row != row:
         fail("row %d was scored as row %d" % (row, told_row))
     sentence = "Score of row %d: %d black, %d white" % (row, black, white)
-    tree = read_board()
+    # The holes of the current row are read with it; its pegs come first.
+    tree = [(n, r) for n, r in read_board() if not re.match(r"^Row \d, hole \d, ", n)]
     if (sentence, "label") not in tree:
         fail("no score object '%s' in the tree: %s" % (sentence, tree))
     at = tree.index((sentence, "label"))
@@ -198,7 +219,7 @@ for row in range(1, 7):
     note("row %d: %s -> %d black, %d white" % (row, " ".join(names), black, white))
     if black == 4:
         break
-    if not said_since(start, r"Row %d is the current row\. Row %d, hole 1, empty" % (row + 1, row + 1)):
+    if not said_since(start, r"Row %d, hole 1, empty\. Score of row %d: .*Row %d is the current row" % (row + 1, row, row + 1)):
         fail("the move to row %d was not told" % (row + 1))
     candidates = [c for c in candidates if score(guess, c) == (black, white)]
 else:
