@@ -96,11 +96,21 @@ EOF
         RUN_AS=(setpriv "--reuid=$uid" "--regid=$gid" --clear-groups)
         chmod 711 "$WORK"
         chown -R "$uid:$gid" "$PLAYER_HOME" "$WORK/runtime" "$WORK/speechd" "$WORK/orcalaunch.py"
-        # The build may sit where that user cannot go (root's home).
+        # The build may sit where that user cannot go (root's home): the
+        # game and the leak checker's suppressions are copied then.
         if ! "${RUN_AS[@]}" test -x "$GAME"; then
             cp "$GAME" "$WORK/pegvault" || fail "cannot copy the game for user $ORCA_USER"
             chmod 755 "$WORK/pegvault"
             GAME="$WORK/pegvault"
+        fi
+        local suppressions
+        if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+            suppressions=${BASH_REMATCH[1]}
+            if ! "${RUN_AS[@]}" test -r "$suppressions"; then
+                cp "$suppressions" "$WORK/lsan.supp" || fail "cannot copy $suppressions for user $ORCA_USER"
+                chmod 644 "$WORK/lsan.supp"
+                export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$suppressions/suppressions=$WORK/lsan.supp}
+            fi
         fi
     fi
 }

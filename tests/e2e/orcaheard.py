@@ -14,7 +14,8 @@ import sys
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$", re.DOTALL)
 SPOKEN_START = "SPEECH OUTPUT: '"
-BAD_CONTENT = "SPEECH: bad content sent to speak()"
+# "bad content" in Orca 43, "Bad content" in Orca 48.
+BAD_CONTENT = "ad content sent to speak()"
 # Orca goes on with a long entry on lines indented past its time stamp.
 CONTINUED = re.compile(r"^ {4,}\S")
 

@@ -138,7 +138,10 @@ def get_scores(ear, row, quiet=QUIET):
     return int(told.group(2)), int(told.group(3)), spoken
 
 
-def heard_code(spoken):
+def close_box_hearing_code(ear, spoken):
+    """OK to the box that ends the game; the code must be heard with the
+    box or as it closes. Returns its colours."""
+    spoken = spoken + ear.press("Return", BOX_QUIET)
     told = expect(spoken, CODE, "the code")
     return [told.group(i) for i in range(1, 5)]
 
@@ -153,9 +156,9 @@ def won(ear):
         print("orca: row %d: %s -> %d black, %d white" % (row, " ".join(names(guess)), black, white), flush=True)
         if black == 4:
             expect(spoken, re.escape(WINNER), "the winner's box")
-            if heard_code(spoken) != names(guess):
-                raise Heard("the code told is not the winning row: %s" % spoken)
-            ear.press("Return", BOX_QUIET)
+            code = close_box_hearing_code(ear, spoken)
+            if code != names(guess):
+                raise Heard("the code told, %s, is not the winning row" % code)
             return
         expect(spoken, r"Row %d is the current row" % (row + 1), "the move to row %d" % (row + 1))
         if not solver.told(guess, black, white):
@@ -175,8 +178,7 @@ def lost(ear):
             raise Heard("row %d of one colour scored %d black, %d white" % (row, black, white))
         black_by_color[COLORS[row - 1]] = black
     expect(spoken, re.escape(LOSER), "the loser's box")
-    spoken += ear.press("Return", BOX_QUIET)
-    code = heard_code(spoken)
+    code = close_box_hearing_code(ear, spoken)
     if sorted(code) != sorted(c for c, b in black_by_color.items() if b == 1):
         raise Heard("the code told, %s, does not fit the scores heard, %s" % (code, black_by_color))
 
@@ -196,9 +198,8 @@ def peep(ear):
     expect(spoken, re.escape(CHEAT), "the question before peeping")
     expect(spoken, re.escape(CHEAT_LOSES), "that peeping loses the game")
     spoken = ear.press("Return", BOX_QUIET)
-    heard_code(spoken)
     expect(spoken, re.escape(LOSER), "the loser's box after peeping")
-    ear.press("Return", BOX_QUIET)
+    close_box_hearing_code(ear, spoken)
 
 
 def level(ear):
