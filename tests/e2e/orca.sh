@@ -180,9 +180,9 @@ orca_cleanup() {
             [ "$pid" = "${XVFB_PID:-}" ] || kill -KILL "$pid" 2>/dev/null
         done
     fi
-    if [ "$status" -ne 0 ] && [ -s "$ORCA_LOG" ]; then
-        echo "e2e: what Orca spoke:" >&2
-        "$PYTHON" "$ORCA_HERE/orcaheard.py" "$ORCA_LOG" >&2
+    if [ -s "$ORCA_LOG" ]; then
+        echo "e2e: what Orca spoke:"
+        "$PYTHON" "$ORCA_HERE/orcaheard.py" "$ORCA_LOG"
     fi
     (exit "$status")
     cleanup

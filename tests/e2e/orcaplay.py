@@ -111,6 +111,13 @@ def count(spoken, pattern):
     return sum(1 for text in spoken if re.search(pattern, text))
 
 
+def once(spoken, pattern, what):
+    """News is told once for each time it happens."""
+    times = count(spoken, pattern)
+    if times != 1:
+        raise Heard("%s: heard %d times, not once: %s" % (what, times, spoken))
+
+
 def level_at_start(ear):
     """The level of the first game, as told when the window came up."""
     ear.settle(BOX_QUIET)
@@ -159,6 +166,8 @@ def won(ear):
             code = close_box_hearing_code(ear, spoken)
             if code != names(guess):
                 raise Heard("the code told, %s, is not the winning row" % code)
+            for scored in range(1, row + 1):
+                once(ear.said(), r"Score of row %d:" % scored, "the score of row %d over the game" % scored)
             return
         expect(spoken, r"Row %d is the current row" % (row + 1), "the move to row %d" % (row + 1))
         if not solver.told(guess, black, white):
@@ -233,14 +242,16 @@ def refused(ear):
 def twice(ear):
     """The same news again is told again."""
     level_at_start(ear)
-    for key, hole in (("Left", 1), ("Left", 1)):
-        expect(ear.press(key), r"Row 1, hole %d, empty" % hole, "%s at hole %d" % (key, hole))
+    for _ in range(2):
+        once(ear.press("Left"), r"Row 1, hole 1, empty", "Left at hole 1")
     ear.press("Right")
     ear.press("Right")
     for _ in range(3):
-        expect(ear.press("Right"), r"Row 1, hole 4, empty", "Right at hole 4")
-    ear.press_until("Tab", "(Re)Start")
+        once(ear.press("Right"), r"Row 1, hole 4, empty", "Right to hole 4 and on")
+    # A new game may take the focus to the board: (Re)Start is found by ear
+    # each time.
     for _ in range(2):
+        ear.press_until("Tab", "(Re)Start")
         spoken = ear.press("Return")
         if count(spoken, NEW_GAME) != 1:
             raise Heard("(Re)Start pressed again: the new game is not told once: %s" % spoken)
