@@ -223,7 +223,7 @@ def level(ear):
 
 
 def refused(ear):
-    """Keys that do nothing say so."""
+    """Keys that do nothing say so, and Backspace then takes out the peg they left."""
     level_at_start(ear)
     expect(ear.press("Return"), r"Row 1 is not full", "Get Scores on an empty row")
     expect(ear.press("BackSpace"), r"No peg to take out", "Backspace on an empty row")
@@ -231,6 +231,7 @@ def refused(ear):
     ear.press("1")
     ear.press("Left")
     expect(ear.press("2"), r"Hole 1 is taken", "a peg on a filled hole")
+    expect(ear.press("BackSpace"), r"Red peg taken out of row 1, hole 1", "Backspace on a filled hole")
     open_cheat_menu(ear)
     ear.press("Return", BOX_QUIET)
     ear.press("Return", BOX_QUIET)
