@@ -12,6 +12,7 @@
 #include "boardaccessible.h"
 #include "boardcolors.h"
 #include "boardkeys.h"
+#include "holespot.h"
 #include "layout.h"
 #include "pegboard.h"
 #include "scorereadout.h"
@@ -198,10 +199,12 @@ void FormMain::createControls()
 
     m_frame = new forms::FocusFrame(m_surface);
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
-    m_announcer = std::make_unique<Announcer>(*this, m_state);
+    m_announcer = std::make_unique<Announcer>(*this, *m_surface, m_state);
     m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame, nullptr);
-    m_keys->watch(*m_cmdGetScores);
-    m_keys->watch(*m_cmdStart);
+    m_keys->watch(*m_cmdGetScores, *m_cmdStart);
+    for (HoleSpot* hole : m_surface->findChildren<HoleSpot*>()) {
+        m_keys->watchHole(*hole);
+    }
 }
 
 void FormMain::createMenus()
@@ -259,57 +262,52 @@ void FormMain::newGame()
     m_announcer->tell();
 }
 
-// Row by row: its number, the pegs in its holes, its score and the score
-// pegs; then the code once shown; then the rest in the order they were made.
+// Row by row: its number, its holes (the pegs in them and the empty holes
+// of the current row), its score and the score pegs; then the code once
+// shown; then the rest in the order they were made.
 QList<QWidget*> FormMain::accessibleOrder() const
 {
     QList<QWidget*> order;
-    if (m_pegs != nullptr) {
+    if (m_announcer != nullptr) {
         for (int r = 1; r <= RowCount; ++r) {
-            order << m_label1.at(r - 1);
-            for (int p = 1; p <= PositionCount; ++p) {
-                const BoardCell& cell = m_state.Board(r, p);
-                const auto color = colorNamed(cell.Color);
-                ImageControl* peg = color ? m_pegs->images(*color)(cell.PegIndex) : nullptr;
-                if (peg != nullptr) {
-                    order << peg;
-                }
-            }
+            order << m_label1.at(r - 1) << rowHoles(r);
             if (m_scores.at(r - 1) != nullptr) {
                 order << m_scores.at(r - 1);
             }
-            const geometry::Cell box = geometry::scoreBox(r);
-            for (const forms::ImageArray* scorePegs : {&m_pegs->Black(), &m_pegs->White()}) {
-                for (std::int16_t i = 1; i <= scorePegs->highestIndex(); ++i) {
-                    ImageControl* peg = (*scorePegs)(i);
-                    if (peg != nullptr && peg->Top() >= box.Top && peg->Top() < box.Top + box.Height) {
-                        order << peg;
-                    }
-                }
+            for (ImageControl* peg : m_pegs->rowScorePegs(r)) {
+                order << peg;
             }
         }
-        const double revealTop = geometry::HolePlace(1, geometry::RevealRow).Top;
-        for (int p = 1; p <= PositionCount; ++p) {
-            const double left = geometry::HolePlace(p, geometry::RevealRow).Left;
-            for (const auto& info : PegColors) {
-                const forms::ImageArray& images = m_pegs->images(info.color);
-                for (std::int16_t i = 1; i <= images.highestIndex(); ++i) {
-                    ImageControl* peg = images(i);
-                    if (peg != nullptr && peg->Left() == left && std::abs(peg->Top() - revealTop) < 1) {
-                        order << peg;
-                    }
-                }
-            }
+        for (ImageControl* peg : m_pegs->revealedPegs()) {
+            order << peg;
         }
     }
     const QSet<QWidget*> board(order.cbegin(), order.cend());
     for (QObject* child : m_surface->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget != m_frame && !board.contains(widget)) {
+        if (widget != nullptr && widget != m_frame && qobject_cast<HoleSpot*>(widget) == nullptr &&
+            !board.contains(widget)) {
             order << widget;
         }
     }
     return order;
+}
+
+QList<QWidget*> FormMain::rowHoles(int row) const
+{
+    QList<QWidget*> holes;
+    for (std::int16_t p = 1; p <= PositionCount; ++p) {
+        const BoardCell& cell = m_state.Board(row, p);
+        const auto color = colorNamed(cell.Color);
+        ImageControl* peg = color ? m_pegs->images(*color)(cell.PegIndex) : nullptr;
+        if (peg != nullptr) {
+            holes << peg;
+        }
+        if (row == m_state.CurrentRow) {
+            holes << m_announcer->holeSpots(p);
+        }
+    }
+    return holes;
 }
 
 void FormMain::Form_Load()
@@ -323,6 +321,11 @@ void FormMain::CmdStart_Click() { newGame(); }
 void FormMain::CmdGetScores_Click()
 {
     const std::int16_t row = m_state.CurrentRow;
+    if (m_state.GameOver) {
+        m_announcer->gameOver();
+    } else if (!m_game.rowIsFull()) {
+        m_announcer->rowNotFull();
+    }
     m_game.getScores();
     if (m_state.CurrentRow != row) {
         m_announcer->currentRow(m_state.CurrentRow);
@@ -348,6 +351,9 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 
 void FormMain::MnuPeepCode_Click()
 {
+    if (m_state.GameOver) {
+        m_announcer->gameOver();
+    }
     m_game.peepCode();
     m_announcer->tell();
 }
@@ -394,11 +400,15 @@ void FormMain::RemoveImages()
     }
 }
 
+// Renamed only when the name changes: a screen reader hears each renaming.
 void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 {
     rowLabel(row).setFontItalic(italic);
-    rowLabel(row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
-                                           : QCoreApplication::translate("FormMain", "Row %1").arg(row));
+    const QString name = italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
+                                : QCoreApplication::translate("FormMain", "Row %1").arg(row);
+    if (rowLabel(row).accessibleName() != name) {
+        rowLabel(row).setAccessibleName(name);
+    }
 }
 
 void FormMain::setLevelCaption(const std::string& caption)
@@ -434,12 +444,18 @@ void FormMain::PrintCode()
     m_announcer->codeShown();
 }
 
-// What has changed is told before a box takes the focus and the player's ear.
+// A box takes the focus and the player's ear: what has changed is said by
+// the box, before its text.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
-    m_announcer->tell();
+    const QString text = translated("MessageBox", prompt);
+    const QString news = m_announcer->takeNews();
+    //: What a screen reader says of a message box: %1 what has just happened, %2 the box's text.
+    const QString heard = news.isEmpty()
+                              ? text.simplified()
+                              : QCoreApplication::translate("FormMain", "%1. %2").arg(news, text.simplified());
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
-    switch (m_messageBox.show(this, translated("MessageBox", prompt), style, translated("MessageBox", title))) {
+    switch (m_messageBox.show(this, text, style, translated("MessageBox", title), heard)) {
     case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
     case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
     case forms::MsgBoxAnswer::OK: break;

@@ -25,11 +25,11 @@ class PlayedMessageBox : public forms::MessageBox {
 public:
     std::deque<Answer> answers;
 
-    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
-                             const QString& title) override
+    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style, const QString& title,
+                             const QString& heard) override
     {
         QTimer::singleShot(0, [this] { answerOpenBox(); });
-        return m_real.show(parent, prompt, style, title);
+        return m_real.show(parent, prompt, style, title, heard);
     }
 
 private:

@@ -42,7 +42,7 @@ MsgBoxAnswer showAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox:
         button->click();
     });
     QtMessageBox messageBox;
-    return messageBox.show(nullptr, prompt, style, QStringLiteral("PegVault"));
+    return messageBox.show(nullptr, prompt, style, QStringLiteral("PegVault"), prompt);
 }
 
 TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)

@@ -125,7 +125,8 @@ for row in range(1, 7):
     keys("Return")
     black, white = wait_for("no score of row %d in the tree" % row, lambda: score_read(row))
     sentence = "Score of row %d: %d black, %d white" % (row, black, white)
-    tree = read_board()
+    # The holes of the current row are read with it; its pegs come first.
+    tree = [(n, r) for n, r in read_board() if not re.match(r"^Row \d, hole \d, ", n)]
     at = tree.index((sentence, "label"))
     if tree[at - 4 : at] != [(e, "image") for e in expected]:
         fail("the score of row %d does not follow its pegs: %s" % (row, tree[at - 4 : at]))

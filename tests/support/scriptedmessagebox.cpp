@@ -5,9 +5,9 @@
 namespace pegvault::testing {
 
 forms::MsgBoxAnswer ScriptedMessageBox::show(QWidget* /*parent*/, const QString& prompt, forms::MsgBoxStyle style,
-                                             const QString& title)
+                                             const QString& title, const QString& heard)
 {
-    shown.push_back({prompt.toStdString(), style, title.toStdString()});
+    shown.push_back({prompt.toStdString(), style, title.toStdString(), heard.toStdString()});
     if (style == forms::MsgBoxStyle::OK) {
         return forms::MsgBoxAnswer::OK;
     }

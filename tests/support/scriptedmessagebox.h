@@ -19,6 +19,7 @@ public:
         std::string prompt;
         forms::MsgBoxStyle style;
         std::string title;
+        std::string heard;
     };
     std::vector<Shown> shown;
     std::deque<forms::MsgBoxAnswer> answers; // for Yes/No boxes, first asked first
@@ -26,8 +27,8 @@ public:
     std::vector<std::string> unexpected;
     std::function<void(const std::string& prompt)> onUnexpected;
 
-    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
-                             const QString& title) override;
+    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style, const QString& title,
+                             const QString& heard) override;
 
     bool shownOnly(const std::string& prompt, forms::MsgBoxStyle style) const;
     bool shows(const std::string& prompt) const;
