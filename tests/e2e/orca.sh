@@ -3,13 +3,13 @@
 # private X display with a window manager, a private session bus and
 # accessibility bus, speech-dispatcher with espeak-ng playing into a null
 # sound device, and Debian's own /usr/bin/orca with its debug log, in which
-# every utterance is a line "SPEECH OUTPUT: '...'". All of it runs as a user
-# of its own with private home and XDG folders, so that runs side by side
-# never meet; as root that user is nobody (dbus and Orca refuse root's
-# session and a user without a passwd entry).
+# every utterance is a line "SPEECH OUTPUT: '...'". All of it runs with
+# private home and XDG folders, so that runs side by side never meet; a run
+# as root hands the session to an ordinary user, nobody, for a screen reader
+# is a user's and dbus wants that user to have a passwd entry.
 # Sourced after lib.sh (bash); nothing here runs on its own. Needs orca,
-# speech-dispatcher, espeak-ng, openbox, dbus-daemon, at-spi2-core, python3
-# and setpriv (util-linux).
+# speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, openbox,
+# dbus-daemon, at-spi2-core, python3 and setpriv (util-linux).
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
 
