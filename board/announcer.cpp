@@ -211,7 +211,7 @@ void Announcer::tell()
     m_holeNews = false;
 }
 
-QString Announcer::takeNews()
+QString Announcer::boxSays(const QString& text)
 {
     noteBoardChanges();
     nameHoles();
@@ -219,7 +219,7 @@ QString Announcer::takeNews()
     const QString news = joined(m_pending);
     m_pending.clear();
     m_holeNews = false;
-    return news;
+    return boxDescription(news, text.simplified());
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -244,6 +244,10 @@ void Announcer::announce(QWidget& speaker, const QString& message)
     QAccessibleAnnouncementEvent event(&speaker, message);
     QAccessible::updateAccessibility(&event);
 }
+
+// The screen readers that go with announcements read a box's description
+// and leave out its text when it is short: the box says both.
+QString Announcer::boxDescription(const QString& news, const QString& text) { return joined({news, text}); }
 
 void Announcer::hush() { m_unheard.clear(); }
 
@@ -278,6 +282,10 @@ void Announcer::speak(const QString& news)
 
 // Nothing is left unheard here: the description waits for the focus.
 void Announcer::announce(QWidget& /*speaker*/, const QString& /*message*/) {}
+
+// The screen readers that go with focus moves read a box's text themselves,
+// then its description: the box says only the news.
+QString Announcer::boxDescription(const QString& news, const QString& /*text*/) { return news; }
 
 void Announcer::hush()
 {

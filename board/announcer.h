@@ -53,9 +53,10 @@ public:
 
     // Speaks what has been noted since the last time, if anything.
     void tell();
-    // What has been noted since the last time, in one message, for a message
-    // box to say before its own text; nothing of it is told again.
-    QString takeNews();
+    // What a message box with this text is to say besides what a screen
+    // reader reads of it anyway: what has been noted since the last time,
+    // which is then not told again, and the text where it is not read.
+    QString boxSays(const QString& text);
     // The message last spoken, as the player hears it, and how many have
     // been spoken.
     const QString& lastTold() const { return m_lastTold; }
@@ -73,6 +74,7 @@ private:
     void nameHoles();
     void speak(const QString& news);
     void announce(QWidget& speaker, const QString& message);
+    static QString boxDescription(const QString& news, const QString& text);
     void hush();
 
     QWidget& m_window;

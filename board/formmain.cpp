@@ -445,15 +445,11 @@ void FormMain::PrintCode()
 }
 
 // A box takes the focus and the player's ear: what has changed is said by
-// the box, before its text.
+// the box, with its text.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
     const QString text = translated("MessageBox", prompt);
-    const QString news = m_announcer->takeNews();
-    //: What a screen reader says of a message box: %1 what has just happened, %2 the box's text.
-    const QString heard = news.isEmpty()
-                              ? text.simplified()
-                              : QCoreApplication::translate("FormMain", "%1. %2").arg(news, text.simplified());
+    const QString heard = m_announcer->boxSays(text);
     const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
     switch (m_messageBox.show(this, text, style, translated("MessageBox", title), heard)) {
     case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;

@@ -60,6 +60,18 @@ protected:
         return FocusCarriesNews ? hole + ". " + news : news;
     }
 
+    // What a message box says besides what is read of it anyway: where the
+    // news comes by announcement, the screen reader leaves a short text out
+    // and the box says it too; where it comes with the focus, the screen
+    // reader reads the text itself.
+    static std::string boxSays(const std::string& news, const std::string& text)
+    {
+        if (FocusCarriesNews) {
+            return news;
+        }
+        return news.empty() ? text : news + ". " + text;
+    }
+
     static constexpr bool FocusCarriesNews = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
     using Said = std::vector<std::string>;
 };
@@ -112,8 +124,10 @@ TEST_F(Told, OldNewsIsNotHeardAgain)
     press(Qt::Key_Right);
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    QApplication::setActiveWindow(window.get());
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget()->window(), window.get());
     EXPECT_EQ(described(), "") << "nor when the window comes back";
 
@@ -162,14 +176,15 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     press(Qt::Key_Return);
     EXPECT_EQ(heard.sinceLast(), Said{}) << "the box says it";
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown.back().heard,
-              "Score of row 2: 4 black, 0 white. The code is Red, Green, Blue, Yellow. Yes! You're a winner!");
+    EXPECT_EQ(
+        boxes.shown.back().heard,
+        boxSays("Score of row 2: 4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
 
     for (int twice = 0; twice < 2; ++twice) {
         random.script({4, 3, 2, 1}, 6);
         boxes.answers = {forms::MsgBoxAnswer::Yes};
         window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
-        EXPECT_EQ(boxes.shown.back().heard, "Restart game?") << "a short text is said by the box too";
+        EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
         EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 1, empty. New game, level 6 Colors, 1 Double Allowed"});
     }
 }
@@ -183,7 +198,7 @@ TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
     ASSERT_TRUE(state().GameOver);
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().heard,
-              "Score of row 6: 0 black, 0 white. Sorry... You lose! Click OK to watch the code");
+              boxSays("Score of row 6: 0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
     const Said after = heard.sinceLast();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.back(), withHole("Row 6, hole 1, Orange peg", "The code is Red, Green, Blue, Yellow"))
