@@ -45,12 +45,11 @@ screen_shot() {
     mv "$after" "$SHOT"
 }
 
-# In a sanitized build the probe runs without leak checking: Qt's Wayland
-# client leaves its protocol objects and its EGL loader's state to the end of
-# the process, the latter in a module that is unloaded by then and so cannot
-# be named in a suppression. The same window code runs with leak checking in
-# every other test.
-PROBE_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# In a sanitized build the probe's leaks are looked for with the slow
+# unwinder: Qt's Wayland client keeps the protocol objects it makes at start
+# to the end of the process, and only a whole stack shows that it made them
+# (the suppressions name its frames; libwayland's own have no names).
+PROBE_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 for route in title-bar window full-screen window-full-screen; do
     note "filled through the $route"

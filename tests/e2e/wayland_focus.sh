@@ -35,9 +35,9 @@ trap stop_other EXIT
 # compositor's, with room beside it for the pointer to come in from.
 start_weston --backend=x11-backend.so --use-pixman --width=960 --height=720
 
-# As in a sanitized build's Wayland test: Qt's Wayland client leaves its
-# protocol objects to the end of the process, so no leak checking here.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
+# As in the Wayland test, leaks are looked for with the slow unwinder, which
+# shows the frames of Qt's Wayland client that the suppressions name.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland \
     LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' "$1" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 find_board shoot start
