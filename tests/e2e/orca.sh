@@ -123,7 +123,13 @@ orca_start() {
     OPENBOX_PID=$!
     a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
     note "session bus at $DBUS_SESSION_BUS_ADDRESS"
-    "${RUN_AS[@]}" "$PYTHON" "$WORK/orcalaunch.py" -u "$PLAYER_HOME/orca" "--debug-file=$ORCA_LOG" \
+    # Orca 49 and later keep their settings in GSettings and their folder in
+    # XDG_DATA_HOME, and take no folder on the command line.
+    local prefs=()
+    if "$ORCA" --help 2>/dev/null | grep -q -- '--user-prefs'; then
+        prefs=(-u "$PLAYER_HOME/orca")
+    fi
+    "${RUN_AS[@]}" "$PYTHON" "$WORK/orcalaunch.py" "${prefs[@]}" "--debug-file=$ORCA_LOG" \
         >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     local tries=0

@@ -32,5 +32,7 @@ with original_open(ORCA, encoding="utf-8") as source:
     code = compile(source.read(), ORCA, "exec")
 launcher = {"__name__": "orca_launcher", "__file__": ORCA}
 exec(code, launcher)
+# The check is otherOrcas up to Orca 48 and other_orcas from Orca 49 on.
 launcher["otherOrcas"] = lambda: []
+launcher["other_orcas"] = lambda: []
 sys.exit(launcher["main"]())
