@@ -22,6 +22,10 @@ style=Fusion
 EOF
 export XDG_CONFIG_HOME="$WORK/config"
 export QT_QPA_PLATFORMTHEME=qt6ct
+# qt6ct has fontconfig load its configuration, which fontconfig keeps to the
+# end of the process; in a sanitized build leaks are looked for with the slow
+# unwinder, whose stacks reach the fontconfig frame that the suppressions name.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 start_xvfb
 start_app "$1"

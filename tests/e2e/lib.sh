@@ -173,11 +173,19 @@ shoot() {
 # looking for the first screen row that is black across the whole board, and
 # take the menu bar to be whatever lies above the client area.
 find_menu_height() {
-    shoot start
-    local left=$((WIN_X + 82)) rows y
-    rows=$("$CONVERT" "$SHOT" -crop "276x200+${left}+${WIN_Y}" +repage -scale '1x200!' \
-        -depth 8 txt:- | awk -F'[,:]' '/#000000/ {print $2}')
-    y=$(echo "$rows" | head -n 1)
+    # A slow start (a sanitized build with the slow unwinder) maps the window
+    # before its first frame is drawn: look again until the board is there.
+    local left=$((WIN_X + 82)) rows y="" tries=0
+    while :; do
+        shoot start
+        rows=$("$CONVERT" "$SHOT" -crop "276x200+${left}+${WIN_Y}" +repage -scale '1x200!' \
+            -depth 8 txt:- | awk -F'[,:]' '/#000000/ {print $2}')
+        y=$(echo "$rows" | head -n 1)
+        [ -n "$y" ] && [ "$y" -gt 48 ] && break
+        tries=$((tries + 1))
+        [ "$tries" -lt "$TRIES" ] || break
+        sleep 0.1
+    done
     [ -n "$y" ] || fail "cannot find the board's top grid line below the menu bar"
     MENU_H=$((y - 48))
     [ "$MENU_H" -gt 0 ] || fail "board's top grid line is at window y $y, no room for a menu bar"
