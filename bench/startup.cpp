@@ -231,9 +231,13 @@ int main(int argc, char* argv[])
                 exitGame / exitBare, peakRatio, TargetRatio);
 
     // Both launchers inherit the environment, so a bridge turned on there is
-    // on in both.
+    // on in both, and both start on the same desktop language (the game
+    // translated into it, the bare window not).
     const bool bridge = std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr;
-    const std::string on = " (" + platform + (bridge ? ", accessibility bridge on" : "") + ")";
+    const char* language = std::getenv("LANGUAGE");
+    const bool german = language != nullptr && std::strncmp(language, "de", 2) == 0;
+    const std::string on =
+        " (" + platform + (bridge ? ", accessibility bridge on" : "") + (german ? ", German desktop" : "") + ")";
     summary("start-up to first frame, game/bare" + on,
             fixed(frameRatio, 3) + " (" + fixed(frameGame, 1) + " / " + fixed(frameBare, 1) + " ms)", "<= 1.10",
             verdict(frameRatio <= TargetRatio));

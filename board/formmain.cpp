@@ -16,6 +16,7 @@
 #include "pegboard.h"
 #include "scorereadout.h"
 #include "translations.h"
+#include "windowicon.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -60,20 +61,6 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
 
-// The application's installed icon; the same pictures are built in for a
-// game that runs where it is not installed.
-const QString AppIconName = QStringLiteral("org.pegvault.Pegvault");
-constexpr std::array AppIconSizes{48, 64, 128, 256};
-
-QIcon appIcon()
-{
-    QIcon builtIn;
-    for (const int size : AppIconSizes) {
-        builtIn.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(AppIconName), QSize(size, size));
-    }
-    return QIcon::fromTheme(AppIconName, builtIn);
-}
-
 QFont labelFont(double pointSize, bool bold)
 {
     QFont font;
@@ -113,7 +100,7 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
-    setWindowIcon(appIcon());
+    WindowIcon::giveAfterFirstFrame(*this);
     createControls();
     createMenus();
     Form_Load();

@@ -1,3 +1,4 @@
+#include "board/windowicon.h"
 #include "tests/support/window.h"
 
 #include <QMenu>
@@ -176,12 +177,43 @@ TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
     }
 }
 
+QImage installedIcon()
+{
+    return QImage(QStringLiteral(PEGVAULT_SOURCE_DIR "/data/icons/48/org.pegvault.Pegvault.png"))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage iconOf(const QWidget& window)
+{
+    return window.windowIcon().pixmap(QSize(48, 48), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The icon comes just after the first frame, so that frame is not held up.
 TEST_F(DesktopWindow, ShowsTheApplicationIcon)
 {
-    const QImage installed(QStringLiteral(PEGVAULT_SOURCE_DIR "/data/icons/48/org.pegvault.Pegvault.png"));
-    ASSERT_FALSE(installed.isNull());
-    const QImage shown = window->windowIcon().pixmap(QSize(48, 48), 1.0).toImage();
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
+    ASSERT_FALSE(installedIcon().isNull());
+    QTRY_VERIFY(!window->windowIcon().isNull());
+    EXPECT_EQ(iconOf(*window), installedIcon());
+}
+
+TEST(WindowIcon, ComesAfterTheFirstFrame)
+{
+    QWidget window;
+    WindowIcon::giveAfterFirstFrame(window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.windowIcon().isNull()) << "no icon before the window is drawn";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
+    EXPECT_EQ(iconOf(window), installedIcon());
+}
+
+TEST(WindowIcon, AWindowShownMinimisedHasItAtOnce)
+{
+    QWidget window;
+    WindowIcon::giveAfterFirstFrame(window);
+    window.showMinimized();
+    EXPECT_EQ(iconOf(window), installedIcon());
 }
 
 // Only the checked Level entry shows a mark; the others show nothing where it
