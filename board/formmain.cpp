@@ -390,7 +390,7 @@ void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 
 void FormMain::setLevelCaption(const std::string& caption)
 {
-    const QString text = translated("LevelCaption", caption);
+    const QString text = levelCaptionText(caption);
     m_label2->setCaption(text);
     //: What a screen reader says of the level caption; %1 is the caption on one line.
     m_label2->setAccessibleName(QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified()));
