@@ -74,8 +74,8 @@ QFont labelFont(double pointSize, bool bold)
 std::vector<forms::Line> boardLines()
 {
     std::vector<forms::Line> lines;
-    lines.reserve(layout::LineCount + layout::Line2X.size());
-    for (int i = 0; i < layout::LineCount; ++i) {
+    lines.reserve(layout::LinesAcross + layout::Line2X.size());
+    for (int i = 0; i < layout::LinesAcross; ++i) {
         lines.push_back({geometry::GridLeft, layout::line1Y(i), geometry::ScoreStripRight, layout::line1Y(i)});
     }
     for (const double x : layout::Line2X) {

@@ -16,6 +16,7 @@ inline constexpr double RowHeight = 1200;
 inline constexpr double GridRight = GridLeft + PositionCount * PositionWidth;
 inline constexpr double GridBottom = GridTop + RowCount * RowHeight;
 inline constexpr double PegSquare = 480;
+static_assert(PositionCount == 4, "the score strip and the score slots are laid out for four holes");
 inline constexpr double ScoreStripLeft = 4200;
 inline constexpr double ScoreStripRight = 5400;
 inline constexpr double ScoreColumnLeft = 4320;

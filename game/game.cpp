@@ -105,6 +105,7 @@ void Game::getScores()
         return;
     }
     const std::int16_t row = m_state.CurrentRow;
+    static_assert(PositionCount == 4, "the guess is read from four named holes");
     const Code guess{m_state.Board(row, 1).Color, m_state.Board(row, 2).Color, m_state.Board(row, 3).Color,
                      m_state.Board(row, 4).Color};
     const Score score = ScoreGuess(guess, m_state.SecretCode);
