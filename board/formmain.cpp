@@ -407,12 +407,12 @@ void FormMain::placeTemplate(PegColor color, Place place)
 
 void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
 {
-    m_pegs->PutScore(Row, Black, White);
-    if (Black + White <= PositionCount) {
-        delete m_scores.at(Row - 1);
-        m_scores.at(Row - 1) = new ScoreReadout(m_surface, Row, Black, White);
-        m_announcer->scored(Row, Black, White);
+    if (!m_pegs->PutScore(Row, Black, White)) {
+        return;
     }
+    delete m_scores.at(Row - 1);
+    m_scores.at(Row - 1) = new ScoreReadout(m_surface, Row, Black, White);
+    m_announcer->scored(Row, Black, White);
 }
 
 void FormMain::PrintCode()

@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include "board/forms/text.h"
+#include "game/view.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,7 +19,7 @@ const QString GameTranslations = QStringLiteral(":/i18n/");
 const QString GamePrefix = QStringLiteral("pegvault_");
 const QString QtPrefix = QStringLiteral("qtbase_");
 const QString QmSuffix = QStringLiteral(".qm");
-constexpr QChar CR = QLatin1Char('\r');
+constexpr QChar LineBreak = QLatin1Char(CR);
 constexpr QChar LF = QLatin1Char('\n');
 
 // The texts that the rules hand the window, for lupdate to find; the window
@@ -125,10 +126,10 @@ void installTranslators(QCoreApplication& app)
 QString translated(const char* context, std::string_view text)
 {
     QStringList lines;
-    for (const QString& line : forms::toQString(text).split(CR)) {
+    for (const QString& line : forms::toQString(text).split(LineBreak)) {
         lines.push_back(QCoreApplication::translate(context, line.toUtf8().constData()));
     }
-    return lines.join(CR);
+    return lines.join(LineBreak);
 }
 
 QString levelCaptionText(std::string_view caption)
@@ -136,8 +137,8 @@ QString levelCaptionText(std::string_view caption)
     // The translations write the lines apart with line feeds, which read
     // well in a translation file.
     QString text = forms::toQString(caption);
-    text.replace(CR, LF);
-    return QCoreApplication::translate("LevelCaption", text.toUtf8().constData()).replace(LF, CR);
+    text.replace(LineBreak, LF);
+    return QCoreApplication::translate("LevelCaption", text.toUtf8().constData()).replace(LF, LineBreak);
 }
 
 QString colorText(std::string_view name) { return translated("PegColor", name); }

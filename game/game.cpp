@@ -8,7 +8,6 @@ namespace pegvault {
 
 namespace {
 
-constexpr char CR = '\r';
 const std::string WinMessage = "Yes! You're a winner!";
 const std::string LoseMessage = "Sorry... You lose!";
 const std::string LoseAfterLastRowMessage = LoseMessage + CR + "Click OK to watch the code";

@@ -397,10 +397,10 @@ TEST(PegBoard, ScoresOverFourDrawNothing)
     forms::DragController drag(&surface);
     GameState state;
     PegBoard board(&surface, state, drag);
-    board.PutScore(1, 3, 2);
+    EXPECT_FALSE(board.PutScore(1, 3, 2)) << "more score pegs than holes";
     EXPECT_EQ(state.BlackPegCount, 0);
     EXPECT_EQ(state.WhitePegCount, 0);
-    board.PutScore(6, 0, 4);
+    EXPECT_TRUE(board.PutScore(6, 0, 4));
     EXPECT_EQ(state.WhitePegCount, 4);
     EXPECT_EQ(loaded(board.White(), 4).Top(), 840);
 }
