@@ -425,13 +425,7 @@ void FormMain::PrintCode()
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
     m_announcer->tell();
-    const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
-    switch (m_messageBox.show(this, translated("MessageBox", prompt), style, translated("MessageBox", title))) {
-    case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
-    case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
-    case forms::MsgBoxAnswer::OK: break;
-    }
-    return MsgBoxResult::OK;
+    return m_messageBox.show(this, translated("MessageBox", prompt), buttons, translated("MessageBox", title));
 }
 
 bool FormMain::isChecked(LevelEntry entry) const { return m_levelEntries.at(slot(entry))->Checked(); }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "msgbox.h"
 #include "pegcolor.h"
 
 #include <cstdint>
 #include <string>
 
 namespace pegvault {
-
-enum class MsgBoxButtons { OK, YesNo };
-enum class MsgBoxResult { OK, Yes, No };
 
 inline constexpr std::string_view MessageTitle = "PegVault";
 

@@ -18,22 +18,22 @@ void showTextOnly(QMessageBox& box)
 
 } // namespace
 
-MsgBoxAnswer QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title)
+MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title)
 {
     QString text = prompt;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    if (style == MsgBoxStyle::OK) {
+    if (buttons == MsgBoxButtons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         showTextOnly(box);
         box.exec();
-        return MsgBoxAnswer::OK;
+        return MsgBoxResult::OK;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     showTextOnly(box);
-    return box.exec() == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
+    return box.exec() == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
 }
 
 } // namespace pegvault::forms

@@ -18,7 +18,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
     fillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, std::string>> names{
@@ -114,7 +114,7 @@ TEST_F(Told, ScoresRowsAndGamesAreTold)
     }
 
     random.script({4, 3, 2, 1}, 6);
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
     EXPECT_EQ(described(), "New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty");
 }
@@ -128,7 +128,7 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     dragFromPalette(PegColor::Brown, holeCentre(2, 3));
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     clickButton(window->getScoresButton());
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
 
     QAccessibleInterface* board = accessible(&window->clientArea());

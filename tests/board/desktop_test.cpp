@@ -286,11 +286,11 @@ TEST(DesktopMessageBox, ButtonsShowTextOnly)
 {
     QApplication::setStyle(new IconsOnDialogButtons);
     struct Box {
-        forms::MsgBoxStyle style;
+        MsgBoxButtons style;
         QMessageBox::StandardButton press;
     };
-    const std::vector<Box> boxes{{forms::MsgBoxStyle::YesNo, QMessageBox::No},
-                                 {forms::MsgBoxStyle::OK, QMessageBox::Ok}};
+    const std::vector<Box> boxes{{MsgBoxButtons::YesNo, QMessageBox::No},
+                                 {MsgBoxButtons::OK, QMessageBox::Ok}};
     for (const auto& [style, press] : boxes) {
         int buttons = 0;
         QTimer::singleShot(0, [&, press = press] {

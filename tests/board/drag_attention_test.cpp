@@ -25,7 +25,7 @@ class PlayedMessageBox : public forms::MessageBox {
 public:
     std::deque<Answer> answers;
 
-    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style,
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style,
                              const QString& title) override
     {
         QTimer::singleShot(0, [this] { answerOpenBox(); });

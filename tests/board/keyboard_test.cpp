@@ -110,7 +110,7 @@ TEST_F(Keyboard, AColourKeyIsANewPegDroppedOnTheHole)
 
 TEST_F(Keyboard, SevenIsPurpleAtSevenColoursAndTheKeypadCounts)
 {
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     random.script({7, 1, 2, 3}, 7);
     window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
     press(Qt::Key_7);

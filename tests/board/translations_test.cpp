@@ -85,7 +85,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
     const forms::Label& caption = window->levelCaption();
     EXPECT_EQ(caption.Caption().toStdString(), expectedText(captions.front().second)) << "at start";
     for (const auto& [entry, wording] : captions) {
-        boxes.answers.push_back(forms::MsgBoxAnswer::Yes);
+        boxes.answers.push_back(MsgBoxResult::Yes);
         random.script({1, 2, 3, 4}, levelColorCount(entry));
         window->menuEntry(entry).trigger();
         EXPECT_EQ(caption.Caption().toStdString(), expectedText(wording));
@@ -111,13 +111,13 @@ TEST_P(Texts, EveryMessage)
     const std::vector<Case> cases{
         {"a level chosen",
          [&] {
-             boxes.answers = {forms::MsgBoxAnswer::No};
+             boxes.answers = {MsgBoxResult::No};
              window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
          },
          {{"Restart game?", "Spiel neu starten?"}}},
         {"a peek",
          [&] {
-             boxes.answers = {forms::MsgBoxAnswer::Yes};
+             boxes.answers = {MsgBoxResult::Yes};
              window->peepCodeEntry().trigger();
          },
          {{"Do you realy want to cheat and watch the code?\rYou will lose this game!",
@@ -158,7 +158,7 @@ TEST_P(Texts, SpokenPegsAndRows)
     fillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, Wording>> names{

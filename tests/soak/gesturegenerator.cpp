@@ -24,7 +24,6 @@ namespace pegvault::soak {
 namespace {
 
 using forms::ImageControl;
-using forms::MsgBoxAnswer;
 
 std::string text(const QString& text) { return text.toStdString(); }
 
@@ -300,7 +299,7 @@ Gesture GestureGenerator::chooseLevel()
     const bool yes = chance(0.5);
     return {Gesture::Kind::Level, std::string("Level > ") + entryName(entry) + (yes ? ", Yes" : ", No"),
             [this, entry, yes] {
-                m_boxes.answers = {yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No};
+                m_boxes.answers = {yes ? MsgBoxResult::Yes : MsgBoxResult::No};
                 m_window.menuEntry(entry).trigger();
             },
             entry, yes};
@@ -313,7 +312,7 @@ Gesture GestureGenerator::peep()
             [this, yes] {
                 m_boxes.answers.clear();
                 if (!state().GameOver) {
-                    m_boxes.answers = {yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No};
+                    m_boxes.answers = {yes ? MsgBoxResult::Yes : MsgBoxResult::No};
                 }
                 m_window.peepCodeEntry().trigger();
             },
