@@ -20,9 +20,8 @@ constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::Alt
 } // namespace
 
 BoardKeys::BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
-                     forms::FocusFrame& frame, QObject* parent)
-    : QObject(parent),
-      m_state(state),
+                     forms::FocusFrame& frame)
+    : m_state(state),
       m_pegs(pegs),
       m_drag(drag),
       m_announcer(announcer),

@@ -27,7 +27,7 @@ class BoardKeys : public QObject {
 
 public:
     BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
-              forms::FocusFrame& frame, QObject* parent);
+              forms::FocusFrame& frame);
 
     /* the keys work while this button has the focus */
     void watch(QAbstractButton& button);

@@ -186,7 +186,7 @@ void FormMain::createControls()
     m_frame = new forms::FocusFrame(m_surface);
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
     m_announcer = std::make_unique<Announcer>(*this, m_state);
-    m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame, nullptr);
+    m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame);
     m_keys->watch(*m_cmdGetScores);
     m_keys->watch(*m_cmdStart);
 }
