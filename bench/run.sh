@@ -64,7 +64,7 @@ for part in $PARTS; do
     case "$part" in
     startup)
         # An English desktop, but for the German run.
-        export LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
+        export LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES=''
         need bench_launch_game
         need bench_launch_bare
         if start_xvfb; then
@@ -78,7 +78,7 @@ for part in $PARTS; do
                 echo "run.sh: no accessibility bus; the figures with the accessibility bridge are left out" >&2
             fi
             echo "== start-up under Xvfb ($DISPLAY), xcb, German desktop"
-            LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL= LC_MESSAGES= \
+            LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL='' LC_MESSAGES='' \
                 run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
         else
             echo "run.sh: no Xvfb; the xcb start-up figures are left out" >&2

@@ -4,7 +4,7 @@
 # with its launcher; the window carries the application's icon, in every
 # installed size; and Qt's own command-line options reach Qt.
 # Usage: desktop.sh PATH_TO_PEGVAULT DESKTOP_ENTRY
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 2 ] || { echo "usage: $0 PATH_TO_PEGVAULT DESKTOP_ENTRY" >&2; exit 2; }

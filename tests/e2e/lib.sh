@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end tests: a private Xvfb, the real pegvault binary,
 # screenshots and pixel reads, mouse and keyboard through xdotool.
 # Sourced by the test scripts (bash); nothing here runs on its own.
@@ -8,7 +9,36 @@
 
 IMPORT=/usr/bin/import
 CONVERT=/usr/bin/convert
+# shellcheck disable=SC2034 # for the scripts that source this
 BACKGROUND=B9B9B9
+
+# The seven colours in the game's order: the fill of each peg picture, and
+# where the colour's palette peg sits (its top-left corner, client twips).
+# With six colours, Purple's palette place shows the board.
+COLORS=(Red Green Blue Yellow Orange Brown Purple)
+declare -A FILL=([Red]=FF0000 [Green]=80C040 [Blue]=0080FF [Yellow]=FFFF00 [Orange]=FF8000 [Brown]=C08040
+                 [Purple]=EC00FF)
+declare -A PALETTE=([Red]="6600 4680" [Green]="5880 4080" [Blue]="5880 3480" [Yellow]="6600 4080"
+                    [Orange]="5880 4680" [Brown]="6600 3480" [Purple]="6240 2880")
+
+# palette_middle COLOR: the middle of that colour's palette peg, "X Y" in twips.
+palette_middle() {
+    local left top
+    read -r left top <<<"${PALETTE[$1]}"
+    echo "$((left + 225)) $((top + 225))"
+}
+
+# color_named HEX: the colour whose pegs have that fill, else "unknown(HEX)".
+color_named() {
+    local color
+    for color in "${COLORS[@]}"; do
+        if [ "${FILL[$color]}" = "$1" ]; then
+            echo "$color"
+            return 0
+        fi
+    done
+    echo "unknown($1)"
+}
 # How many times (about a tenth of a second apart, plus a screenshot) a wait
 # looks again before it gives up; generous for slow, busy or sanitized runs.
 TRIES=${PEGVAULT_E2E_TRIES:-300}
@@ -77,11 +107,11 @@ start_xvfb() {
 # language (the tests use its access keys), and waits for its main window.
 start_app() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$@" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     local tries=0 w
     WIN=""
-    while [ $tries -lt $TRIES ]; do
+    while [ "$tries" -lt "$TRIES" ]; do
         kill -0 "$APP_PID" 2>/dev/null || fail "the game exited at start"
         for w in $(xdotool search --onlyvisible --name '^Pegvault$' 2>/dev/null); do
             if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Pegvault" ]; then
@@ -153,7 +183,7 @@ expect_all() {
     local want=$1 what=$2 seen i=0 x y
     shift 2
     local points=("$@")
-    seen=($(colors_at "$@"))
+    mapfile -t seen < <(colors_at "$@")
     while [ $i -lt ${#points[@]} ]; do
         x=${points[$i]}; y=${points[$((i + 1))]}
         [ "${seen[$((i / 2))]:-none}" = "$want" ] \
@@ -175,7 +205,7 @@ wait_peg() {
         seen=$(peg_color_now "$1" "$2" wait)
         [ "$seen" = "$3" ] && return 0
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "$4: expected $3 at peg place ($1,$2), saw $seen"
+        [ "$tries" -ge "$TRIES" ] && fail "$4: expected $3 at peg place ($1,$2), saw $seen"
         sleep 0.1
     done
 }
@@ -213,7 +243,7 @@ other_windows() {
 # prints its id.
 wait_window() {
     local tries=0 w
-    while [ $tries -lt $TRIES ]; do
+    while [ "$tries" -lt "$TRIES" ]; do
         for w in $(other_windows "$1"); do
             if [ "$w" != "${3:-}" ]; then
                 echo "$w"
@@ -230,7 +260,7 @@ wait_window() {
 # wait_no_window NAME WHAT: poll until no extra window named NAME is on screen.
 wait_no_window() {
     local tries=0
-    while [ $tries -lt $TRIES ]; do
+    while [ "$tries" -lt "$TRIES" ]; do
         [ -z "$(other_windows "$1")" ] && return 0
         sleep 0.1
         tries=$((tries + 1))
@@ -245,7 +275,7 @@ window_x() { xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print $2+0}';
 # the keyboard, Alt+F then Right; prints the popup's id.
 open_menu() {
     local popup x next n=1
-    timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null
+    timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
     xdotool key alt+f
     popup=$(wait_window Pegvault "the File menu") || exit 1
     while [ $n -lt "$1" ]; do
@@ -253,7 +283,7 @@ open_menu() {
         xdotool key Right
         local tries=0
         next=""
-        while [ $tries -lt $TRIES ]; do
+        while [ "$tries" -lt "$TRIES" ]; do
             for w in $(other_windows Pegvault); do
                 [ "$(window_x "$w")" -gt "$x" ] && next=$w
             done
@@ -270,7 +300,7 @@ open_menu() {
 
 # answer_box ID KEY: gives the message box the keyboard and presses KEY.
 answer_box() {
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
     xdotool key "$2"
 }
 
@@ -295,7 +325,7 @@ quit_app() {
     local tries=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         tries=$((tries + 1))
-        if [ $tries -ge $TRIES ]; then
+        if [ "$tries" -ge "$TRIES" ]; then
             shoot quit
             fail "the game still runs after File > Quit"
         fi

@@ -5,7 +5,7 @@
 # reads the board from the tree and the spoken changes, types its guesses
 # with xdotool and checks that every score was told.
 # Usage: screenreader.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }

@@ -10,7 +10,7 @@
 # gives the open menu the Q key itself; the screen is read back with
 # weston-screenshooter.
 # Usage: wayland.sh PATH_TO_PEGVAULT_MAXIMISE_PROBE
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT_MAXIMISE_PROBE" >&2; exit 2; }
@@ -53,18 +53,23 @@ tries=0
 until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; do
     kill -0 "$WESTON_PID" 2>/dev/null || fail "weston did not start: $(cat "$WORK/weston.log")"
     tries=$((tries + 1))
-    [ $tries -ge $TRIES ] && fail "weston made no socket"
+    [ "$tries" -ge "$TRIES" ] && fail "weston made no socket"
     sleep 0.1
 done
 note "weston on $WAYLAND_DISPLAY"
 
 # screen_shot LABEL: the compositor's screen into $SHOT.
 screen_shot() {
-    local before after
+    local after="" picture
     SHOT="$WORK/$1.png"
     rm -f "$WORK"/wayland-screenshot-*.png
     (cd "$WORK" && weston-screenshooter >"$WORK/shooter.log" 2>&1) || fail "screenshot failed: $(cat "$WORK/shooter.log")"
-    after=$(ls "$WORK"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    for picture in "$WORK"/wayland-screenshot-*.png; do
+        if [ -e "$picture" ]; then
+            after=$picture
+            break
+        fi
+    done
     [ -n "$after" ] || fail "weston-screenshooter left no picture"
     mv "$after" "$SHOT"
 }
@@ -88,7 +93,7 @@ for route in title-bar window; do
     until grep -q '^maximised' "$log"; do
         kill -0 "$APP_PID" 2>/dev/null || fail "the game ended after maximising ($route): $(cat "$log")"
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "the window was not maximised ($route): $(cat "$log")"
+        [ "$tries" -ge "$TRIES" ] && fail "the window was not maximised ($route): $(cat "$log")"
         sleep 0.1
     done
     note "$(grep '^maximised' "$log")"
@@ -127,7 +132,7 @@ for route in title-bar window; do
     tries=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "the game still runs after File > Quit ($route)"
+        [ "$tries" -ge "$TRIES" ] && fail "the game still runs after File > Quit ($route)"
         sleep 0.1
     done
     status=0
