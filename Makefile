@@ -8,7 +8,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_aft
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 
-.PHONY: all build build-sanitize run test test-normal test-sanitize soak bench package update-translations clean
+.PHONY: all build build-sanitize run test test-normal test-sanitize soak bench lint package update-translations clean
 
 all: build
 
@@ -56,6 +56,13 @@ bench:
 	$(MAKE) $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
 	bench/run.sh $(BUILD_DIR)
+
+# clang-format, clang-tidy over the build's compile_commands.json, and
+# shellcheck; any finding fails.
+lint:
+	tools/install-deps.sh test
+	$(MAKE) build
+	tools/lint.sh $(BUILD_DIR) $(JOBS)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

@@ -4,7 +4,7 @@
 set -eu
 
 run_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext libgl-dev fonts-dejavu-core"
-test_packages="$run_packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev lintian man-db weston qt6-wayland qt6ct dbus-daemon at-spi2-core python3-pyatspi"
+test_packages="$run_packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev lintian man-db weston qt6-wayland qt6ct dbus-daemon at-spi2-core python3-pyatspi clang-format clang-tidy shellcheck"
 
 case "${1:-run}" in
     run) wanted=$run_packages ;;

@@ -289,8 +289,7 @@ TEST(DesktopMessageBox, ButtonsShowTextOnly)
         MsgBoxButtons style;
         QMessageBox::StandardButton press;
     };
-    const std::vector<Box> boxes{{MsgBoxButtons::YesNo, QMessageBox::No},
-                                 {MsgBoxButtons::OK, QMessageBox::Ok}};
+    const std::vector<Box> boxes{{MsgBoxButtons::YesNo, QMessageBox::No}, {MsgBoxButtons::OK, QMessageBox::Ok}};
     for (const auto& [style, press] : boxes) {
         int buttons = 0;
         QTimer::singleShot(0, [&, press = press] {

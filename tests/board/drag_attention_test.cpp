@@ -25,8 +25,7 @@ class PlayedMessageBox : public forms::MessageBox {
 public:
     std::deque<Answer> answers;
 
-    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style,
-                             const QString& title) override
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title) override
     {
         QTimer::singleShot(0, [this] { answerOpenBox(); });
         return m_real.show(parent, prompt, style, title);

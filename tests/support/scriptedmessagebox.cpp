@@ -5,7 +5,7 @@
 namespace pegvault::testing {
 
 MsgBoxResult ScriptedMessageBox::show(QWidget* /*parent*/, const QString& prompt, MsgBoxButtons style,
-                                             const QString& title)
+                                      const QString& title)
 {
     shown.push_back({prompt.toStdString(), style, title.toStdString()});
     if (style == MsgBoxButtons::OK) {

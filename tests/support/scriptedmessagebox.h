@@ -26,8 +26,7 @@ public:
     std::vector<std::string> unexpected;
     std::function<void(const std::string& prompt)> onUnexpected;
 
-    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style,
-                             const QString& title) override;
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title) override;
 
     bool shownOnly(const std::string& prompt, MsgBoxButtons style) const;
     bool shows(const std::string& prompt) const;
