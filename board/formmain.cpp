@@ -230,7 +230,7 @@ forms::ImageArray& FormMain::scorePegs(bool black) { return black ? m_pegs->Blac
 
 forms::Label& FormMain::rowLabel(int row) { return *m_label1.at(row - 1); }
 
-forms::Label& FormMain::levelCaption() { return *m_label2; }
+forms::Label& FormMain::levelCaptionLabel() { return *m_label2; }
 
 MenuEntry& FormMain::menuEntry(LevelEntry entry) { return *m_levelEntries.at(slot(entry)); }
 

@@ -40,14 +40,14 @@ public:
     forms::ImageArray& images(PegColor color);
     forms::ImageArray& scorePegs(bool black);
     forms::Label& rowLabel(int row);
-    forms::Label& levelCaption();
+    forms::Label& levelCaptionLabel();
     forms::MenuEntry& menuEntry(LevelEntry entry);
     forms::MenuEntry& peepCodeEntry() { return *m_mnuPeepCode; }
     QPushButton& startButton() { return *m_cmdStart; }
     QPushButton& getScoresButton() { return *m_cmdGetScores; }
     forms::Surface& clientArea() { return *m_surface; }
     /* nullptr until the row is scored */
-    ScoreReadout* score(int row) { return m_scores.at(row - 1); }
+    ScoreReadout* scoreReadout(int row) { return m_scores.at(row - 1); }
     forms::FocusFrame& holeFrame() { return *m_frame; }
     const BoardKeys& keys() const { return *m_keys; }
 

@@ -26,13 +26,13 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {pegAt(PegColor::Brown, 1), "Brown peg"},
         {pegAt(PegColor::Red, 1), "Red peg, row 1, hole 1"},
         {pegAt(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
-        {window->score(1), "Score of row 1: 1 black, 2 white"},
+        {window->scoreReadout(1), "Score of row 1: 1 black, 2 white"},
         {window->scorePegs(true)(1), "Black score peg"},
         {window->scorePegs(false)(2), "White score peg"},
         {pegAt(PegColor::Yellow, 1), "Yellow code peg, position 4"},
         {&window->rowLabel(2), "Row 2, current row"},
         {&window->rowLabel(1), "Row 1"},
-        {&window->levelCaption(), "Level: 6 Colors No Doubles"},
+        {&window->levelCaptionLabel(), "Level: 6 Colors No Doubles"},
         {&window->startButton(), "(Re)Start"},
         {&window->getScoresButton(), "Get Scores"},
     };
@@ -172,11 +172,11 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     for (const auto& image : allImages()) {
         EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }
-    EXPECT_EQ(window->score(3), nullptr);
+    EXPECT_EQ(window->scoreReadout(3), nullptr);
 
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
-    EXPECT_EQ(window->score(1), nullptr) << "a new game has no scores";
+    EXPECT_EQ(window->scoreReadout(1), nullptr) << "a new game has no scores";
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
     const std::vector<Text> texts{
         {"row number 1", window->rowLabel(1).geometry()},
         {"row number 6", window->rowLabel(6).geometry()},
-        {"level caption", window->levelCaption().geometry()},
+        {"level caption", window->levelCaptionLabel().geometry()},
     };
     for (const auto& [what, area] : texts) {
         EXPECT_GE(strongestContrast(shot, area, BoardGrey), 4.5) << what;

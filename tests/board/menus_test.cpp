@@ -33,7 +33,7 @@ TEST_F(LevelMenu, StartsAtSixColoursNoDoubles)
     EXPECT_EQ(state().ColorCount, 6);
     EXPECT_EQ(state().SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
     EXPECT_EQ(state().CurrentRow, 1);
-    EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+    EXPECT_EQ(window->levelCaptionLabel().Caption().toStdString(), " 6 Colors\rNo Doubles");
     EXPECT_EQ(checkedEntries(), std::vector<std::string>{"Mnu6ColorsNoDoubles"});
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -60,7 +60,7 @@ TEST_F(LevelMenu, AnsweredNoChangesNothing)
         EXPECT_EQ(state().Board(1, 2), before.Board(1, 2));
         EXPECT_NE(pegAt(PegColor::Red, 1), nullptr);
         EXPECT_FALSE(loadedPeg(PegColor::Purple, 0).isVisible());
-        EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+        EXPECT_EQ(window->levelCaptionLabel().Caption().toStdString(), " 6 Colors\rNo Doubles");
         EXPECT_EQ(random.reseeds, 1) << "no new game";
     }
 }
@@ -106,7 +106,7 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
         choose(entry, MsgBoxResult::Yes, code);
         EXPECT_EQ(checkedEntries(), std::vector<std::string>{window->menuEntry(entry).objectName().toStdString()});
         EXPECT_EQ(state().ColorCount, levelColorCount(entry));
-        EXPECT_EQ(window->levelCaption().Caption().toStdString(), caption);
+        EXPECT_EQ(window->levelCaptionLabel().Caption().toStdString(), caption);
         EXPECT_EQ(state().SecretCode, secret);
         EXPECT_EQ(loadedPeg(PegColor::Purple, 0).isVisible(), state().ColorCount == 7);
         EXPECT_EQ(state().Board(1, 1), BoardCell{});

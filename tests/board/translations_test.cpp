@@ -82,7 +82,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
         {LevelEntry::Mnu7Colors1Double, {" 7 Colors\rOne Double\rAllowed", " 7 Farben\rEin Doppel\rerlaubt"}},
         {LevelEntry::Mnu7ColorsMoreDoubles, {" 7 Colors\rMore Doubles\rAllowed", " 7 Farben\rMehr Doppel\rerlaubt"}},
     };
-    const forms::Label& caption = window->levelCaption();
+    const forms::Label& caption = window->levelCaptionLabel();
     EXPECT_EQ(caption.Caption().toStdString(), expectedText(captions.front().second)) << "at start";
     for (const auto& [entry, wording] : captions) {
         boxes.answers.push_back(MsgBoxResult::Yes);
@@ -97,7 +97,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
             }
         }
     }
-    EXPECT_EQ(spoken(&window->levelCaption()),
+    EXPECT_EQ(spoken(&window->levelCaptionLabel()),
               expectedText({"Level: 7 Colors More Doubles Allowed", "Stufe: 7 Farben Mehr Doppel erlaubt"}));
 }
 
@@ -165,7 +165,7 @@ TEST_P(Texts, SpokenPegsAndRows)
         {pegAt(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
         {pegAt(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
         {pegAt(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
-        {window->score(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
+        {window->scoreReadout(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
         {window->scorePegs(true)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
         {window->scorePegs(false)(1), {"White score peg", "Weißer Wertungsstift"}},
         {pegAt(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},

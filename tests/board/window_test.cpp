@@ -28,7 +28,7 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
     const std::vector<Control> controls{
         {&window->startButton(), {392, 136, 81, 33}, "(Re)Start"},
         {&window->getScoresButton(), {392, 376, 81, 33}, "Get Scores"},
-        {&window->levelCaption(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
+        {&window->levelCaptionLabel(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
         {&window->rowLabel(1), {8, 456, 57, 65}, "1"},
         {&window->rowLabel(6), {8, 56, 57, 65}, "6"},
     };
@@ -45,11 +45,11 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
         EXPECT_EQ(window->rowLabel(row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         EXPECT_EQ(window->rowLabel(row).geometry().top(), labelTops.at(std::size_t(row - 1)));
     }
-    const QFont caption = window->levelCaption().font();
+    const QFont caption = window->levelCaptionLabel().font();
     EXPECT_EQ(caption.pointSizeF(), 13.5);
     EXPECT_FALSE(caption.bold());
     EXPECT_EQ(caption.families().front(), "MS Sans Serif");
-    EXPECT_EQ(window->levelCaption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(window->levelCaptionLabel().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)

@@ -118,7 +118,7 @@ QPoint GestureGenerator::anyDropPoint()
         return somewhereIn(m_window.rowLabel(between(1, RowCount)));
     }
     if (roll < 57) {
-        return somewhereIn(m_window.levelCaption());
+        return somewhereIn(m_window.levelCaptionLabel());
     }
     if (roll < 68) {
         const auto images = visibleImages();
