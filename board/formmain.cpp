@@ -310,7 +310,7 @@ void FormMain::CmdStart_Click() { newGame(); }
 void FormMain::CmdGetScores_Click()
 {
     const std::int16_t row = m_state.CurrentRow;
-    m_game.getScores();
+    m_game.scoreCurrentRow();
     if (m_state.CurrentRow != row) {
         m_announcer->currentRow(m_state.CurrentRow);
         m_keys->selectFirstHole();

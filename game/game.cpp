@@ -98,7 +98,7 @@ bool Game::rowIsFull() const
     return true;
 }
 
-void Game::getScores()
+void Game::scoreCurrentRow()
 {
     if (m_state.GameOver || !rowIsFull()) {
         return;
