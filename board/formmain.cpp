@@ -226,7 +226,10 @@ void FormMain::createMenus()
 
 forms::ImageArray& FormMain::images(PegColor color) { return m_pegs->images(color); }
 
-forms::ImageArray& FormMain::scorePegs(bool black) { return black ? m_pegs->Black() : m_pegs->White(); }
+forms::ImageArray& FormMain::scorePegs(ScorePeg which)
+{
+    return which == ScorePeg::Black ? m_pegs->Black() : m_pegs->White();
+}
 
 forms::Label& FormMain::rowLabel(int row) { return *m_label1.at(row - 1); }
 

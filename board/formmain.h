@@ -27,6 +27,9 @@ class BoardKeys;
 class PegBoard;
 class ScoreReadout;
 
+// Which of the two score-peg arrays.
+enum class ScorePeg { Black, White };
+
 // The board window: the one window of the game. It lays out the controls,
 // hands their events to the rules, and carries out what the rules ask.
 class FormMain : public QMainWindow, private View, private LevelMarks {
@@ -38,7 +41,7 @@ public:
 
     const GameState& state() const { return m_state; }
     forms::ImageArray& images(PegColor color);
-    forms::ImageArray& scorePegs(bool black);
+    forms::ImageArray& scorePegs(ScorePeg which);
     forms::Label& rowLabel(int row);
     forms::Label& levelCaptionLabel();
     forms::MenuEntry& menuEntry(LevelEntry entry);

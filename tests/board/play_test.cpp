@@ -191,7 +191,7 @@ TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
         clickButton(window->getScoresButton());
         for (const auto& [black, place] : pegs) {
             const std::int16_t index = black ? ++blacks : ++whites;
-            const forms::ImageControl* peg = window->scorePegs(black)(index);
+            const forms::ImageControl* peg = window->scorePegs(black ? ScorePeg::Black : ScorePeg::White)(index);
             ASSERT_NE(peg, nullptr) << "row " << row;
             EXPECT_TRUE(peg->isVisible());
             EXPECT_EQ(peg->Left(), place.Left) << "row " << row << (black ? " black " : " white ") << index;

@@ -71,8 +71,8 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
         EXPECT_EQ(palettePeg.Tag().toStdString(), name);
         EXPECT_EQ(palettePeg.isVisible(), color != PegColor::Purple) << name;
     }
-    const forms::ImageControl& black = loaded(window->scorePegs(true), 0);
-    const forms::ImageControl& white = loaded(window->scorePegs(false), 0);
+    const forms::ImageControl& black = loaded(window->scorePegs(ScorePeg::Black), 0);
+    const forms::ImageControl& white = loaded(window->scorePegs(ScorePeg::White), 0);
     EXPECT_EQ(black.geometry(), QRect(392, 416, 31, 31));
     EXPECT_EQ(white.geometry(), QRect(392, 456, 31, 31));
     EXPECT_FALSE(black.isVisible());

@@ -128,7 +128,7 @@ QPoint GestureGenerator::anyDropPoint()
         return somewhereIn(chance(0.5) ? m_window.startButton() : m_window.getScoresButton());
     }
     if (roll < 78) {
-        const auto& score = m_window.scorePegs(chance(0.5));
+        const auto& score = m_window.scorePegs(chance(0.5) ? ScorePeg::Black : ScorePeg::White);
         const std::int16_t highest = score.highestIndex();
         if (highest > 0 && score(highest) != nullptr) {
             return somewhereIn(*score(highest));
