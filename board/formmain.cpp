@@ -211,7 +211,7 @@ void FormMain::createMenus()
         auto* action = new MenuEntry(QCoreApplication::translate("FormMain", item.caption), this,
                                      [this, entry] { MnuLevel_Click(entry); });
         action->setObjectName(QString::fromLatin1(item.name));
-        action->setCheckMark(entry == LevelEntry::Mnu6ColorsNoDoubles);
+        action->setChecked(entry == LevelEntry::Mnu6ColorsNoDoubles);
         mnuLevel->addAction(action);
         m_levelEntries.at(slot(entry)) = action;
     }
@@ -329,7 +329,7 @@ void FormMain::MnuLevel_Click(LevelEntry chosen)
     }
     m_state.ColorCount = levelColorCount(chosen);
     for (const LevelEntry entry : LevelEntries) {
-        menuEntry(entry).setCheckMark(entry == chosen);
+        menuEntry(entry).setChecked(entry == chosen);
     }
     newGame();
 }

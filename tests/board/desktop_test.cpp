@@ -223,7 +223,7 @@ TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
     QMenu* level = window->menuBar()->actions().at(1)->menu();
     for (const LevelEntry checked : {LevelEntry::Mnu6ColorsNoDoubles, LevelEntry::Mnu7ColorsMoreDoubles}) {
         for (const LevelEntry entry : LevelEntries) {
-            window->menuEntry(entry).setCheckMark(entry == checked);
+            window->menuEntry(entry).setChecked(entry == checked);
         }
         level->popup(window->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(level));
