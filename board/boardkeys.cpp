@@ -144,7 +144,7 @@ void BoardKeys::takeOut(bool backspace)
 
 void BoardKeys::showFrame()
 {
-    const geometry::Cell band = geometry::holeBand(m_selected, m_state.CurrentRow);
+    const geometry::Box band = geometry::holeBand(m_selected, m_state.CurrentRow);
     m_frame.surround(band.Left, band.Top, band.Width, band.Height);
     m_frame.raise();
     m_frame.show();

@@ -268,7 +268,7 @@ QList<QWidget*> FormMain::accessibleOrder() const
             if (m_scores.at(r - 1) != nullptr) {
                 order << m_scores.at(r - 1);
             }
-            const geometry::Cell box = geometry::scoreBox(r);
+            const geometry::Box box = geometry::scoreBox(r);
             for (const forms::ImageArray* scorePegs : {&m_pegs->Black(), &m_pegs->White()}) {
                 for (std::int16_t i = 1; i <= scorePegs->highestIndex(); ++i) {
                     ImageControl* peg = (*scorePegs)(i);

@@ -34,16 +34,17 @@ Place HolePlace(int position, double row);
 /* 1 <= position <= 4, 1 <= row <= 6: the middle of the hole's band */
 Place holeCentre(int position, int row);
 
-// A hole's band, or a row's score box: the cell of the grid it fills.
-struct Cell {
+// A rectangle in twips: a control's place and size, or the cell of the grid
+// that a hole's band or a row's score box fills.
+struct Box {
     double Left, Top, Width, Height;
 };
 
 /* 1 <= position <= 4, 1 <= row <= 6 */
-Cell holeBand(int position, int row);
+Box holeBand(int position, int row);
 
 /* 1 <= row <= 6 */
-Cell scoreBox(int row);
+Box scoreBox(int row);
 
 /* 1 <= row <= 6, 1 <= slot <= 4: lower left, lower right, upper left, upper right */
 Place scoreSlotPlace(int row, int slot);

@@ -10,9 +10,7 @@ namespace pegvault::layout {
 inline constexpr double ClientWidth = 7500;
 inline constexpr double ClientHeight = 8025;
 
-struct Box {
-    double Left, Top, Width, Height;
-};
+using geometry::Box;
 
 inline constexpr Box CmdStart{5880, 2040, 1215, 495};
 inline constexpr Box CmdGetScores{5880, 5640, 1215, 495};

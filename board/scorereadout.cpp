@@ -12,7 +12,7 @@ ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t blac
     setObjectName(QStringLiteral("ScoreRow%1").arg(row));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    const geometry::Cell box = geometry::scoreBox(row);
+    const geometry::Box box = geometry::scoreBox(row);
     setGeometry(forms::pixelRect(box.Left, box.Top, box.Width, box.Height));
     setAccessibleName(Announcer::scoreText(row, black, white));
     show();
