@@ -2,31 +2,41 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+DIST ?= trixie
+
+# The build folders' own make runs do not announce each folder they enter.
+MAKEFLAGS += --no-print-directory
 
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 
-.PHONY: all build build-sanitize run test test-normal test-sanitize soak bench lint package update-translations clean
+# A build folder is configured again each time it is used: that takes under a
+# second when nothing changed, mends a configure that failed or was cut short,
+# and finds what was installed since (GoogleTest, for the tests).
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+CONFIGURE_SANITIZE = cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGVAULT_SANITIZE=ON
+
+.PHONY: all configure build build-sanitize run test test-normal test-sanitize test-debian soak bench lint package update-translations clean
 
 all: build
 
-$(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+configure:
+	$(CONFIGURE)
 
-$(SANITIZE_DIR)/CMakeCache.txt:
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGVAULT_SANITIZE=ON
-
-build: $(BUILD_DIR)/CMakeCache.txt
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-build-sanitize: $(SANITIZE_DIR)/CMakeCache.txt
+build-sanitize:
+	$(CONFIGURE_SANITIZE)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
+# Only the game is built; the tests wait for `make test`.
 run:
 	tools/install-deps.sh run
-	$(MAKE) build
+	$(CONFIGURE)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault
 	$(BUILD_DIR)/app/pegvault
 
 # Every test, in the normal build and again with AddressSanitizer,
@@ -39,10 +49,14 @@ test:
 # The benchmarks are built too, so that they never fall behind the code.
 test-normal: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 
 test-sanitize: build-sanitize
-	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+
+# `make test` inside a fresh minimal Debian system: DIST=bookworm, trixie or sid.
+test-debian:
+	JOBS=$(JOBS) tools/test-debian.sh $(DIST)
 
 # A million random events on the real window, checking the board after each.
 soak:
@@ -53,7 +67,7 @@ soak:
 # Figures against their targets; see docs/benchmarks.md.
 bench:
 	tools/install-deps.sh test
-	$(MAKE) $(BUILD_DIR)/CMakeCache.txt
+	$(CONFIGURE)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
 	bench/run.sh $(BUILD_DIR)
 
@@ -64,11 +78,13 @@ lint:
 	$(MAKE) build
 	tools/lint.sh $(BUILD_DIR) $(JOBS)
 
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# Built apart, in $(BUILD_DIR)/package, with Debian's build flags.
+package:
+	tools/install-deps.sh package
+	tools/build-package.sh $(BUILD_DIR)/package $(JOBS)
 
 # Every text of the sources into translations/*.ts; see docs/translating.md.
-update-translations: $(BUILD_DIR)/CMakeCache.txt
+update-translations: configure
 	cmake --build $(BUILD_DIR) --target update_translations
 
 clean:

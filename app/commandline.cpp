@@ -13,25 +13,46 @@ namespace pegvault {
 
 namespace {
 
-const QString ProgramName = QStringLiteral("pegvault");
-
 struct QtOption {
     const char* name;
     bool takesValue;
 };
 
-// The command-line options that QCoreApplication, QGuiApplication (with the
-// X11 ones of its xcb plugin) and QApplication document and take out of the
-// arguments themselves.
+// Every option that Qt takes out of the arguments itself, in Qt 6.4 to 6.11:
+// QCoreApplication's, QGuiApplication's (with the X11 names its xcb plugin
+// gives -qwindowgeometry, -qwindowtitle and -qwindowicon), those of the xcb
+// plugin and QApplication's. -sync is documented for X11 too, and -qdevel
+// and -qdebug are taken out, unused.
 constexpr std::array QtOptions{
-    QtOption{"qmljsdebugger", true}, QtOption{"platform", true},     QtOption{"platformpluginpath", true},
-    QtOption{"platformtheme", true}, QtOption{"plugin", true},       QtOption{"qwindowgeometry", true},
-    QtOption{"qwindowicon", true},   QtOption{"qwindowtitle", true}, QtOption{"reverse", false},
-    QtOption{"session", true},       QtOption{"display", true},      QtOption{"geometry", true},
-    QtOption{"name", true},          QtOption{"title", true},        QtOption{"icon", true},
-    QtOption{"visual", true},        QtOption{"nograb", false},      QtOption{"dograb", false},
-    QtOption{"sync", false},         QtOption{"style", true},        QtOption{"stylesheet", true},
+    // QCoreApplication
+    QtOption{"qmljsdebugger", true},
+    // QGuiApplication
+    QtOption{"platform", true},
+    QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},
+    QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},
+    QtOption{"geometry", true},
+    QtOption{"icon", true},
+    QtOption{"title", true},
+    QtOption{"reverse", false},
+    QtOption{"session", true},
+    QtOption{"style", true},
+    QtOption{"testability", false},
+    // The xcb plugin
+    QtOption{"display", true},
+    QtOption{"name", true},
+    QtOption{"visual", true},
+    QtOption{"nograb", false},
+    QtOption{"dograb", false},
+    QtOption{"sync", false},
+    // QApplication
+    QtOption{"stylesheet", true},
     QtOption{"widgetcount", false},
+    QtOption{"qdevel", false},
+    QtOption{"qdebug", false},
 };
 
 } // namespace
@@ -61,12 +82,13 @@ CommandLine::CommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         m_action = Action::Refuse;
-        m_text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(ProgramName, parser.errorText());
+        m_text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                     .arg(QLatin1String(ProgramName), parser.errorText());
     } else if (parser.isSet(help)) {
         m_action = Action::ShowHelp;
         // The parser names the program only when an application object exists.
-        m_text =
-            QStringLiteral("Usage: %1 [options]\n").arg(ProgramName) + parser.helpText().section(QLatin1Char('\n'), 1);
+        m_text = QStringLiteral("Usage: %1 [options]\n").arg(QLatin1String(ProgramName)) +
+                 parser.helpText().section(QLatin1Char('\n'), 1);
     } else if (parser.isSet(version)) {
         m_action = Action::ShowVersion;
         m_text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QLatin1String(Version));

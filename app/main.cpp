@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/version.h"
+#include "app/windowsystemstart.h"
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
 #include "board/translations.h"
@@ -17,7 +18,9 @@ int main(int argc, char* argv[])
         return commandLine.answer();
     }
 
+    pegvault::WindowSystemStart start;
     QApplication app(argc, argv);
+    start.finish();
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
     pegvault::installTranslators(app);
 

@@ -54,6 +54,9 @@ foreach(name IN ITEMS pegvault.6 changelog)
 endforeach()
 add_custom_target(pegvault_docs ALL DEPENDS ${pegvault_compressed})
 
+# The game finds Qt where the system keeps it: the installed program carries
+# no RUNPATH (the Qt project setup would give it one).
+set_target_properties(pegvault PROPERTIES INSTALL_RPATH "")
 install(TARGETS pegvault RUNTIME DESTINATION ${PEGVAULT_INSTALL_GAMESDIR})
 
 install(FILES "${PEGVAULT_DESKTOP_ENTRY}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -71,6 +74,23 @@ install(FILES "${PEGVAULT_CONFIGURED_DIR}/pegvault.6.gz"
 install(FILES "${PEGVAULT_DATA_DIR}/debian/copyright"
               "${PEGVAULT_CONFIGURED_DIR}/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# AppStream 1.0 and later warn of a component that names no homepage, and the
+# lintian that comes with them reports that as a failed validation: the
+# overrides file says why it is overridden. Older lintian has no such check
+# and refuses an override for it.
+find_program(PEGVAULT_APPSTREAMCLI appstreamcli)
+if(PEGVAULT_APPSTREAMCLI)
+    execute_process(COMMAND "${PEGVAULT_APPSTREAMCLI}" --version
+                    OUTPUT_VARIABLE pegvault_appstream_version ERROR_QUIET)
+    string(REGEX MATCH "[0-9]+\\.[0-9.]+" pegvault_appstream_version "${pegvault_appstream_version}")
+    if(pegvault_appstream_version VERSION_GREATER_EQUAL 1.0)
+        install(FILES "${PEGVAULT_DATA_DIR}/debian/lintian-overrides"
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pegvault)
+    endif()
+else()
+    message(STATUS "Packaging: appstreamcli is missing; the Debian package is made "
+                   "for AppStream older than 1.0.")
+endif()
 
 # --- Debian package ----------------------------------------------------------
 
@@ -87,7 +107,11 @@ code of four coloured pegs; drag pegs into the rows of the board and read\n\
 the black and white score pegs to find the code within six rows. Six\n\
 levels use six or seven colours, with or without repeated colours.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The program is shipped stripped; its debug symbols go into the package
+# pegvault-dbgsym (pegvault-dbgsym_<version>_<arch>.ddeb), found by the
+# program's build ID under /usr/lib/debug/.build-id.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE
@@ -99,6 +123,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PEGVAULT_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Qt's own texts (the Yes and No of the message boxes) in the player's
+# language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 # Dependencies: dpkg-shlibdeps (from dpkg-dev) names the packages that hold
 # the libraries pegvault links to, Qt 6 among them. It only can when those
@@ -126,11 +153,14 @@ else()
     message(STATUS "Packaging: dpkg-shlibdeps or a packaged Qt 6 is missing; "
                    "the Debian package gets a fixed Depends list.")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    # At least the Qt the game was built with, and the libraries of the
+    # compiler's C++ runtime.
+    set(pegvault_qt_version "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.2) | libqt6widgets6t64 (>= 6.2), \
-libqt6gui6 (>= 6.2) | libqt6gui6t64 (>= 6.2), \
-libqt6core6 (>= 6.2) | libqt6core6t64 (>= 6.2), \
-libstdc++6, libc6")
+        "libqt6widgets6 (>= ${pegvault_qt_version}) | libqt6widgets6t64 (>= ${pegvault_qt_version}), \
+libqt6gui6 (>= ${pegvault_qt_version}) | libqt6gui6t64 (>= ${pegvault_qt_version}), \
+libqt6core6 (>= ${pegvault_qt_version}) | libqt6core6t64 (>= ${pegvault_qt_version}), \
+libstdc++6, libgcc-s1, libc6")
 endif()
 
 include(CPack)

@@ -1,15 +1,20 @@
 #!/bin/sh
-# Installs the Debian/Ubuntu packages that `make run` or `make test` needs.
+# Installs the Debian/Ubuntu packages that `make run`, `make test` or
+# `make package` needs.
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -eu
 
 run_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext libgl-dev fonts-dejavu-core"
-test_packages="$run_packages libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev lintian man-db weston qt6-wayland qt6ct dbus-daemon at-spi2-core python3-pyatspi clang-format clang-tidy shellcheck"
+# dpkg-shlibdeps (dpkg-dev) and file name the package's dependencies; the
+# AppStream version decides what lintian is told of the missing homepage.
+package_packages="$run_packages dpkg-dev file appstream"
+test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher espeak-ng openbox clang-format clang-tidy shellcheck"
 
 case "${1:-run}" in
     run) wanted=$run_packages ;;
+    package) wanted=$package_packages ;;
     test) wanted=$test_packages ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -25,6 +25,17 @@ double toMilliseconds(double value, benchmark::TimeUnit unit)
     return value;
 }
 
+// Whether a run ended early and measured nothing: Google Benchmark 1.8 folded
+// the error flag into a skip state that also covers runs skipped on purpose.
+template <typename BenchmarkRun> bool measuredNothing(const BenchmarkRun& run)
+{
+    if constexpr (requires { run.skipped; }) {
+        return static_cast<bool>(run.skipped);
+    } else {
+        return run.error_occurred;
+    }
+}
+
 struct Measured {
     double milliseconds = 0;
     benchmark::UserCounters counters;
@@ -42,7 +53,7 @@ public:
     {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred) {
+            if (measuredNothing(run)) {
                 continue;
             }
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";

@@ -2,12 +2,13 @@
 # Usage: commandline.sh PATH_TO_PEGVAULT VERSION
 # Runs the program with no display, no Wayland socket and no chosen Qt
 # platform: --help and --version answer and exit 0, an unknown option is
-# refused by name with status 1. Any attempt to open a window would fail
-# here with Qt's own error and another status.
+# refused by name with status 1. Any attempt to open a window fails here: the
+# program says in one line that it needs a graphical display and exits with
+# status 1, whichever platform is chosen.
 set -eu
 
 program=$1 version=$2
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 
 failures=0
 fail() {
@@ -16,7 +17,10 @@ fail() {
 }
 
 out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+# A session's own folder, as every desktop has one.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$out" "$err" "$XDG_RUNTIME_DIR"' EXIT
 
 # check STATUS STDOUT_LINE STDERR_LINE ARG...: exit status, a line expected in
 # standard output and one in standard error ('' for: nothing at all).
@@ -48,5 +52,31 @@ check 0 "Pegvault $version" "" --version
 check 0 "Pegvault $version" "" -style fusion -v
 check 1 "" "pegvault: Unknown option 'frobnicate'." --frobnicate
 check 1 "" "pegvault: Unknown option 'colours'." -colours 7
+
+# no_display [PLATFORM] [ARG...]: with QT_QPA_PLATFORM=PLATFORM ('' for
+# none), the program prints the one line on standard error, nothing else.
+no_display() {
+    platform=$1
+    shift
+    status=0
+    if [ -n "$platform" ]; then
+        QT_QPA_PLATFORM=$platform "$program" "$@" >"$out" 2>"$err" || status=$?
+    else
+        "$program" "$@" >"$out" 2>"$err" || status=$?
+    fi
+    what="QT_QPA_PLATFORM='$platform' pegvault $*"
+    [ "$status" -eq 1 ] || fail "$what: status $status, expected 1"
+    [ ! -s "$out" ] || fail "$what: printed on stdout: $(cat "$out")"
+    if [ "$(wc -l <"$err")" -ne 1 ] \
+        || [ "$(cat "$err")" != "pegvault: needs a graphical display (X11 or Wayland) and could not open one" ]; then
+        fail "$what: printed on stderr: $(cat "$err")"
+    fi
+}
+
+no_display ""
+no_display xcb
+no_display wayland
+no_display "" -platform xcb -style fusion
+no_display nosuchplatform
 
 [ "$failures" -eq 0 ]

@@ -71,6 +71,68 @@ INSTANTIATE_TEST_SUITE_P(
                       // A Qt option without its value is refused here, before Qt would.
                       Case{{"-style"}, CommandLine::Action::Refuse, "Missing value after '-style'."}));
 
+// Qt's own options, as Qt 6.4, 6.8 and 6.11 take them out of the arguments
+// (qcoreapplication.cpp, qguiapplication.cpp, qapplication.cpp and the xcb
+// plugin's qxcbintegration.cpp), with their documented X11 forms. This table
+// is how the game's list is kept complete: an option a new Qt takes is added
+// here first, and the game refuses it until commandline.cpp lets it through.
+struct QtOption {
+    std::string name;
+    std::string value; // empty: the option takes none
+};
+
+const std::vector<QtOption> QtOwnOptions{
+    {"qmljsdebugger", "port:3768"},
+    {"platform", "offscreen"},
+    {"platformpluginpath", "/usr/lib/plugins"},
+    {"platformtheme", "gtk3"},
+    {"plugin", "evdevkeyboard"},
+    {"qwindowgeometry", "500x600+10+20"},
+    {"qwindowicon", "pegvault"},
+    {"qwindowtitle", "Game"},
+    {"geometry", "500x600"},
+    {"icon", "pegvault"},
+    {"title", "Game"},
+    {"reverse", ""},
+    {"session", "1234_5678"},
+    {"style", "fusion"},
+    {"testability", ""},
+    {"display", ":1"},
+    {"name", "board"},
+    {"visual", "0x21"},
+    {"nograb", ""},
+    {"dograb", ""},
+    {"sync", ""},
+    {"stylesheet", "board.qss"},
+    {"widgetcount", ""},
+    {"qdevel", ""},
+    {"qdebug", ""},
+};
+
+class QtOptions : public ::testing::TestWithParam<QtOption> {};
+
+TEST_P(QtOptions, IsLeftToQtInEachOfItsForms)
+{
+    const QtOption& qt = GetParam();
+    std::vector<std::vector<std::string>> forms;
+    for (const char* dashes : {"-", "--"}) {
+        if (qt.value.empty()) {
+            forms.push_back({std::string(dashes) + qt.name});
+        } else {
+            forms.push_back({std::string(dashes) + qt.name, qt.value});
+            forms.push_back({std::string(dashes) + qt.name + "=" + qt.value});
+        }
+    }
+    for (const std::vector<std::string>& form : forms) {
+        const CommandLine commandLine = parse(form);
+        EXPECT_EQ(commandLine.action(), CommandLine::Action::Play)
+            << form.front() << ": " << commandLine.text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt, QtOptions, ::testing::ValuesIn(QtOwnOptions),
+                         [](const ::testing::TestParamInfo<QtOption>& info) { return info.param.name; });
+
 TEST(CommandLine, HelpListsOnlyTheGamesOwnOptions)
 {
     const QString help = parse({"--help"}).text();

@@ -4,7 +4,8 @@
 # the desktop entry, the metainfo and every icon land where desktops look
 # for them, unchanged, and that each PNG is as big as its folder says; that
 # the manual page, the copyright file and the changelog are where Debian
-# wants them; and that every place that states the version states VERSION.
+# wants them; that the program has no RUNPATH; and that every place that
+# states the version states VERSION.
 set -eu
 
 cmake=$1 build=$2 source=$3 gamesdir=$4 datadir=$5 mandir=$6 docdir=$7 version=$8
@@ -46,6 +47,9 @@ png_size() {
 program="$prefix/$gamesdir/pegvault"
 if [ ! -f "$program" ] || [ ! -x "$program" ]; then
     fail "$gamesdir/pegvault is not installed as an executable"
+elif readelf -dW "$program" | grep -qE '\((RUNPATH|RPATH)\)'; then
+    # Qt is found where the system keeps it, never beside the game.
+    fail "$gamesdir/pegvault is installed with a $(readelf -dW "$program" | grep -oE '(RUNPATH|RPATH).*')"
 fi
 
 same_file "$datadir/applications/$id.desktop" "data/translated/$id.desktop" "$build"

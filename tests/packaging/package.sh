@@ -1,32 +1,61 @@
 #!/bin/sh
-# Usage: package.sh CPACK BUILD_DIR VERSION CONFIG
-# Makes the Debian package from the build tree, as `make package` does, and
-# checks it as a distribution would: lintian reports no error and no warning,
-# the package has the project's version, the game is where Debian keeps games
-# and, in the builds that ship, is linked with full RELRO.
+# Usage: package.sh SOURCE_DIR VERSION
+# Makes the Debian package as `make package` does (tools/build-package.sh),
+# twice, each time from a fresh copy of the sources with fresh file times,
+# and checks it as a distribution would: both builds give the same files;
+# lintian reports no error and no warning; the package has the project's
+# version, recommends Qt's translations, and holds the game where Debian
+# keeps games, without RUNPATH, hardened as hardening-check sees it; its
+# debug symbols are in the pegvault-dbgsym package, under the game's build ID.
 set -eu
 
-cpack=$1 build=$2 version=$3 config=$4
+source=$1 version=$2
 
-for tool in lintian dpkg-deb readelf; do
+for tool in lintian dpkg-deb readelf hardening-check tar; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-if ! "$cpack" -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    echo "FAIL: cpack could not make the package" >&2
-    exit 1
-fi
-deb=$(ls "$work"/*.deb)
-
 failures=0
 fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
+
+# build NAME: the packages of a fresh copy of the sources, in $work/NAME.
+# The copy is made at one path each time, as a distribution builds.
+build() {
+    rm -rf "$work/src"
+    mkdir "$work/src" "$work/$1"
+    # -m: each file gets the time it is copied at.
+    tar -C "$source" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$work/src" -xmf -
+    if ! "$work/src/tools/build-package.sh" "$work/src/build/package" 4 >"$work/$1.log" 2>&1; then
+        cat "$work/$1.log" >&2
+        echo "FAIL: the package could not be made" >&2
+        exit 1
+    fi
+    mv "$work/src/build/package"/*.deb "$work/src/build/package"/*.ddeb "$work/$1"
+}
+
+build first
+build second
+for file in "$work"/first/*; do
+    name=${file##*/}
+    if [ ! -f "$work/second/$name" ]; then
+        fail "the second build made no $name"
+    elif ! cmp -s "$file" "$work/second/$name"; then
+        mkdir -p "$work/a" "$work/b"
+        dpkg-deb -R "$file" "$work/a/$name" && dpkg-deb -R "$work/second/$name" "$work/b/$name"
+        differing=$(diff -rq "$work/a/$name" "$work/b/$name" | sed "s|$work/[ab]/||g" || true)
+        fail "two builds of one commit give different $name: ${differing:-same files, different archive}"
+    fi
+done
+
+deb=$work/first/pegvault_${version}_$(dpkg --print-architecture).deb
+dbgsym=$work/first/pegvault-dbgsym_${version}_$(dpkg --print-architecture).ddeb
+[ -f "$deb" ] || { ls "$work/first" >&2; echo "FAIL: no $(basename "$deb")" >&2; exit 1; }
 
 # Every tag is listed; errors and warnings fail the test.
 if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
@@ -36,20 +65,72 @@ fi
 
 stated=$(dpkg-deb -f "$deb" Version)
 [ "$stated" = "$version" ] || fail "the package has version '$stated', the project is $version"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = qt6-translations-l10n ] \
+    || fail "the package recommends '$recommends', not qt6-translations-l10n (Qt's Yes and No in the player's language)"
 
 dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/games/pegvault"
-[ -x "$program" ] || fail "the package has no executable usr/games/pegvault"
+[ -x "$program" ] || { echo "FAIL: the package has no executable usr/games/pegvault" >&2; exit 1; }
 
-case $config in
-    Release | RelWithDebInfo | MinSizeRel)
-        if [ -x "$program" ]; then
-            readelf -lW "$program" | grep -q GNU_RELRO || fail "usr/games/pegvault has no RELRO segment"
-            readelf -dW "$program" | grep -q 'FLAGS.*BIND_NOW' \
-                || fail "usr/games/pegvault does not bind every symbol at start (no BIND_NOW)"
+if readelf -dW "$program" | grep -qE '\((RUNPATH|RPATH)\)'; then
+    fail "usr/games/pegvault has a $(readelf -dW "$program" | grep -oE '(RUNPATH|RPATH).*')"
+fi
+
+# The debug symbols: the game's build ID names their file in the dbgsym package.
+build_id=$(readelf -n "$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+symbols="usr/lib/debug/.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-).debug"
+if [ ! -f "$dbgsym" ]; then
+    fail "no debug symbols package $(basename "$dbgsym")"
+else
+    dpkg-deb -x "$dbgsym" "$work/dbgsym"
+    [ "$(dpkg-deb -f "$dbgsym" Depends)" = "pegvault (= $version)" ] \
+        || fail "pegvault-dbgsym depends on '$(dpkg-deb -f "$dbgsym" Depends)'"
+    if [ -z "$build_id" ] || ! readelf -SW "$work/dbgsym/$symbols" 2>/dev/null | grep -q '\.debug_info'; then
+        fail "pegvault-dbgsym has no $symbols with the game's debug symbols"
+    fi
+fi
+! readelf -SW "$program" | grep -q '\.debug_info' || fail "usr/games/pegvault is shipped with its debug symbols"
+
+# compiled_with FLAG: every part of the game was compiled with FLAG, as its
+# debug symbols record.
+compiled_with() {
+    producers=$(readelf --debug-dump=info "$work/dbgsym/$symbols" 2>/dev/null | grep 'DW_AT_producer')
+    [ -n "$producers" ] && ! printf '%s\n' "$producers" | grep -vq -- "$1"
+}
+
+# can_mark_cet: the C library's start files let the linker mark a program as
+# built for control-flow protection (Debian 12's do not).
+can_mark_cet() {
+    printf 'int main() { return 0; }\n' >"$work/probe.cpp"
+    c++ -fcf-protection -o "$work/probe" "$work/probe.cpp" 2>/dev/null \
+        && readelf -nW "$work/probe" | grep -q 'x86 feature: IBT, SHSTK'
+}
+
+report=$(hardening-check "$program" 2>&1 || true)
+# hardened WHAT: hardening-check reports WHAT as present.
+hardened() {
+    printf '%s\n' "$report" | grep -q "^ *$1: yes" || fail "hardening-check: $(printf '%s\n' "$report" | grep "^ *$1:")"
+}
+hardened "Position Independent Executable"
+hardened "Stack protected"
+hardened "Fortify Source functions"
+hardened "Read-only relocations"
+hardened "Immediate binding"
+# The probes of stack clash protection are only there for a stack frame
+# larger than a page, which the game may not have: then the flag is checked.
+if ! printf '%s\n' "$report" | grep -q "Stack clash protection: unknown, no -fstack-clash-protection instructions found" \
+    || ! compiled_with -fstack-clash-protection; then
+    hardened "Stack clash protection"
+fi
+case $(uname -m) in
+    x86_64 | i?86)
+        if can_mark_cet; then
+            hardened "Control flow integrity"
+        else
+            compiled_with -fcf-protection || fail "the game is not compiled with -fcf-protection"
         fi
         ;;
-    *) echo "package.sh: the $config build is not linked for shipping; RELRO not checked" ;;
 esac
 
 [ "$failures" -eq 0 ]
