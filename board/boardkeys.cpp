@@ -52,6 +52,9 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (m_drag.dragging() && acts(key)) {
+        m_drag.abandon();
+    }
     if ((key.modifiers() & CommandModifiers) != 0) {
         return false;
     }
@@ -65,17 +68,36 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
     return boardKey(key);
 }
 
+bool BoardKeys::acts(const QKeyEvent& key) const
+{
+    const int k = key.key();
+    // The focused button takes the space bar whatever is held with it.
+    if (k == Qt::Key_Space) {
+        return true;
+    }
+    if ((key.modifiers() & CommandModifiers) != 0) {
+        return false;
+    }
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    default: return k >= Qt::Key_1 && k < Qt::Key_1 + m_state.ColorCount;
+    }
+}
+
 bool BoardKeys::boardKey(const QKeyEvent& key)
 {
     const int k = key.key();
     const bool colorKey = k >= Qt::Key_1 && k < Qt::Key_1 + ColorTotal;
     if (!colorKey && k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Backspace && k != Qt::Key_Delete) {
         return false;
-    }
-    // A peg held by the mouse stays the mouse's: a key's refused drop would
-    // end that drag.
-    if (m_drag.dragging()) {
-        return true;
     }
     showFrame();
     if (colorKey) {

@@ -22,6 +22,10 @@ class PegBoard;
 // a hole, Backspace and Delete take a peg out, Return and Enter press the
 // focused button. The selected hole wears a focus frame from the first key
 // of a game on; a game played with the mouse alone shows none.
+//
+// A key that does something while the mouse carries a peg first ends that
+// drag as a modal box does (a peg of a hole stays there, a new peg goes back)
+// and then does it; a key that does nothing leaves the drag alone.
 class BoardKeys : public QObject {
     Q_OBJECT
 
@@ -44,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /* the board's keys for the level, the focused button's, the focus keys, Escape */
+    bool acts(const QKeyEvent& key) const;
     bool boardKey(const QKeyEvent& key);
     void select(std::int16_t position);
     void putPeg(int number);

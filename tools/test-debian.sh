@@ -26,6 +26,8 @@ case $dist in
 esac
 [ $# -ge 1 ] || set -- test
 
+# chroot, mount and debootstrap live in the system folders.
+PATH=$PATH:/usr/sbin:/sbin
 [ "$(id -u)" -eq 0 ] || fail "must run as root: it mounts /proc, /sys and /dev into the new system and enters it with chroot"
 for tool in git mount umount chroot unshare; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"

@@ -91,9 +91,11 @@ bool DragController::losesAttention(const QObject* watched, const QEvent& event)
 {
     const QWindow* handle = m_window->windowHandle();
     switch (event.type()) {
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide: return watched == m_window;
+    case QEvent::WindowBlocked: return watched == m_window;
+    case QEvent::WindowDeactivate: return watched == m_window && QGuiApplication::mouseButtons() == Qt::NoButton;
+    case QEvent::Hide: return watched == m_window || watched == m_source.data();
+    case QEvent::Show:
+        return watched->isWidgetType() && static_cast<const QWidget*>(watched)->windowType() == Qt::Popup;
     case QEvent::Expose: return watched == handle && !handle->isExposed();
     // Every mouse event from the window system reaches a window before any
     // widget: looked at there, each one is judged once.
@@ -120,6 +122,9 @@ void DragController::end()
 
 void DragController::abandon()
 {
+    if (!dragging()) {
+        return;
+    }
     ImageControl* source = m_source.data();
     end();
     if (source != nullptr && m_abandoned) {

@@ -22,13 +22,15 @@ enum class DragAction { Cancel = 0, Begin = 1 };
 // anything else (a button, a control without a drop handler, the menu bar,
 // outside the window) the drag ends without effect.
 //
-// A drag lives only while the window has the player's attention. It is
-// abandoned, with no drop, as soon as a modal box blocks the window, the
-// window is deactivated, hidden or unmapped, or the mouse shows that the
-// button came up unseen: a move with no button held, or a press of a lone
-// button. The event that told of it goes on to where it was sent, so no
-// click is ever taken from the player; the owner hears of the abandoned
-// image through onAbandon.
+// A drag lives as long as its release can still reach the window. It is
+// abandoned, with no drop, as soon as a modal box blocks the window, a popup
+// (a menu) takes the mouse, the window is hidden or unmapped, the carried
+// image is hidden, or the mouse shows that the button came up unseen: a move
+// with no button held, a press of a lone button, or the window deactivated
+// with no button held. Another window taking the focus while the button is
+// held ends nothing: the release still comes here. The event that told of
+// it goes on to where it was sent, so no click is ever taken from the
+// player; the owner hears of the abandoned image through onAbandon.
 class DragController : public QObject {
     Q_OBJECT
 
@@ -43,6 +45,9 @@ public:
     /* true while the pointer carries an outline */
     bool dragging() const;
     void onAbandon(AbandonHandler handler) { m_abandoned = std::move(handler); }
+    // Ends the drag, if there is one, as a modal box does: no drop, and the
+    // owner hears of the image through onAbandon.
+    void abandon();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +56,6 @@ private:
     bool losesAttention(const QObject* watched, const QEvent& event) const;
     void moveOutline(QPointF globalPointer);
     void end();
-    void abandon();
     void drop(QPointF globalPointer);
 
     QWidget* m_window;

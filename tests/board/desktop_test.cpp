@@ -146,9 +146,10 @@ TEST_F(DesktopWindow, OffersMinimiseAndCloseButNotMaximise)
     EXPECT_FALSE(flags.testFlag(Qt::WindowFullscreenButtonHint));
 }
 
-// Whoever maximises the window, the board keeps its size and place below the
-// menu bar and goes on playing; back to normal, the frame fits it again.
-TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
+// Whoever maximises the window or makes it full screen, the board keeps its
+// size and place below the menu bar and goes on playing; back to normal, the
+// frame fits it again.
+TEST_F(DesktopWindow, MaximisedOrFullScreenTheBoardKeepsItsSizeAndPlays)
 {
     const QSize normal = window->size();
     int position = 1;
@@ -159,6 +160,8 @@ TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
     const std::vector<Route> routes{
         {"the window", [this] { window->showMaximized(); }},
         {"its title bar", [this] { handle()->setWindowStates(Qt::WindowMaximized); }},
+        {"the window, full screen", [this] { window->showFullScreen(); }},
+        {"the compositor, full screen", [this] { handle()->setWindowStates(Qt::WindowFullScreen); }},
     };
     for (const auto& [how, maximise] : routes) {
         SCOPED_TRACE(how);
@@ -166,6 +169,10 @@ TEST_F(DesktopWindow, MaximisedTheBoardKeepsItsSizeAndPlays)
         QTRY_VERIFY(window->width() > normal.width() && window->height() > normal.height());
         EXPECT_EQ(window->clientArea().size(), QSize(500, 535));
         EXPECT_EQ(window->clientArea().pos(), QPoint(0, window->menuBar()->height()));
+        // The limits the compositor is told admit the size it gave, or it
+        // drops the connection.
+        EXPECT_GE(window->maximumWidth(), window->width());
+        EXPECT_GE(window->maximumHeight(), window->height());
 
         dragFromPalette(PegColor::Yellow, holeCentre(1, position));
         EXPECT_EQ(state().Board(1, position).Color, "Yellow");

@@ -1,9 +1,12 @@
 #include "tests/support/window.h"
 
+#include "board/boardkeys.h"
 #include "board/forms/dragcontroller.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -93,6 +96,22 @@ protected:
         QTest::mouseMove(handle(), (from + holeCentre(1, 2)) / 2);
         QTest::mouseMove(handle(), holeCentre(1, 2));
         ASSERT_TRUE(dragController().dragging());
+    }
+
+    // With Red in hole (1, 1), what the mouse may hold: where it is taken
+    // from, what hole (1, 3) holds once it is let go there, and hole (1, 1).
+    struct Held {
+        const char* name;
+        QPoint from;
+        BoardCell lands;
+        BoardCell hole11;
+    };
+    std::vector<Held> heldPegs() const
+    {
+        return {
+            {"a new peg", palettePoint(PegColor::Blue), {"Blue", 1}, {"Red", 1}},
+            {"a peg of the current row", holeCentre(1, 1), {"Red", 1}, Empty},
+        };
     }
 
     // The box opens while the button is held; the player lets go over the
@@ -209,16 +228,14 @@ TEST_F(DragAttention, PeekBoxesEndTheDrag)
     expectNoDragLeft();
 }
 
-// Without a box: the window hidden or left for another, or the button let go
-// where the window never heard of it.
+// The window hidden, blocked by a box that leaves it the focus, or the
+// button let go where the window never heard of it.
 TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
 {
     struct Way {
         const char* name;
         std::function<void()> interrupt;
     };
-    QWidget other;
-    other.resize(100, 100);
     const std::vector<Way> ways{
         {"the window is hidden and shown again",
          [&] {
@@ -226,14 +243,20 @@ TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
              window->show();
              ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
          }},
-        {"another window is activated",
+        {"a modal box that takes no focus blocks the window",
          [&] {
-             other.show();
-             other.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-             other.hide();
+             QDialog box;
+             box.setWindowModality(Qt::ApplicationModal);
+             box.setAttribute(Qt::WA_ShowWithoutActivating);
+             box.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+             box.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
              window->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+             QCoreApplication::processEvents();
+             ASSERT_EQ(QApplication::activeWindow(), window.get()) << "the box left the window the focus";
+             EXPECT_FALSE(dragController().dragging()) << "the box ended the drag";
+             QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 1));
+             box.hide();
          }},
         {"the button comes up unseen and the mouse moves",
          [&] {
@@ -269,6 +292,170 @@ TEST_F(DragAttention, DragEndsWhenTheWindowLosesThePlayer)
             interrupt();
             expectNoDragLeft();
             expect();
+        }
+    }
+}
+
+// Another window taking the focus while the button is held ends nothing: the
+// release still comes to the window, and the peg is dropped where it lands.
+TEST_F(DragAttention, AnotherWindowTakingTheFocusKeepsTheDrag)
+{
+    QWidget other;
+    other.resize(100, 100);
+    for (const auto& [what, from, lands, hole11] : heldPegs()) {
+        SCOPED_TRACE(what);
+        random.script({1, 2, 3, 4}, 6);
+        clickButton(window->startButton());
+        dragFromPalette(PegColor::Red, holeCentre(1, 1));
+        hold(from);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_TRUE(dragController().dragging()) << "the drag goes on";
+        QTest::mouseMove(handle(), holeCentre(1, 3));
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 3));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dragController().dragging());
+        EXPECT_EQ(state().Board(1, 3), lands) << "dropped where it was let go";
+        EXPECT_EQ(state().Board(1, 1), hole11);
+        other.hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        expectBoardInvariants();
+    }
+}
+
+// What the screen shows of the board around a point: how many pixels of the
+// board's ink lie within `reach` pixels of it.
+int inkShownAround(FormMain& window, QPoint at, int reach)
+{
+    QCoreApplication::processEvents();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QColor ink = window.clientArea().palette().color(QPalette::WindowText);
+    const qreal ratio = shown.devicePixelRatio();
+    int inked = 0;
+    for (int y = at.y() - reach; y <= at.y() + reach; ++y) {
+        for (int x = at.x() - reach; x <= at.x() + reach; ++x) {
+            inked += shown.pixelColor(qRound(x * ratio), qRound(y * ratio)) == ink ? 1 : 0;
+        }
+    }
+    return inked;
+}
+
+// Around the middle of hole (1, 2), where the drag outline is held: no line
+// of the board, and no selection frame, lies this close.
+constexpr int OutlineReach = 18;
+
+// A key that does something while the mouse holds a peg ends the drag as a
+// box does (a peg of a hole keeps it, a new peg goes back), then does it.
+// Before each key: Red in hole (1, 1), hole 3 selected.
+TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
+{
+    enum class Focus { GetScores, Start };
+    struct Case {
+        const char* key;
+        Qt::Key k;
+        Qt::KeyboardModifiers modifiers;
+        Focus focus;
+        bool boardPeg; // else a new Blue peg from the palette
+        const char* row;
+        int selected;
+        std::function<void()> expect;
+    };
+    const auto focused = [](QPushButton& button) {
+        return [&button] { EXPECT_EQ(QApplication::focusWidget(), &button) << "the focus moved"; };
+    };
+    const auto newGame = [this] {
+        EXPECT_EQ(state().LastPegIndex(PegColor::Red), 0) << "a new game";
+        EXPECT_EQ(allImages().size(), 9U);
+    };
+    const auto menuOpen = [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "the menu is open";
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    };
+    const auto nothingMore = [] {};
+    QPushButton& getScores = window->getScoresButton();
+    QPushButton& start = window->startButton();
+    const std::vector<Case> cases{
+        {"a colour number", Qt::Key_3, {}, Focus::GetScores, false, "R_B_", 4, nothingMore},
+        {"a colour number on the keypad", Qt::Key_3, Qt::KeypadModifier, Focus::Start, true, "R_B_", 4, nothingMore},
+        {"Right", Qt::Key_Right, {}, Focus::GetScores, false, "R___", 4, nothingMore},
+        {"Left", Qt::Key_Left, {}, Focus::Start, true, "R___", 2, nothingMore},
+        {"Backspace takes out the held peg", Qt::Key_Backspace, {}, Focus::GetScores, true, "____", 1, nothingMore},
+        {"Delete on an empty hole", Qt::Key_Delete, {}, Focus::GetScores, false, "R___", 3, nothingMore},
+        {"Return on (Re)Start", Qt::Key_Return, {}, Focus::Start, true, "____", 1, newGame},
+        {"Enter on (Re)Start", Qt::Key_Enter, Qt::KeypadModifier, Focus::Start, false, "____", 1, newGame},
+        {"Space on (Re)Start", Qt::Key_Space, {}, Focus::Start, true, "____", 1, newGame},
+        {"Tab", Qt::Key_Tab, {}, Focus::GetScores, false, "R___", 3, focused(start)},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, Focus::Start, true, "R___", 3, focused(getScores)},
+        {"Escape, a new peg", Qt::Key_Escape, {}, Focus::GetScores, false, "R___", 3, nothingMore},
+        {"Escape, a peg of the row", Qt::Key_Escape, {}, Focus::Start, true, "R___", 3, nothingMore},
+        {"Alt+L opens the Level menu", Qt::Key_L, Qt::AltModifier, Focus::GetScores, false, "R___", 3, menuOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        random.script({1, 2, 3, 4, 1, 2, 3, 4}, 6); // this game's code, and the next one's
+        clickButton(start);
+        dragFromPalette(PegColor::Red, holeCentre(1, 1));
+        (c.focus == Focus::Start ? start : getScores).setFocus();
+        QTest::keyClick(handle(), Qt::Key_Right);
+        QTest::keyClick(handle(), Qt::Key_Right);
+        ASSERT_EQ(window->keys().selected(), 3);
+        hold(c.boardPeg ? holeCentre(1, 1) : palettePoint(PegColor::Blue));
+        ASSERT_GT(inkShownAround(*window, holeCentre(1, 2), OutlineReach), 0) << "the outline is shown";
+
+        QTest::keyClick(handle(), c.k, c.modifiers);
+        EXPECT_FALSE(dragController().dragging()) << "the key ended the drag";
+        EXPECT_EQ(dragController().Source(), nullptr);
+        EXPECT_EQ(inkShownAround(*window, holeCentre(1, 2), OutlineReach), 0) << "no outline is left on screen";
+        c.expect();
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 2));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        std::string row;
+        for (int p = 1; p <= PositionCount; ++p) {
+            const std::string& color = state().Board(1, p).Color;
+            row += color.empty() ? '_' : color.front();
+        }
+        EXPECT_EQ(row, c.row) << "the held peg went back, then the key acted; the release dropped nothing";
+        EXPECT_EQ(window->keys().selected(), c.selected);
+        if (!c.boardPeg) {
+            EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr) << "the held new peg went back";
+        }
+        expectBoardInvariants();
+    }
+}
+
+// A key that does nothing (a number that is no colour of the level, a
+// letter) leaves the drag alone: the release drops the peg where it lands.
+TEST_F(DragAttention, AKeyThatDoesNothingLeavesTheDragAlone)
+{
+    struct Key {
+        const char* name;
+        Qt::Key k;
+    };
+    const std::vector<Key> keys{
+        {"0", Qt::Key_0}, {"7 at six colours", Qt::Key_7}, {"8", Qt::Key_8}, {"9", Qt::Key_9}, {"A", Qt::Key_A},
+    };
+    for (const auto& [name, k] : keys) {
+        for (const auto& [what, from, lands, hole11] : heldPegs()) {
+            SCOPED_TRACE(std::string(what) + ", " + name);
+            random.script({1, 2, 3, 4}, 6);
+            clickButton(window->startButton());
+            dragFromPalette(PegColor::Red, holeCentre(1, 1));
+            hold(from);
+            const forms::ImageControl* source = dragController().Source();
+            QTest::keyClick(handle(), k);
+            EXPECT_TRUE(dragController().dragging()) << "the drag goes on";
+            EXPECT_EQ(dragController().Source(), source);
+            QTest::mouseMove(handle(), holeCentre(1, 3));
+            QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 3));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(state().Board(1, 3), lands) << "dropped where it was let go";
+            EXPECT_EQ(state().Board(1, 1), hole11);
+            EXPECT_EQ(state().Board(1, 2), Empty);
+            expectBoardInvariants();
         }
     }
 }

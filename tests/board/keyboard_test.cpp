@@ -66,6 +66,7 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
     using enum Qt::Key;
     const std::vector<KeyCase> cases{
         {"colour numbers fill the row left to right", {Key_1, Key_2, Key_3, Key_4}, "RGBY", 4},
+        {"the next empty hole on the right comes first", {Key_Right, Key_Right, Key_1}, "__R_", 4},
         {"the last empty hole is found on the left", {Key_Right, Key_Right, Key_Right, Key_5}, "___O", 1},
         {"a filled hole is passed over", {Key_Right, Key_6, Key_Left, Key_Left, Key_1}, "RB__", 3},
         {"an occupied hole refuses", {Key_2, Key_Left, Key_3}, "G___", 1},
@@ -74,6 +75,7 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
          "____",
          4},
         {"7 is no colour at six colours", {Key_7}, "____", 1},
+        {"0, 8 and 9 are no colours", {Key_0, Key_8, Key_9}, "____", 1},
         {"Delete takes out the selected peg", {Key_1, Key_2, Key_Left, Key_Delete}, "R___", 2},
         {"Delete on an empty hole does nothing", {Key_1, Key_Delete}, "R___", 2},
         {"Backspace takes out the nearest peg on the left",

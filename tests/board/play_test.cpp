@@ -322,7 +322,8 @@ TEST_F(Play, RestartWhileDraggingLeavesNothingBehind)
     QTest::mousePress(handle(), Qt::LeftButton, {}, holeCentre(1, 1));
     QTest::mouseMove(handle(), holeCentre(1, 2));
     random.script({1, 2, 3, 4}, 6);
-    window->startButton().click(); // the space bar on the focused button
+    window->startButton().click(); // pressed from a screen reader, or by a program
+    EXPECT_FALSE(window->findChild<forms::DragController*>()->dragging()) << "the held peg went with its game";
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, holeCentre(1, 2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(state().Board(1, 2), Empty);

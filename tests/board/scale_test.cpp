@@ -2,6 +2,8 @@
 
 #include <QScreen>
 
+#include <cmath>
+
 using namespace pegvault;
 using namespace pegvault::testing;
 
@@ -43,7 +45,8 @@ Runs inkRuns(const QImage& shot, QPoint from, QPoint step, int length)
 
 // The window grabbed at the scale the process runs at (QT_SCALE_FACTOR), as
 // the screen shows it, the board below the menu bar: the seven lines down and
-// the seven across all have one weight in device pixels, and are drawn crisp.
+// the seven across all have one weight, the scale rounded to whole device
+// pixels, and are drawn crisp.
 TEST_F(WindowTest, BoardLinesHaveOneCrispWeight)
 {
     const qreal scale =
@@ -63,7 +66,7 @@ TEST_F(WindowTest, BoardLinesHaveOneCrispWeight)
     ASSERT_EQ(across.runs.size(), 7U);
 
     const int weight = down.runs.front().second;
-    EXPECT_GE(weight, 1);
+    EXPECT_EQ(weight, std::lround(scale)) << "device pixels at scale " << scale;
     for (const auto& [first, length] : down.runs) {
         EXPECT_EQ(length, weight) << "line down, " << first << " device pixels into the scan";
     }

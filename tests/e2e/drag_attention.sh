@@ -11,12 +11,6 @@ e2e_setup drag_attention
 start_xvfb
 start_app "$1"
 
-# Row 1's holes: the middle of each, and the top-left of its peg.
-hole_x() { echo $((1560 + 720 * ($1 - 1))); }
-HOLE_Y=7320
-peg_left() { echo $((1320 + 720 * ($1 - 1))); }
-PEG_TOP=7080
-
 # press_and_hold COLOR: the button goes down on that colour's palette peg
 # and the pointer moves halfway to hole (1, 1), the button still down.
 press_and_hold() {

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # many of the variables are for the scripts that source this
 # Helpers for the end-to-end tests: a private Xvfb, the real pegvault binary,
 # screenshots and pixel reads, mouse and keyboard through xdotool.
 # Sourced by the test scripts (bash); nothing here runs on its own.
@@ -9,7 +10,6 @@
 
 IMPORT=/usr/bin/import
 CONVERT=/usr/bin/convert
-# shellcheck disable=SC2034 # for the scripts that source this
 BACKGROUND=B9B9B9
 
 # The seven colours in the game's order: the fill of each peg picture, and
@@ -48,6 +48,8 @@ TRIES=${PEGVAULT_E2E_TRIES:-300}
 WORK=""
 XVFB_PID=""
 APP_PID=""
+WM_PID=""
+WESTON_PID=""
 WIN=""
 WIN_X=0
 WIN_Y=0
@@ -75,6 +77,13 @@ cleanup() {
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null
     fi
+    local server
+    for server in "$WESTON_PID" "$WM_PID"; do
+        if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
+            kill "$server" 2>/dev/null
+            wait "$server" 2>/dev/null
+        fi
+    done
     xvfb_stop
     if [ -n "$WORK" ]; then
         if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ -z "${PEGVAULT_E2E_KEEP:-}" ]; then
@@ -101,6 +110,44 @@ e2e_setup() {
 start_xvfb() {
     xvfb_start "$WORK" "$TRIES" 2>"$WORK/xvfb.err" || fail "$(cat "$WORK/xvfb.err")"
     note "Xvfb on $DISPLAY"
+}
+
+# wait_ready PID NAME CHECK...: polls the command CHECK until it succeeds;
+# fails if the server PID, whose output is in $WORK/NAME.log, ends first.
+wait_ready() {
+    local pid=$1 name=$2 tries=0
+    shift 2
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || fail "$name did not start: $(cat "$WORK/$name.log")"
+        tries=$((tries + 1))
+        [ "$tries" -ge "$TRIES" ] && fail "$name did not get ready"
+        sleep 0.1
+    done
+}
+
+manages_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_openbox: a window manager on the server, as on a desktop; waits until
+# it manages the screen.
+start_openbox() {
+    command -v openbox >/dev/null 2>&1 || fail "needed tool 'openbox' not found"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_ready "$WM_PID" openbox manages_screen
+    note "openbox manages the screen"
+}
+
+# start_weston ARG...: a Weston compositor with those arguments (its backend
+# first) on a socket of its own; exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY
+# and waits for the socket.
+start_weston() {
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY="pegvault-$$"
+    weston "$@" --idle-time=0 --socket="$WAYLAND_DISPLAY" >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    wait_ready "$WESTON_PID" weston test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    note "weston on $WAYLAND_DISPLAY"
 }
 
 # start_app BINARY [ARG...]: runs the game, in English whatever the machine's
@@ -165,6 +212,12 @@ find_menu_height() {
 # Screen coordinates of a point given in client twips.
 sx() { echo $((WIN_X + $1 / 15)); }
 sy() { echo $((WIN_Y + MENU_H + $1 / 15)); }
+
+# Row 1's holes: the middle of each, and the top-left of its peg.
+hole_x() { echo $((1560 + 720 * ($1 - 1))); }
+HOLE_Y=7320
+peg_left() { echo $((1320 + 720 * ($1 - 1))); }
+PEG_TOP=7080
 
 # colors_at X1 Y1 X2 Y2 ...: hex colours of the pixels at those client twips
 # in the current screenshot, one per line.
@@ -335,4 +388,90 @@ quit_app() {
     wait "$APP_PID" || status=$?
     APP_PID=""
     [ "$status" -eq 0 ] || fail "the game ended with status $status after File > Quit"
+}
+
+# The maximise probe (tests/e2e/maximiseprobe.cpp): the game's window put in
+# a state by a route of its own, quitting on a line of input. The platform
+# comes from QT_QPA_PLATFORM, the sanitizer options from PROBE_ASAN_OPTIONS.
+
+# probe_start PROBE ROUTE: runs the probe, its input on descriptor 4, and
+# waits until it reports the window maximised or full screen.
+probe_start() {
+    PROBE_LOG="$WORK/probe-$2.log"
+    mkfifo "$WORK/input-$2"
+    ASAN_OPTIONS=${PROBE_ASAN_OPTIONS:-${ASAN_OPTIONS:-}} "$1" "$2" <"$WORK/input-$2" >"$PROBE_LOG" 2>&1 &
+    APP_PID=$!
+    exec 4>"$WORK/input-$2"
+    local tries=0 filled='^(maximised|full screen):'
+    until grep -q -E "$filled" "$PROBE_LOG"; do
+        kill -0 "$APP_PID" 2>/dev/null || fail "the game ended before its window was filled ($2): $(cat "$PROBE_LOG")"
+        tries=$((tries + 1))
+        [ "$tries" -ge "$TRIES" ] && fail "the window was not maximised or made full screen ($2): $(cat "$PROBE_LOG")"
+        sleep 0.1
+    done
+    note "$(grep -E "$filled" "$PROBE_LOG")"
+    # The compositor checks the frame against the state as it draws the
+    # window again; give it a moment to have done so.
+    sleep 0.5
+    kill -0 "$APP_PID" 2>/dev/null || fail "the game ended after drawing its filled window ($2): $(cat "$PROBE_LOG")"
+}
+
+# find_board SHOOTER LABEL: the board is the one area of grey B9B9B9 on the
+# screen, taken with the command SHOOTER LABEL (which sets SHOT): its extent
+# must be the 500 x 535 client area. Sets BOARD_X and BOARD_Y, its top-left
+# corner on the screen. The pictures of a compositor may be a shade off the
+# exact colours, and anti-aliased text elsewhere has a few such grey pixels,
+# so near colours count and specks are opened away. The screen may show the
+# new frame a little after the probe has drawn it, above all on a busy
+# machine: look again until it does.
+find_board() {
+    local tries=0 board size
+    while :; do
+        "$1" "$2"
+        board=$("$CONVERT" "$SHOT" -alpha off -fuzz 1% -fill black +opaque "#$BACKGROUND" -fill white \
+            -opaque "#$BACKGROUND" -morphology Open Square:2 -format '%@' info: 2>/dev/null)
+        size=${board%%+*}
+        [ "$size" = "500x535" ] && break
+        tries=$((tries + 1))
+        [ $tries -ge $((TRIES / 10)) ] && break
+        sleep 0.2
+    done
+    [ "$size" = "500x535" ] || fail "the client area shows as $board on screen, expected 500x535 ($2)"
+    BOARD_X=$(echo "$board" | cut -d+ -f2)
+    BOARD_Y=$(echo "$board" | cut -d+ -f3)
+}
+
+# drag_with_steal X0 Y0 X1 Y1 COMMAND...: the button goes down at (X0, Y0),
+# the pointer moves halfway to (X1, Y1), COMMAND gives another window the
+# focus, and the pointer goes on to (X1, Y1), where the button comes up
+# (screen pixels). The toolkit may take a moment to hear that the focus has
+# gone (Qt on X11 waits 400 ms); the button stays down well past that.
+drag_with_steal() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 i
+    shift 4
+    xdotool mousemove "$x0" "$y0" mousedown 1
+    for i in 1 2 3; do
+        xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
+    done
+    "$@"
+    sleep 1
+    for i in 4 5; do
+        xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
+    done
+    xdotool mousemove "$x1" "$y1" mouseup 1
+}
+
+# probe_quit ROUTE: File > Quit in the probe, which must end with status 0.
+probe_quit() {
+    echo quit >&4
+    local tries=0 status=0
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -ge "$TRIES" ] && fail "the game still runs after File > Quit ($1)"
+        sleep 0.1
+    done
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    exec 4>&-
+    [ "$status" -eq 0 ] || fail "the game ended with status $status after File > Quit ($1): $(cat "$PROBE_LOG")"
 }

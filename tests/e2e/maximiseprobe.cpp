@@ -1,12 +1,16 @@
-// The game's window, started as the program starts it, then maximised, for
-// the end-to-end test under a Wayland compositor that has no input devices.
+// The game's window, started as the program starts it, then maximised or
+// made full screen, for the end-to-end tests under a Wayland compositor that
+// has no input devices and under an X11 window manager.
 //
-// Usage: pegvault_maximise_probe title-bar|window
-//   title-bar  asks the platform window, as the toolkit's own title bar does
-//   window     asks the widget (showMaximized)
-// Prints "maximised" once the compositor has maximised the window, then waits
-// for a line on its standard input and chooses File > Quit from the keyboard
-// in the open menu; the exit status is the game's own.
+// Usage: pegvault_maximise_probe title-bar|window|full-screen|window-full-screen
+//   title-bar           asks the platform window, as the toolkit's own title bar does
+//   window              asks the widget (showMaximized)
+//   full-screen         asks the platform window for the full-screen state
+//   window-full-screen  asks the widget (showFullScreen)
+// Prints "maximised" or "full screen" once the compositor has put the window
+// in that state, then waits for a line on its standard input and chooses
+// File > Quit from the keyboard in the open menu; the exit status is the
+// game's own.
 
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
@@ -19,6 +23,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -42,10 +48,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pegvault"));
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
-    const QString route = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (route != QLatin1String("title-bar") && route != QLatin1String("window")) {
-        return fail("usage: pegvault_maximise_probe title-bar|window");
+    struct Route {
+        const char* name;
+        Qt::WindowState state;
+        bool throughWidget;
+    };
+    constexpr std::array<Route, 4> Routes{{
+        {"title-bar", Qt::WindowMaximized, false},
+        {"window", Qt::WindowMaximized, true},
+        {"full-screen", Qt::WindowFullScreen, false},
+        {"window-full-screen", Qt::WindowFullScreen, true},
+    }};
+    const std::string asked = argc == 2 ? argv[1] : "";
+    const auto* route = std::find_if(Routes.begin(), Routes.end(), [&](const Route& r) { return asked == r.name; });
+    if (route == Routes.end()) {
+        return fail("usage: pegvault_maximise_probe title-bar|window|full-screen|window-full-screen");
     }
+    const bool fullScreen = route->state == Qt::WindowFullScreen;
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
@@ -54,23 +73,26 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&window, WaitMilliseconds)) {
         return fail("the window was not shown");
     }
-    if (route == QLatin1String("title-bar")) {
-        window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    if (!route->throughWidget) {
+        window.windowHandle()->setWindowStates(route->state);
+    } else if (fullScreen) {
+        window.showFullScreen();
     } else {
         window.showMaximized();
     }
-    const bool maximised = QTest::qWaitFor(
-        [&] { return window.windowHandle()->windowStates().testFlag(Qt::WindowMaximized); }, WaitMilliseconds);
-    if (!maximised) {
-        return fail("the compositor did not maximise the window");
+    const bool filled =
+        QTest::qWaitFor([&] { return window.windowHandle()->windowStates().testFlag(route->state); }, WaitMilliseconds);
+    if (!filled) {
+        return fail(fullScreen ? "the compositor did not make the window full screen"
+                               : "the compositor did not maximise the window");
     }
     // Drawn at least once in the new state: the compositor checks the frame
     // against the state when it gets a new picture.
     window.update();
     QTest::qWait(RedrawMilliseconds);
     const QSize client = window.clientArea().size();
-    std::cout << "maximised: window " << window.width() << 'x' << window.height() << ", client " << client.width()
-              << 'x' << client.height() << std::endl;
+    std::cout << (fullScreen ? "full screen" : "maximised") << ": window " << window.width() << 'x' << window.height()
+              << ", client " << client.width() << 'x' << client.height() << std::endl;
 
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &window, [&] {
