@@ -75,13 +75,13 @@ note() { echo "e2e: $*"; }
 cleanup() {
     status=$?
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null
+        kill "$APP_PID" 2>/dev/null || true
     fi
     local server
     for server in "$WESTON_PID" "$WM_PID"; do
         if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
-            kill "$server" 2>/dev/null
-            wait "$server" 2>/dev/null
+            kill "$server" 2>/dev/null || true
+            wait "$server" 2>/dev/null || true
         fi
     done
     xvfb_stop

@@ -23,8 +23,8 @@ OTHER_PID=""
 stop_other() {
     local status=$?
     if [ -n "$OTHER_PID" ] && kill -0 "$OTHER_PID" 2>/dev/null; then
-        kill "$OTHER_PID" 2>/dev/null
-        wait "$OTHER_PID" 2>/dev/null
+        kill "$OTHER_PID" 2>/dev/null || true
+        wait "$OTHER_PID" 2>/dev/null || true
     fi
     (exit "$status")
     cleanup
@@ -67,8 +67,9 @@ open_other() {
 # close_other: the second client goes, and the pointer leaves the board so
 # that it hides no peg.
 close_other() {
-    kill "$OTHER_PID" 2>/dev/null
-    wait "$OTHER_PID" 2>/dev/null
+    kill "$OTHER_PID" 2>/dev/null || true
+    # Ended by the signal, so its status says so.
+    wait "$OTHER_PID" 2>/dev/null || true
     OTHER_PID=""
     xdotool mousemove 900 700
 }
