@@ -1,26 +1,38 @@
 #include "announcer.h"
 
+#include "holespot.h"
 #include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace pegvault {
 
-Announcer::Announcer(QWidget& window, const GameState& state)
+Announcer::Announcer(QWidget& window, QWidget& surface, const GameState& state)
     : m_window(window),
       m_state(state)
 {
-    // What was told is news only while it is new: a button that the focus
-    // comes back to from another widget must not read old news out again as
-    // its description. It is kept while the focus is away (in a message box,
-    // say), for a screen reader may still be reading it then, and when the
-    // window first takes the focus, for the news of the first game.
+    for (std::size_t s = 0; s < m_spots.size(); ++s) {
+        for (std::int16_t p = 1; p <= PositionCount; ++p) {
+            m_spots.at(s).at(p - 1) = new HoleSpot(&surface, p, int(s));
+        }
+    }
+    // News is news only while it is new: a spot the focus leaves forgets what
+    // came with it. An announcement made while the window had no focus is
+    // made when the focus is back in it.
     m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, &m_window, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && now != nullptr && now == m_speaker) {
+        if (old != nullptr && old == m_speaker) {
             hush();
+        }
+        if (now != nullptr && now->window() == &m_window && !m_unheard.isEmpty()) {
+            announce(*now, std::exchange(m_unheard, QString()));
         }
     });
 }
@@ -40,12 +52,16 @@ void Announcer::newGame(const QString& level)
 {
     m_told = m_state.Board;
     m_pending.clear();
-    m_selected = 0;
+    m_unheard.clear();
     //: Told at each new game; %1 the level as the Level menu names it.
     m_pending << QCoreApplication::translate("Announcer", "New game, level %1").arg(level);
 }
 
-void Announcer::holeSelected(std::int16_t position) { m_selected = position; }
+void Announcer::holeSelected(std::int16_t position)
+{
+    m_selected = position;
+    m_holeNews = true;
+}
 
 void Announcer::scored(std::int16_t row, std::int16_t black, std::int16_t white)
 {
@@ -68,6 +84,36 @@ void Announcer::codeShown()
     //: Told when the code is shown: its four colours from the left.
     m_pending << QCoreApplication::translate("Announcer", "The code is %1, %2, %3, %4")
                      .arg(colors.at(0), colors.at(1), colors.at(2), colors.at(3));
+}
+
+void Announcer::holeTaken(std::int16_t position)
+{
+    //: A colour key on a hole that has a peg already.
+    m_pending << QCoreApplication::translate("Announcer", "Hole %1 is taken").arg(position);
+}
+
+void Announcer::rowNotFull()
+{
+    //: Get Scores pressed before the four holes of the current row are filled.
+    m_pending << QCoreApplication::translate("Announcer", "Row %1 is not full").arg(m_state.CurrentRow);
+}
+
+void Announcer::nothingToTakeOut()
+{
+    //: Backspace or Delete where there is no peg to take out.
+    m_pending << QCoreApplication::translate("Announcer", "No peg to take out");
+}
+
+void Announcer::colorNotInPlay()
+{
+    //: A colour key beyond the colours of the level; %1 the number of colours.
+    m_pending << QCoreApplication::translate("Announcer", "Only %1 colours are in play").arg(m_state.ColorCount);
+}
+
+void Announcer::gameOver()
+{
+    //: A key or command that plays, once the game is won or lost.
+    m_pending << QCoreApplication::translate("Announcer", "The game is over");
 }
 
 void Announcer::noteBoardChanges()
@@ -99,50 +145,148 @@ void Announcer::noteBoardChanges()
     }
     m_told = m_state.Board;
     m_pending = out + in + m_pending;
-    if (m_selected != 0) {
-        const std::int16_t row = m_state.CurrentRow;
-        const BoardCell& cell = m_state.Board(row, m_selected);
-        //: The hole the keys work on, when it has no peg.
-        const QString empty = QCoreApplication::translate("Announcer", "Row %1, hole %2, empty");
-        //: The hole the keys work on, with the colour of its peg as %3.
-        const QString filled = QCoreApplication::translate("Announcer", "Row %1, hole %2, %3 peg");
-        m_pending << (cell.Color.empty() ? empty.arg(row).arg(m_selected)
-                                         : filled.arg(row).arg(m_selected).arg(colorText(cell.Color)));
-        m_selected = 0;
+}
+
+QString Announcer::holeText(std::int16_t position) const
+{
+    const std::int16_t row = m_state.CurrentRow;
+    const BoardCell& cell = m_state.Board(row, position);
+    if (cell.Color.empty()) {
+        //: A hole of the current row that has no peg.
+        return QCoreApplication::translate("Announcer", "Row %1, hole %2, empty").arg(row).arg(position);
     }
+    //: A hole of the current row, with the colour of its peg as %3.
+    return QCoreApplication::translate("Announcer", "Row %1, hole %2, %3 peg")
+        .arg(row)
+        .arg(position)
+        .arg(colorText(cell.Color));
+}
+
+QString Announcer::joined(const QStringList& sentences)
+{
+    QString message;
+    for (const QString& sentence : sentences) {
+        if (sentence.isEmpty()) {
+            continue;
+        }
+        //: Two things told at once: %1 the first, %2 the next.
+        message =
+            message.isEmpty() ? sentence : QCoreApplication::translate("Announcer", "%1. %2").arg(message, sentence);
+    }
+    return message;
+}
+
+void Announcer::nameHoles()
+{
+    for (const auto& spots : m_spots) {
+        for (HoleSpot* spot : spots) {
+            spot->stand(m_state.CurrentRow, holeText(spot->position()));
+        }
+    }
+}
+
+QList<QWidget*> Announcer::holeSpots(std::int16_t position) const
+{
+    QList<QWidget*> found;
+    const bool empty = m_state.Board(m_state.CurrentRow, position).Color.empty();
+    for (std::size_t s = 0; s < m_spots.size(); ++s) {
+        HoleSpot* spot = m_spots.at(s).at(position - 1);
+        if (spot->hasFocus() || (empty && s == m_standing && !m_spots.at(1 - s).at(position - 1)->hasFocus())) {
+            found << spot;
+        }
+    }
+    return found;
 }
 
 void Announcer::tell()
 {
     noteBoardChanges();
-    if (m_pending.isEmpty()) {
+    nameHoles();
+    if (m_pending.isEmpty() && !m_holeNews) {
         return;
     }
-    QString message = m_pending.takeFirst();
-    for (const QString& sentence : std::as_const(m_pending)) {
-        //: Two things told at once: %1 the first, %2 the next.
-        message = QCoreApplication::translate("Announcer", "%1. %2").arg(message, sentence);
-    }
+    const QString news = joined(m_pending);
     m_pending.clear();
-    speak(message);
+    speak(news);
+    ++m_toldCount;
+    m_holeNews = false;
 }
 
-// Setting the description it already has need not reach the bus, but the same
-// words said again (the same hole selected twice) still have to be heard.
-void Announcer::speak(const QString& message)
+QString Announcer::boxSays(const QString& text)
 {
-    QWidget* speaker = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
-    if (m_speaker != speaker) {
-        hush();
-    }
-    m_speaker = speaker;
-    if (speaker->accessibleDescription() == message) {
-        QAccessibleEvent event(speaker, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        speaker->setAccessibleDescription(message);
-    }
+    noteBoardChanges();
+    nameHoles();
+    hush();
+    const QString news = joined(m_pending);
+    m_pending.clear();
+    m_holeNews = false;
+    return boxDescription(news, text.simplified());
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// The focused widget announces the hole if it was selected, then the news;
+// the same words again are announced again. While the window is away, the
+// widget that takes the focus when it is back announces it.
+void Announcer::speak(const QString& news)
+{
+    const QString message = m_holeNews ? joined({holeText(m_selected), news}) : news;
+    m_lastTold = message;
+    QWidget* speaker = QApplication::focusWidget();
+    if (!m_window.isActiveWindow() || speaker == nullptr || speaker->window() != &m_window) {
+        m_unheard = message;
+        return;
+    }
+    announce(*speaker, message);
+}
+
+void Announcer::announce(QWidget& speaker, const QString& message)
+{
+    QAccessibleAnnouncementEvent event(&speaker, message);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The screen readers that go with announcements read a box's description
+// and leave out its text when it is short: the box says both.
+QString Announcer::boxDescription(const QString& news, const QString& text) { return joined({news, text}); }
+
+void Announcer::hush() { m_unheard.clear(); }
+
+#else
+
+// The focus moves to the selected hole, whose name is heard, then the news;
+// a hole that has the focus already passes it to its other spot. While the
+// window is away (a message box has just closed, or the window is not yet
+// shown) and a button is to have the focus when it is back, that button
+// tells it all then.
+void Announcer::speak(const QString& news)
+{
+    hush();
+    QWidget* back = m_window.focusWidget();
+    if (!m_window.isActiveWindow() && qobject_cast<HoleSpot*>(back) == nullptr) {
+        m_lastTold = m_holeNews ? joined({holeText(m_selected), news}) : news;
+        m_speaker = back != nullptr ? back : &m_window;
+        m_speaker->setAccessibleDescription(m_lastTold);
+        return;
+    }
+    m_lastTold = joined({holeText(m_selected), news});
+    std::size_t standing = m_standing;
+    if (m_spots.at(standing).at(m_selected - 1)->hasFocus()) {
+        standing = 1 - standing;
+    }
+    HoleSpot* speaker = m_spots.at(standing).at(m_selected - 1);
+    m_standing = standing;
+    m_speaker = speaker;
+    speaker->setAccessibleDescription(news);
+    speaker->setFocus(Qt::OtherFocusReason);
+}
+
+// Nothing is left unheard here: the description waits for the focus.
+void Announcer::announce(QWidget& /*speaker*/, const QString& /*message*/) {}
+
+// The screen readers that go with focus moves read a box's text themselves,
+// then its description: the box says only the news.
+QString Announcer::boxDescription(const QString& news, const QString& /*text*/) { return news; }
 
 void Announcer::hush()
 {
@@ -151,5 +295,7 @@ void Announcer::hush()
     }
     m_speaker.clear();
 }
+
+#endif
 
 } // namespace pegvault

@@ -7,47 +7,91 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class QWidget;
 
 namespace pegvault {
 
+class HoleSpot;
+
 // Tells a screen reader what has just changed on the board, in words, as one
-// message per action of the player: the sentence becomes the description of
-// the widget that has the keyboard focus, which screen readers speak at once.
-// The window calls it after every change, whether the mouse or a key made it;
-// pegs placed and taken out are found by comparing the board with the last
-// one told.
+// message per action of the player. The window calls it after every change,
+// whether the mouse or a key made it; pegs placed and taken out are found by
+// comparing the board with the last one told.
+//
+// How the message reaches the screen reader depends on what the toolkit
+// offers, and is decided in one place, `speak` (with `announce` and
+// `boxDescription`): where Qt sends announcements, the message is announced
+// by the focused widget, whose description stays what it is; where it does
+// not, the keyboard focus moves to the selected hole of the current row
+// (whose name the screen reader says) and the message goes with it as its
+// description, which the hole forgets when the focus leaves it. Either way a
+// widget the focus comes back to tells no old news.
 class Announcer {
 public:
-    Announcer(QWidget& window, const GameState& state);
+    /* surface: the client area, where the holes of the current row are found */
+    Announcer(QWidget& window, QWidget& surface, const GameState& state);
     ~Announcer();
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
     /* forgets the old board; level as the Level menu names it */
     void newGame(const QString& level);
-    /* 1 <= position <= 4, in the current row; told last, as it is then */
+    /* 1 <= position <= 4, in the current row; told first, as it is after the change */
     void holeSelected(std::int16_t position);
     void scored(std::int16_t row, std::int16_t black, std::int16_t white);
     void currentRow(std::int16_t row);
     void codeShown();
 
+    // A key or button that did nothing says why.
+    /* 1 <= position <= 4 */
+    void holeTaken(std::int16_t position);
+    void rowNotFull();
+    void nothingToTakeOut();
+    void colorNotInPlay();
+    void gameOver();
+
     // Speaks what has been noted since the last time, if anything.
     void tell();
+    // What a message box with this text is to say besides what a screen
+    // reader reads of it anyway: what has been noted since the last time,
+    // which is then not told again, and the text where it is not read.
+    QString boxSays(const QString& text);
+    // The message last spoken, as the player hears it, and how many have
+    // been spoken.
+    const QString& lastTold() const { return m_lastTold; }
+    std::size_t toldCount() const { return m_toldCount; }
+
+    /* the objects a screen reader finds at the hole of the current row */
+    QList<QWidget*> holeSpots(std::int16_t position) const;
 
     static QString scoreText(std::int16_t row, std::int16_t black, std::int16_t white);
 
 private:
     void noteBoardChanges();
-    void speak(const QString& message);
+    QString holeText(std::int16_t position) const;
+    static QString joined(const QStringList& sentences);
+    void nameHoles();
+    void speak(const QString& news);
+    void announce(QWidget& speaker, const QString& message);
+    static QString boxDescription(const QString& news, const QString& text);
     void hush();
 
     QWidget& m_window;
     const GameState& m_state;
     BoardGrid m_told;
     QStringList m_pending;
-    std::int16_t m_selected = 0; // 0: no hole to tell
+    std::int16_t m_selected = 1;
+    bool m_holeNews = false; // the selected hole is news
+    QString m_lastTold;
+    std::size_t m_toldCount = 0;
+    // Two spots per hole: news that comes with the focus can go to the hole
+    // that has the focus by moving it to the hole's other spot.
+    std::array<std::array<HoleSpot*, PositionCount>, 2> m_spots{};
+    std::size_t m_standing = 0;
     QPointer<QWidget> m_speaker;
+    QString m_unheard;
     QMetaObject::Connection m_focusWatch;
 };
 

@@ -1,6 +1,7 @@
 #include "boardaccessible.h"
 
 #include "board/forms/imagecontrol.h"
+#include "holespot.h"
 #include "scorereadout.h"
 
 #include <map>
@@ -17,7 +18,7 @@ std::map<const QObject*, BoardAccessible::Order>& orders()
 
 QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
 {
-    if (qobject_cast<forms::ImageControl*>(object) != nullptr) {
+    if (qobject_cast<forms::ImageControl*>(object) != nullptr || qobject_cast<HoleSpot*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
     if (qobject_cast<ScoreReadout*>(object) != nullptr) {

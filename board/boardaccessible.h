@@ -10,7 +10,8 @@ namespace pegvault {
 // What a screen reader finds on the board window: the client area lists its
 // controls in the order the board is read (row by row, each row's label, the
 // pegs in its holes and its score, then the revealed code, then the rest),
-// pegs and score pegs are pictures and each row's score is a text.
+// pegs, score pegs and the holes of the current row are pictures and each
+// row's score is a text.
 class BoardAccessible : public QAccessibleWidget {
 public:
     using Order = std::function<QList<QWidget*>()>;

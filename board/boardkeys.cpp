@@ -29,7 +29,15 @@ BoardKeys::BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& dr
 {
 }
 
-void BoardKeys::watch(QAbstractButton& button) { button.installEventFilter(this); }
+void BoardKeys::watch(QAbstractButton& getScores, QAbstractButton& start)
+{
+    m_getScores = &getScores;
+    m_start = &start;
+    getScores.installEventFilter(this);
+    start.installEventFilter(this);
+}
+
+void BoardKeys::watchHole(QWidget& hole) { hole.installEventFilter(this); }
 
 void BoardKeys::selectFirstHole()
 {
@@ -48,7 +56,7 @@ void BoardKeys::newGame()
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -58,14 +66,50 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
     if ((key.modifiers() & CommandModifiers) != 0) {
         return false;
     }
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        // Pressed once per stroke, as Space does.
+    if (event->type() == QEvent::KeyRelease) {
+        return release(watched, key);
+    }
+    return press(watched, key) || boardKey(key);
+}
+
+// Buttons are pressed once per stroke, when the key is let go, as Space does
+// (a screen reader has said the key by then, and does not cut short what the
+// press brings). A hole stands for Get Scores: Return, Enter and Space press
+// it, and Tab and Shift+Tab go on to (Re)Start.
+bool BoardKeys::press(QObject* watched, const QKeyEvent& key)
+{
+    const int k = key.key();
+    const bool onHole = qobject_cast<QAbstractButton*>(watched) == nullptr;
+    if (pressesButton(watched, k)) {
         if (!key.isAutoRepeat()) {
-            static_cast<QAbstractButton*>(watched)->click();
+            m_pressed = watched;
         }
         return true;
     }
-    return boardKey(key);
+    if (onHole && (k == Qt::Key_Tab || k == Qt::Key_Backtab)) {
+        m_start->setFocus(k == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool BoardKeys::pressesButton(const QObject* watched, int key)
+{
+    const bool onHole = qobject_cast<const QAbstractButton*>(watched) == nullptr;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || (onHole && key == Qt::Key_Space);
+}
+
+bool BoardKeys::release(QObject* watched, const QKeyEvent& key)
+{
+    if (!pressesButton(watched, key.key())) {
+        return false;
+    }
+    if (!key.isAutoRepeat() && m_pressed == watched) {
+        m_pressed = nullptr;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        (button != nullptr ? button : m_getScores)->click();
+    }
+    return true;
 }
 
 bool BoardKeys::acts(const QKeyEvent& key) const
@@ -100,7 +144,9 @@ bool BoardKeys::boardKey(const QKeyEvent& key)
         return false;
     }
     showFrame();
-    if (colorKey) {
+    if (m_state.GameOver && k != Qt::Key_Left && k != Qt::Key_Right) {
+        m_announcer.gameOver();
+    } else if (colorKey) {
         putPeg(k - Qt::Key_0);
     } else if (k == Qt::Key_Left) {
         select(std::int16_t(std::max(1, m_selected - 1)));
@@ -128,11 +174,16 @@ bool BoardKeys::filled(std::int16_t position) const
 void BoardKeys::putPeg(int number)
 {
     if (number > m_state.ColorCount) {
+        m_announcer.colorNotInPlay();
         return;
     }
     const bool wasEmpty = !filled(m_selected);
     m_pegs.dropNewPeg(colorOfNumber(number), m_selected);
-    if (!wasEmpty || !filled(m_selected)) {
+    if (!wasEmpty) {
+        m_announcer.holeTaken(m_selected);
+        return;
+    }
+    if (!filled(m_selected)) {
         return;
     }
     // The next empty hole on the right, else the first empty one.
@@ -149,14 +200,12 @@ void BoardKeys::putPeg(int number)
 void BoardKeys::takeOut(bool backspace)
 {
     if (!filled(m_selected)) {
-        if (!backspace) {
-            return;
-        }
         std::int16_t left = m_selected;
-        while (left > 1 && !filled(left)) {
+        while (backspace && left > 1 && !filled(left)) {
             --left;
         }
         if (!filled(left)) {
+            m_announcer.nothingToTakeOut();
             return;
         }
         select(left);

@@ -33,8 +33,11 @@ public:
     BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
               forms::FocusFrame& frame);
 
-    /* the keys work while this button has the focus */
-    void watch(QAbstractButton& button);
+    // The keys work while either button has the focus, or a hole of the
+    // current row, which stands for Get Scores: Return, Enter and Space
+    // press it, Tab and Shift+Tab go on to (Re)Start.
+    void watch(QAbstractButton& getScores, QAbstractButton& start);
+    void watchHole(QWidget& hole);
 
     /* 1..4, in the current row */
     std::int16_t selected() const { return m_selected; }
@@ -50,6 +53,9 @@ protected:
 private:
     /* the board's keys for the level, the focused button's, the focus keys, Escape */
     bool acts(const QKeyEvent& key) const;
+    static bool pressesButton(const QObject* watched, int key);
+    bool press(QObject* watched, const QKeyEvent& key);
+    bool release(QObject* watched, const QKeyEvent& key);
     bool boardKey(const QKeyEvent& key);
     void select(std::int16_t position);
     void putPeg(int number);
@@ -62,6 +68,9 @@ private:
     forms::DragController& m_drag;
     Announcer& m_announcer;
     forms::FocusFrame& m_frame;
+    QAbstractButton* m_getScores = nullptr;
+    QAbstractButton* m_start = nullptr;
+    QObject* m_pressed = nullptr; // by the key that is down
     std::int16_t m_selected = 1;
 };
 

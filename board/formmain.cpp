@@ -12,6 +12,7 @@
 #include "boardaccessible.h"
 #include "boardcolors.h"
 #include "boardkeys.h"
+#include "holespot.h"
 #include "layout.h"
 #include "pegboard.h"
 #include "scorereadout.h"
@@ -185,10 +186,12 @@ void FormMain::createControls()
 
     m_frame = new forms::FocusFrame(m_surface);
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
-    m_announcer = std::make_unique<Announcer>(*this, m_state);
+    m_announcer = std::make_unique<Announcer>(*this, *m_surface, m_state);
     m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame);
-    m_keys->watch(*m_cmdGetScores);
-    m_keys->watch(*m_cmdStart);
+    m_keys->watch(*m_cmdGetScores, *m_cmdStart);
+    for (HoleSpot* hole : m_surface->findChildren<HoleSpot*>()) {
+        m_keys->watchHole(*hole);
+    }
 }
 
 void FormMain::createMenus()
@@ -249,57 +252,52 @@ void FormMain::newGame()
     m_announcer->tell();
 }
 
-// Row by row: its number, the pegs in its holes, its score and the score
-// pegs; then the code once shown; then the rest in the order they were made.
+// Row by row: its number, its holes (the pegs in them and the empty holes
+// of the current row), its score and the score pegs; then the code once
+// shown; then the rest in the order they were made.
 QList<QWidget*> FormMain::accessibleOrder() const
 {
     QList<QWidget*> order;
-    if (m_pegs != nullptr) {
+    if (m_announcer != nullptr) {
         for (int r = 1; r <= RowCount; ++r) {
-            order << m_label1.at(r - 1);
-            for (int p = 1; p <= PositionCount; ++p) {
-                const BoardCell& cell = m_state.Board(r, p);
-                const auto color = colorNamed(cell.Color);
-                ImageControl* peg = color ? m_pegs->images(*color)(cell.PegIndex) : nullptr;
-                if (peg != nullptr) {
-                    order << peg;
-                }
-            }
+            order << m_label1.at(r - 1) << rowHoles(r);
             if (m_scores.at(r - 1) != nullptr) {
                 order << m_scores.at(r - 1);
             }
-            const geometry::Box box = geometry::scoreBox(r);
-            for (const forms::ImageArray* scorePegs : {&m_pegs->Black(), &m_pegs->White()}) {
-                for (std::int16_t i = 1; i <= scorePegs->highestIndex(); ++i) {
-                    ImageControl* peg = (*scorePegs)(i);
-                    if (peg != nullptr && peg->Top() >= box.Top && peg->Top() < box.Top + box.Height) {
-                        order << peg;
-                    }
-                }
+            for (ImageControl* peg : m_pegs->rowScorePegs(r)) {
+                order << peg;
             }
         }
-        const double revealTop = geometry::HolePlace(1, geometry::RevealRow).Top;
-        for (int p = 1; p <= PositionCount; ++p) {
-            const double left = geometry::HolePlace(p, geometry::RevealRow).Left;
-            for (const auto& info : PegColors) {
-                const forms::ImageArray& images = m_pegs->images(info.color);
-                for (std::int16_t i = 1; i <= images.highestIndex(); ++i) {
-                    ImageControl* peg = images(i);
-                    if (peg != nullptr && peg->Left() == left && std::abs(peg->Top() - revealTop) < 1) {
-                        order << peg;
-                    }
-                }
-            }
+        for (ImageControl* peg : m_pegs->revealedPegs()) {
+            order << peg;
         }
     }
     const QSet<QWidget*> board(order.cbegin(), order.cend());
     for (QObject* child : m_surface->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget != m_frame && !board.contains(widget)) {
+        if (widget != nullptr && widget != m_frame && qobject_cast<HoleSpot*>(widget) == nullptr &&
+            !board.contains(widget)) {
             order << widget;
         }
     }
     return order;
+}
+
+QList<QWidget*> FormMain::rowHoles(int row) const
+{
+    QList<QWidget*> holes;
+    for (std::int16_t p = 1; p <= PositionCount; ++p) {
+        const BoardCell& cell = m_state.Board(row, p);
+        const auto color = colorNamed(cell.Color);
+        ImageControl* peg = color ? m_pegs->images(*color)(cell.PegIndex) : nullptr;
+        if (peg != nullptr) {
+            holes << peg;
+        }
+        if (row == m_state.CurrentRow) {
+            holes << m_announcer->holeSpots(p);
+        }
+    }
+    return holes;
 }
 
 void FormMain::Form_Load()
@@ -313,6 +311,11 @@ void FormMain::CmdStart_Click() { newGame(); }
 void FormMain::CmdGetScores_Click()
 {
     const std::int16_t row = m_state.CurrentRow;
+    if (m_state.GameOver) {
+        m_announcer->gameOver();
+    } else if (!m_game.rowIsFull()) {
+        m_announcer->rowNotFull();
+    }
     m_game.scoreCurrentRow();
     if (m_state.CurrentRow != row) {
         m_announcer->currentRow(m_state.CurrentRow);
@@ -338,6 +341,9 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 
 void FormMain::MnuPeepCode_Click()
 {
+    if (m_state.GameOver) {
+        m_announcer->gameOver();
+    }
     m_game.peepCode();
     m_announcer->tell();
 }
@@ -384,11 +390,15 @@ void FormMain::RemoveImages()
     }
 }
 
+// Renamed only when the name changes: a screen reader hears each renaming.
 void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 {
     rowLabel(row).setFontItalic(italic);
-    rowLabel(row).setAccessibleName(italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
-                                           : QCoreApplication::translate("FormMain", "Row %1").arg(row));
+    const QString name = italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
+                                : QCoreApplication::translate("FormMain", "Row %1").arg(row);
+    if (rowLabel(row).accessibleName() != name) {
+        rowLabel(row).setAccessibleName(name);
+    }
 }
 
 void FormMain::setLevelCaption(const std::string& caption)
@@ -396,7 +406,10 @@ void FormMain::setLevelCaption(const std::string& caption)
     const QString text = levelCaptionText(caption);
     m_label2->setCaption(text);
     //: What a screen reader says of the level caption; %1 is the caption on one line.
-    m_label2->setAccessibleName(QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified()));
+    const QString name = QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified());
+    if (m_label2->accessibleName() != name) {
+        m_label2->setAccessibleName(name);
+    }
 }
 
 void FormMain::setPurpleTemplateVisible(bool visible) { images(PegColor::Purple)(0)->setVisible(visible); }
@@ -424,11 +437,13 @@ void FormMain::PrintCode()
     m_announcer->codeShown();
 }
 
-// What has changed is told before a box takes the focus and the player's ear.
+// A box takes the focus and the player's ear: what has changed is said by
+// the box, with its text.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
-    m_announcer->tell();
-    return m_messageBox.show(this, translated("MessageBox", prompt), buttons, translated("MessageBox", title));
+    const QString text = translated("MessageBox", prompt);
+    const QString heard = m_announcer->boxSays(text);
+    return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);
 }
 
 bool FormMain::isChecked(LevelEntry entry) const { return m_levelEntries.at(slot(entry))->Checked(); }

@@ -53,6 +53,7 @@ public:
     ScoreReadout* scoreReadout(int row) { return m_scores.at(row - 1); }
     forms::FocusFrame& holeFrame() { return *m_frame; }
     const BoardKeys& keys() const { return *m_keys; }
+    const Announcer& announcer() const { return *m_announcer; }
 
 private:
     void createControls();
@@ -63,6 +64,8 @@ private:
     // game and its level told.
     void newGame();
     QList<QWidget*> accessibleOrder() const;
+    /* 1 <= row <= 6 */
+    QList<QWidget*> rowHoles(int row) const;
 
     void Form_Load();
     void CmdStart_Click();

@@ -199,6 +199,10 @@ void PegBoard::unloadAll(ImageArray& array, std::int16_t& count)
 
 void PegBoard::RemoveImages()
 {
+    for (auto& pegs : m_rowScorePegs) {
+        pegs.clear();
+    }
+    m_revealed.clear();
     unloadAll(m_black, m_state.BlackPegCount);
     unloadAll(m_white, m_state.WhitePegCount);
     for (const PegColor color : RemovalOrder) {
@@ -223,6 +227,7 @@ bool PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setTop(place.Top);
             peg->setLeft(place.Left);
             peg->setAccessibleName(name);
+            m_rowScorePegs.at(Row - 1) << peg;
         }
     };
     // The row's score is told by its own object; its pegs only say what they are.
@@ -240,6 +245,7 @@ void PegBoard::PrintCode()
         ImageControl* peg = color ? newPeg(*color, LastElementNumber) : nullptr;
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
+            m_revealed << peg;
             //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
             peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
                                        .arg(colorText(colorName(*color)))

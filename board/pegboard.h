@@ -4,6 +4,8 @@
 #include "board/forms/imagearray.h"
 #include "game/gamestate.h"
 
+#include <QList>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -43,6 +45,11 @@ public:
     bool PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White);
     void PrintCode();
 
+    /* 1 <= row <= 6: the score pegs drawn beside the row, black ones first */
+    const QList<forms::ImageControl*>& rowScorePegs(int row) const { return m_rowScorePegs.at(row - 1); }
+    /* the pegs of the code shown above the board, from the left */
+    const QList<forms::ImageControl*>& revealedPegs() const { return m_revealed; }
+
 private:
     // Loads the colour's next element at its palette place, shown; none once
     // the colour has used up the element numbers up to `highest`.
@@ -57,6 +64,8 @@ private:
     std::array<std::unique_ptr<forms::ImageArray>, ColorTotal> m_colors;
     forms::ImageArray m_black;
     forms::ImageArray m_white;
+    std::array<QList<forms::ImageControl*>, RowCount> m_rowScorePegs;
+    QList<forms::ImageControl*> m_revealed;
 };
 
 } // namespace pegvault

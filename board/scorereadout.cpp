@@ -12,8 +12,11 @@ ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t blac
     setObjectName(QStringLiteral("ScoreRow%1").arg(row));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Across the score box at the height of the row's pegs: a screen reader
+    // that reads the window line by line reads the pegs, then the score.
     const geometry::Box box = geometry::scoreBox(row);
-    setGeometry(forms::pixelRect(box.Left, box.Top, box.Width, box.Height));
+    const Place pegs = geometry::HolePlace(1, row);
+    setGeometry(forms::pixelRect(box.Left, pegs.Top, box.Width, geometry::PegSquare));
     setAccessibleName(Announcer::scoreText(row, black, white));
     show();
 }

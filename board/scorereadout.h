@@ -7,8 +7,8 @@
 namespace pegvault {
 
 // The score of one scored row as a screen reader reads it, a score of
-// nothing included. It lies over the row's score box, draws nothing and lets
-// the mouse through to whatever is under it.
+// nothing included. It lies across the row's score box, draws nothing and
+// lets the mouse through to whatever is under it.
 class ScoreReadout : public QWidget {
     Q_OBJECT
 

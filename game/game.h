@@ -26,11 +26,12 @@ public:
     void CreateCode();
     void scoreCurrentRow();
     void peepCode();
+    /* every hole of the current row has a peg */
+    bool rowIsFull() const;
 
 private:
     /* 1 <= ColorCount <= 7 */
     std::int16_t drawColorNumber();
-    bool rowIsFull() const;
 
     GameState& m_state;
     View& m_view;

@@ -35,18 +35,43 @@
     </message>
     <message>
         <source>Row %1, hole %2, empty</source>
-        <extracomment>The hole the keys work on, when it has no peg.</extracomment>
+        <extracomment>A hole of the current row that has no peg.</extracomment>
         <translation>Reihe %1, Loch %2, leer</translation>
     </message>
     <message>
         <source>Row %1, hole %2, %3 peg</source>
-        <extracomment>The hole the keys work on, with the colour of its peg as %3.</extracomment>
+        <extracomment>A hole of the current row, with the colour of its peg as %3.</extracomment>
         <translation>Reihe %1, Loch %2, Stift %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>Two things told at once: %1 the first, %2 the next.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Hole %1 is taken</source>
+        <extracomment>A colour key on a hole that has a peg already.</extracomment>
+        <translation>Loch %1 ist besetzt</translation>
+    </message>
+    <message>
+        <source>Row %1 is not full</source>
+        <extracomment>Get Scores pressed before the four holes of the current row are filled.</extracomment>
+        <translation>Reihe %1 ist nicht voll</translation>
+    </message>
+    <message>
+        <source>No peg to take out</source>
+        <extracomment>Backspace or Delete where there is no peg to take out.</extracomment>
+        <translation>Kein Stift zum Herausnehmen</translation>
+    </message>
+    <message>
+        <source>Only %1 colours are in play</source>
+        <extracomment>A colour key beyond the colours of the level; %1 the number of colours.</extracomment>
+        <translation>Nur %1 Farben sind im Spiel</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <extracomment>A key or command that plays, once the game is won or lost.</extracomment>
+        <translation>Das Spiel ist vorbei</translation>
     </message>
 </context>
 <context>
@@ -148,6 +173,11 @@
         <source>Level: %1</source>
         <extracomment>What a screen reader says of the level caption; %1 is the caption on one line.</extracomment>
         <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>What a screen reader says of a message box: %1 what has just happened, %2 the box&apos;s text.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

@@ -18,12 +18,16 @@ void showTextOnly(QMessageBox& box)
 
 } // namespace
 
-MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title)
+MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
+                                const QString& heard)
 {
     QString text = prompt;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    // Screen readers say the box's title, then its description, then the
+    // texts they find in it; a short text alone is not said at all.
+    box.setAccessibleDescription(heard);
     if (buttons == MsgBoxButtons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         showTextOnly(box);

@@ -9,17 +9,21 @@ class QWidget;
 namespace pegvault::forms {
 
 // A modal box with a text, a title and OK or Yes/No buttons, and no icon.
-// A carriage return in the text starts a new line.
+// A carriage return in the text starts a new line. `heard` is what a screen
+// reader says of the box before its buttons: its text, and whatever else
+// has to be heard with it.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title) = 0;
+    virtual MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
+                              const QString& heard) = 0;
 };
 
 // The real one: waits until the player answers. Yes is the default button.
 class QtMessageBox : public MessageBox {
 public:
-    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title) override;
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
+                      const QString& heard) override;
 };
 
 } // namespace pegvault::forms

@@ -1,9 +1,11 @@
 #include "tests/support/window.h"
 
 #include "board/scorereadout.h"
+#include "tests/support/heard.h"
 
 #include <QAccessible>
 
+#include <algorithm>
 #include <functional>
 
 using namespace pegvault;
@@ -42,81 +44,213 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
     }
 }
 
-// What a screen reader is told after each action: the description of the
-// button that has the focus. (That the description's change reaches the
-// accessibility bus is tested end to end, on a real bus.)
+// What a screen reader hears unprompted after each action: where Qt has
+// announcements, the focused widget announces it; where it has not, the
+// focus moves to the selected hole, whose name is heard before the news.
 class Told : public WindowTest {
 protected:
+    Heard heard{window};
+
     void press(Qt::Key key) { QTest::keyClick(handle(), key); }
 
-    static std::string described() { return QApplication::focusWidget()->accessibleDescription().toStdString(); }
+    // The news of an action that selected no hole: where the focus carries
+    // it, the hole it lands on is heard first.
+    static std::string withHole(const std::string& hole, const std::string& news)
+    {
+        return FocusCarriesNews ? hole + ". " + news : news;
+    }
+
+    // What a message box says besides what is read of it anyway: where the
+    // news comes by announcement, the screen reader leaves a short text out
+    // and the box says it too; where it comes with the focus, the screen
+    // reader reads the text itself.
+    static std::string boxSays(const std::string& news, const std::string& text)
+    {
+        if (FocusCarriesNews) {
+            return news;
+        }
+        return news.empty() ? text : news + ". " + text;
+    }
+
+    static constexpr bool FocusCarriesNews = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+    using Said = std::vector<std::string>;
 };
 
-TEST_F(Told, EveryChangeIsToldThroughTheFocusedButton)
+TEST_F(Told, EveryChangeIsHeardAsItHappens)
 {
-    EXPECT_EQ(described(), "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty") << "told from the start";
+    const Said start = heard.sinceLast();
+    ASSERT_FALSE(start.empty());
+    EXPECT_EQ(start.back(), "Row 1, hole 1, empty. New game, level 6 Colors, No Doubles") << "told from the start";
     struct Step {
         std::function<void()> act;
-        const char* said;
+        Said said;
     };
     const std::vector<Step> steps{
-        {[&] { press(Qt::Key_1); }, "Red peg placed in row 1, hole 1. Row 1, hole 2, empty"},
-        {[&] { press(Qt::Key_Left); }, "Row 1, hole 1, Red peg"},
-        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, "Orange peg placed in row 1, hole 4"},
+        {[&] { press(Qt::Key_1); }, {"Row 1, hole 2, empty. Red peg placed in row 1, hole 1"}},
+        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, Red peg"}},
+        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); },
+         {withHole("Row 1, hole 1, Red peg", "Orange peg placed in row 1, hole 4")}},
         {[&] { dragBetween(holeCentre(1, 4), holeCentre(1, 3)); },
-         "Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3"},
-        {[&] { press(Qt::Key_Right); }, "Row 1, hole 2, empty"},
-        {[&] { press(Qt::Key_Backspace); }, "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
-        // A new peg dropped off the board changes nothing: nothing new is said.
-        {[&] { dragFromPalette(PegColor::Blue, inWindow(7000, 7800)); },
-         "Red peg taken out of row 1, hole 1. Row 1, hole 1, empty"},
+         {withHole("Row 1, hole 1, Red peg",
+                   "Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3")}},
+        {[&] { press(Qt::Key_Right); }, {"Row 1, hole 2, empty"}},
+        {[&] { press(Qt::Key_Backspace); }, {"Row 1, hole 1, empty. Red peg taken out of row 1, hole 1"}},
+        {[&] { dragFromPalette(PegColor::Blue, inWindow(7000, 7800)); }, {}},
+        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, empty"}},
+        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, empty"}},
     };
-    for (const auto& step : steps) {
-        step.act();
-        EXPECT_EQ(described(), step.said);
-        EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps.at(i).act();
+        EXPECT_EQ(heard.sinceLast(), steps.at(i).said);
     }
 
     press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->startButton()) << "Tab still goes to the buttons";
     press(Qt::Key_2);
-    EXPECT_EQ(described(), "Green peg placed in row 1, hole 1. Row 1, hole 2, empty") << "the focused button speaks";
-    EXPECT_EQ(window->getScoresButton().accessibleDescription(), "") << "and only it keeps a description";
+    EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 2, empty. Green peg placed in row 1, hole 1"});
 }
 
-TEST_F(Told, WhatWasToldDoesNotStayOnAButtonTheFocusLeaves)
+// What a screen reader reads of the widget the focus comes back to is what
+// it is, not what was last told.
+TEST_F(Told, OldNewsIsNotHeardAgain)
 {
+    const auto described = [] { return QApplication::focusWidget()->accessibleDescription().toStdString(); };
     press(Qt::Key_1);
-    ASSERT_EQ(window->getScoresButton().accessibleDescription(),
-              "Red peg placed in row 1, hole 1. Row 1, hole 2, empty");
     press(Qt::Key_Tab);
     press(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
-    EXPECT_EQ(window->getScoresButton().accessibleDescription(), "") << "old news is not read again on focus";
-    EXPECT_EQ(window->startButton().accessibleDescription(), "");
+    EXPECT_EQ(described(), "") << "old news is not read again on focus";
+
     press(Qt::Key_Right);
-    EXPECT_EQ(described(), "Row 1, hole 3, empty") << "and the next change is told as before";
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget()->window(), window.get());
+    EXPECT_EQ(described(), "") << "nor when the window comes back";
+
+    heard.sinceLast();
+    press(Qt::Key_Right);
+    EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 4, empty"}) << "and the next change is told as before";
 }
 
-TEST_F(Told, ScoresRowsAndGamesAreTold)
+// Where Qt has no announcements, what Orca hears is the focus landing on the
+// selected hole: its name, then its description.
+TEST_F(Told, TheFocusCarriesTheNewsWhereQtHasNoAnnouncements)
 {
-    const std::vector<std::pair<std::vector<PegColor>, std::string>> rows{
-        {{PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown},
-         "Score of row 1: 0 black, 0 white. Row 2 is the current row. Row 2, hole 1, empty"},
-        {{PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Brown},
-         "Score of row 2: 1 black, 2 white. Row 3 is the current row. Row 3, hole 1, empty"},
-        {{PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow},
-         "Score of row 3: 4 black, 0 white. The code is Red, Green, Blue, Yellow"},
+    if (!FocusCarriesNews) {
+        GTEST_SKIP() << "announced by the focused widget";
+    }
+    const auto landed = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return spoken(const_cast<QWidget*>(focus)) + " | " + focus->accessibleDescription().toStdString();
     };
-    for (const auto& [guess, said] : rows) {
-        fillRow(guess);
-        press(Qt::Key_Return);
-        EXPECT_EQ(described(), said);
+    press(Qt::Key_1);
+    EXPECT_EQ(landed(), "Row 1, hole 2, empty | Red peg placed in row 1, hole 1");
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    const QWidget* first = QApplication::focusWidget();
+    EXPECT_EQ(landed(), "Row 1, hole 4, empty | ");
+    press(Qt::Key_Right);
+    EXPECT_NE(QApplication::focusWidget(), first) << "the same hole again is a focus move too";
+    EXPECT_EQ(landed(), "Row 1, hole 4, empty | ");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        press(Qt::Key_Left);
+        press(key);
+        EXPECT_EQ(QApplication::focusWidget(), &window->startButton()) << "from a hole, Tab goes on as from Get Scores";
+    }
+}
+
+TEST_F(Told, ScoresRowsAndGamesAreHeard)
+{
+    fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    heard.sinceLast();
+    press(Qt::Key_Return);
+    EXPECT_EQ(heard.sinceLast(),
+              Said{"Row 2, hole 1, empty. Score of row 1: 0 black, 0 white. Row 2 is the current row"});
+
+    fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
+    heard.sinceLast();
+    press(Qt::Key_Return);
+    EXPECT_EQ(heard.sinceLast(), Said{}) << "the box says it";
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(
+        boxes.shown.back().heard,
+        boxSays("Score of row 2: 4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+
+    for (int twice = 0; twice < 2; ++twice) {
+        random.script({4, 3, 2, 1}, 6);
+        boxes.answers = {MsgBoxResult::Yes};
+        window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
+        EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
+        EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 1, empty. New game, level 6 Colors, 1 Double Allowed"});
+    }
+}
+
+TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
+{
+    for (int row = 1; row <= RowCount; ++row) {
+        fillRow({PegColor::Orange, PegColor::Orange, PegColor::Orange, PegColor::Orange});
+        clickButton(window->getScoresButton());
+    }
+    ASSERT_TRUE(state().GameOver);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().heard,
+              boxSays("Score of row 6: 0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
+    const Said after = heard.sinceLast();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), withHole("Row 6, hole 1, Orange peg", "The code is Red, Green, Blue, Yellow"))
+        << "the code, once the box is closed";
+}
+
+TEST_F(Told, AKeyThatDoesNothingSaysWhy)
+{
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"a colour on a filled hole",
+         {Qt::Key_1, Qt::Key_Left, Qt::Key_2},
+         withHole("Row 1, hole 1, Red peg", "Hole 1 is taken")},
+        {"Get Scores on a row not full",
+         {Qt::Key_1, Qt::Key_Return},
+         withHole("Row 1, hole 2, empty", "Row 1 is not full")},
+        {"Backspace with nothing on the left",
+         {Qt::Key_Left, Qt::Key_Backspace},
+         withHole("Row 1, hole 1, empty", "No peg to take out")},
+        {"Delete on an empty hole",
+         {Qt::Key_1, Qt::Key_Delete},
+         withHole("Row 1, hole 2, empty", "No peg to take out")},
+        {"a colour not in play",
+         {Qt::Key_Left, Qt::Key_7},
+         withHole("Row 1, hole 1, empty", "Only 6 colours are in play")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        QImage before;
+        for (const Qt::Key key : c.keys) {
+            heard.sinceLast();
+            before = window->grab().toImage();
+            press(key);
+        }
+        EXPECT_EQ(heard.sinceLast(), Said{c.said});
+        EXPECT_EQ(window->grab().toImage(), before) << "nothing is shown";
     }
 
-    random.script({4, 3, 2, 1}, 6);
     boxes.answers = {MsgBoxResult::Yes};
-    window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
-    EXPECT_EQ(described(), "New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty");
+    window->peepCodeEntry().trigger();
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_Backspace}) {
+        heard.sinceLast();
+        press(key);
+        const Said said = heard.sinceLast();
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_TRUE(said.front().ends_with("The game is over")) << said.front();
+    }
 }
 
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
@@ -159,6 +293,10 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
         {Graphic, "Brown peg, row 2, hole 4"},
         {StaticText, "Score of row 2: 0 black, 0 white"},
         {StaticText, "Row 3, current row"},
+        {Graphic, "Row 3, hole 1, empty"},
+        {Graphic, "Row 3, hole 2, empty"},
+        {Graphic, "Row 3, hole 3, empty"},
+        {Graphic, "Row 3, hole 4, empty"},
         {StaticText, "Row 4"},
         {StaticText, "Row 5"},
         {StaticText, "Row 6"},

@@ -310,7 +310,8 @@ TEST(DesktopMessageBox, ButtonsShowTextOnly)
             box->button(press)->click();
         });
         forms::QtMessageBox messageBox;
-        messageBox.show(nullptr, QStringLiteral("Restart game?"), style, QStringLiteral("PegVault"));
+        messageBox.show(nullptr, QStringLiteral("Restart game?"), style, QStringLiteral("PegVault"),
+                        QStringLiteral("Restart game?"));
         EXPECT_GT(buttons, 0);
     }
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -28,10 +28,11 @@ class PlayedMessageBox : public forms::MessageBox {
 public:
     std::deque<Answer> answers;
 
-    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title) override
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title,
+                      const QString& heard) override
     {
         QTimer::singleShot(0, [this] { answerOpenBox(); });
-        return m_real.show(parent, prompt, style, title);
+        return m_real.show(parent, prompt, style, title, heard);
     }
 
 private:
@@ -398,10 +399,11 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         random.script({1, 2, 3, 4, 1, 2, 3, 4}, 6); // this game's code, and the next one's
         clickButton(start);
         dragFromPalette(PegColor::Red, holeCentre(1, 1));
-        (c.focus == Focus::Start ? start : getScores).setFocus();
         QTest::keyClick(handle(), Qt::Key_Right);
         QTest::keyClick(handle(), Qt::Key_Right);
         ASSERT_EQ(window->keys().selected(), 3);
+        // After the arrows, which may take the focus onto the holes.
+        (c.focus == Focus::Start ? start : getScores).setFocus();
         hold(c.boardPeg ? holeCentre(1, 1) : palettePoint(PegColor::Blue));
         ASSERT_GT(inkShownAround(*window, holeCentre(1, 2), OutlineReach), 0) << "the outline is shown";
 

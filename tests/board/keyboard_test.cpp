@@ -6,6 +6,7 @@
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/geometry.h"
+#include "board/holespot.h"
 #include "board/pegboard.h"
 
 using namespace pegvault;
@@ -91,7 +92,10 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
         EXPECT_EQ(row(1), c.row);
         EXPECT_EQ(selected(), c.selected);
         EXPECT_EQ(state().CurrentRow, 1);
-        EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton()) << "Left and Right move no focus";
+        const auto* hole = qobject_cast<const HoleSpot*>(QApplication::focusWidget());
+        EXPECT_TRUE(QApplication::focusWidget() == &window->getScoresButton() ||
+                    (hole != nullptr && hole->position() == selected()))
+            << "the focus stays on Get Scores, or goes with the selected hole";
         expectBoardInvariants();
     }
 }
@@ -163,7 +167,15 @@ TEST_F(Keyboard, NothingChangesInScoredRowsOrAfterTheEnd)
 
 TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
 {
+    // Looked at with the mouse off the board and the buttons.
+    const QPoint aside = inWindow(7000, 7800);
+    const auto buttons = [&] {
+        QTest::mouseMove(handle(), aside);
+        return std::pair(window->getScoresButton().grab().toImage(), window->startButton().grab().toImage());
+    };
+    const auto before = buttons();
     fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
+    EXPECT_EQ(buttons(), before) << "wherever the news takes the focus, the buttons look the same";
     clickButton(window->getScoresButton());
     EXPECT_FALSE(window->holeFrame().isVisible());
     EXPECT_FALSE(frameDrawnAround(1, 2));

@@ -43,7 +43,7 @@ MsgBoxResult showAndPress(const QString& prompt, MsgBoxButtons style, QMessageBo
         button->click();
     });
     QtMessageBox messageBox;
-    return messageBox.show(nullptr, prompt, style, QStringLiteral("PegVault"));
+    return messageBox.show(nullptr, prompt, style, QStringLiteral("PegVault"), prompt);
 }
 
 TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)

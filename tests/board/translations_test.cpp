@@ -1,6 +1,7 @@
 #include "board/forms/messagebox.h"
 #include "board/scorereadout.h"
 #include "board/translations.h"
+#include "tests/support/heard.h"
 #include "tests/support/window.h"
 
 #include <QFontMetrics>
@@ -180,23 +181,40 @@ TEST_P(Texts, SpokenPegsAndRows)
     EXPECT_EQ(state().Board(1, 3).Color, "Green");
 }
 
-// What a screen reader is told as the board changes, colours included.
+// What a screen reader hears as the board changes, colours included.
 TEST_P(Texts, ToldChanges)
 {
-    const auto told = [] { return QApplication::focusWidget()->accessibleDescription().toStdString(); };
-    EXPECT_EQ(told(), expectedText({"New game, level 6 Colors, No Doubles. Row 1, hole 1, empty",
-                                    "Neues Spiel, Stufe 6 Farben, ohne Doppel. Reihe 1, Loch 1, leer"}));
+    Heard heard(window);
+    const auto told = [&] {
+        const std::vector<std::string> said = heard.sinceLast();
+        return said.empty() ? std::string() : said.back();
+    };
+    const bool focusCarriesNews = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+    EXPECT_EQ(told(), expectedText({"Row 1, hole 1, empty. New game, level 6 Colors, No Doubles",
+                                    "Reihe 1, Loch 1, leer. Neues Spiel, Stufe 6 Farben, ohne Doppel"}));
     QTest::keyClick(handle(), Qt::Key_2);
-    EXPECT_EQ(told(), expectedText({"Green peg placed in row 1, hole 1. Row 1, hole 2, empty",
-                                    "Stift Grün in Reihe 1, Loch 1 gesetzt. Reihe 1, Loch 2, leer"}));
+    EXPECT_EQ(told(), expectedText({"Row 1, hole 2, empty. Green peg placed in row 1, hole 1",
+                                    "Reihe 1, Loch 2, leer. Stift Grün in Reihe 1, Loch 1 gesetzt"}));
     QTest::keyClick(handle(), Qt::Key_Backspace);
-    EXPECT_EQ(told(), expectedText({"Green peg taken out of row 1, hole 1. Row 1, hole 1, empty",
-                                    "Stift Grün aus Reihe 1, Loch 1 genommen. Reihe 1, Loch 1, leer"}));
-    fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    EXPECT_EQ(told(), expectedText({"Row 1, hole 1, empty. Green peg taken out of row 1, hole 1",
+                                    "Reihe 1, Loch 1, leer. Stift Grün aus Reihe 1, Loch 1 genommen"}));
     QTest::keyClick(handle(), Qt::Key_Return);
-    EXPECT_EQ(told(), expectedText({"Score of row 1: 0 black, 0 white. Row 2 is the current row. Row 2, hole 1, empty",
-                                    "Wertung der Reihe 1: 0 schwarz, 0 weiß. Reihe 2 ist die aktuelle Reihe. "
-                                    "Reihe 2, Loch 1, leer"}));
+    const std::string refused = told();
+    EXPECT_TRUE(refused.ends_with(expectedText({"Row 1 is not full", "Reihe 1 ist nicht voll"}))) << refused;
+    fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
+    told();
+    QTest::keyClick(handle(), Qt::Key_Return);
+    EXPECT_EQ(told(), expectedText({"Row 2, hole 1, empty. Score of row 1: 0 black, 0 white. Row 2 is the current row",
+                                    "Reihe 2, Loch 1, leer. Wertung der Reihe 1: 0 schwarz, 0 weiß. "
+                                    "Reihe 2 ist die aktuelle Reihe"}));
+    QTest::keyClick(handle(), Qt::Key_1);
+    QTest::keyClick(handle(), Qt::Key_Left);
+    told();
+    QTest::keyClick(handle(), Qt::Key_3);
+    const std::string taken = expectedText({"Hole 1 is taken", "Loch 1 ist besetzt"});
+    EXPECT_EQ(told(), focusCarriesNews
+                          ? expectedText({"Row 2, hole 1, Red peg", "Reihe 2, Loch 1, Stift Rot"}) + ". " + taken
+                          : taken);
 }
 
 // The restart question on the real message box, Qt's own buttons included.

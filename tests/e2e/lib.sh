@@ -59,6 +59,11 @@ MENU_H=0
 SHOT=""
 SHOT_SEQ=0
 FAILED=0
+# A command the game runs under, such as setpriv for another user; empty: the
+# caller's own.
+RUN_AS=()
+# The Python helpers leave no byte-code caches in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
 fail() {
     FAILED=1
@@ -154,7 +159,7 @@ start_weston() {
 # language (the tests use its access keys), and waits for its main window.
 start_app() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' "$@" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     local tries=0 w
     WIN=""

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A whole game won by keys alone and followed through the accessibility bus,
-# as with a screen reader: a private D-Bus session and accessibility bus, the
-# real program with Qt's accessibility bridge on, and screenreader.py, which
-# reads the board from the tree and the spoken changes, types its guesses
-# with xdotool and checks that every score was told.
+# A whole game won by keys alone and read through the accessibility bus, as a
+# screen reader's review of the window reads it: a private D-Bus session and
+# accessibility bus, the real program with Qt's accessibility bridge on, and
+# screenreader.py, which reads the board, its scores and the code from the
+# tree and types its guesses with xdotool. What is heard as it happens is
+# judged beside the real Orca (orcaplay.sh).
 # Usage: screenreader.sh PATH_TO_PEGVAULT
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"

@@ -76,11 +76,12 @@ close_other() {
 
 # released_after_leave: in the protocol log, the last release of the left
 # button (272) came after the keyboard last left the game's surface, which
-# came after the press that started the drag.
+# came after the press that started the drag. libwayland writes an object
+# as wl_pointer@17 up to 1.22 and as wl_pointer#17 from 1.23 on.
 released_after_leave() {
-    awk '/wl_pointer@[0-9]+\.button\(.*, 272, 1\)/ { press = NR }
-         /wl_keyboard@[0-9]+\.leave\(/ { leave = NR }
-         /wl_pointer@[0-9]+\.button\(.*, 272, 0\)/ { release = NR }
+    awk '/wl_pointer[@#][0-9]+\.button\(.*, 272, 1\)/ { press = NR }
+         /wl_keyboard[@#][0-9]+\.leave\(/ { leave = NR }
+         /wl_pointer[@#][0-9]+\.button\(.*, 272, 0\)/ { release = NR }
          END { exit !(press && press < leave && leave < release) }' "$WORK/app.log"
 }
 

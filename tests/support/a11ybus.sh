@@ -7,17 +7,20 @@
 
 A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
-# a11y_bus_start DIR [TRIES]: starts a session bus, its files in DIR, waits up
-# to TRIES tenths of a second (default 300) for its address, and starts the
-# accessibility bus launcher on it. Sets A11Y_BUS_PID and A11Y_LAUNCHER_PID and
-# exports DBUS_SESSION_BUS_ADDRESS; on failure says why on stderr and returns 1.
+# a11y_bus_start DIR [TRIES [RUN_AS...]]: starts a session bus, its files in
+# DIR, waits up to TRIES tenths of a second (default 300) for its address, and
+# starts the accessibility bus launcher on it; both run under the command
+# RUN_AS when given (setpriv, for another user). Sets A11Y_BUS_PID and
+# A11Y_LAUNCHER_PID and exports DBUS_SESSION_BUS_ADDRESS; on failure says why
+# on stderr and returns 1.
 a11y_bus_start() {
     local dir=$1 tries=${2:-300} n=0
+    shift $(($# < 2 ? $# : 2))
     if ! command -v dbus-daemon >/dev/null 2>&1 || [ ! -x "$A11Y_LAUNCHER" ]; then
         echo "dbus-daemon or $A11Y_LAUNCHER not found (packages dbus-daemon, at-spi2-core)" >&2
         return 1
     fi
-    dbus-daemon --session --nofork --print-address=3 3>"$dir/bus-address" 2>"$dir/bus.log" &
+    "$@" dbus-daemon --session --nofork --print-address=3 3>"$dir/bus-address" 2>"$dir/bus.log" &
     A11Y_BUS_PID=$!
     while [ ! -s "$dir/bus-address" ]; do
         n=$((n + 1))
@@ -29,7 +32,7 @@ a11y_bus_start() {
     done
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus-address")
     export DBUS_SESSION_BUS_ADDRESS
-    "$A11Y_LAUNCHER" --launch-immediately >"$dir/a11y.log" 2>&1 &
+    "$@" "$A11Y_LAUNCHER" --launch-immediately >"$dir/a11y.log" 2>&1 &
     A11Y_LAUNCHER_PID=$!
 }
 

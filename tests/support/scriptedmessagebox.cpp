@@ -5,9 +5,9 @@
 namespace pegvault::testing {
 
 MsgBoxResult ScriptedMessageBox::show(QWidget* /*parent*/, const QString& prompt, MsgBoxButtons style,
-                                      const QString& title)
+                                      const QString& title, const QString& heard)
 {
-    shown.push_back({prompt.toStdString(), style, title.toStdString()});
+    shown.push_back({prompt.toStdString(), style, title.toStdString(), heard.toStdString()});
     if (style == MsgBoxButtons::OK) {
         return MsgBoxResult::OK;
     }

@@ -19,6 +19,7 @@ public:
         std::string prompt;
         MsgBoxButtons style;
         std::string title;
+        std::string heard;
     };
     std::vector<Shown> shown;
     std::deque<MsgBoxResult> answers; // for Yes/No boxes, first asked first
@@ -26,7 +27,8 @@ public:
     std::vector<std::string> unexpected;
     std::function<void(const std::string& prompt)> onUnexpected;
 
-    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title) override;
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title,
+                      const QString& heard) override;
 
     bool shownOnly(const std::string& prompt, MsgBoxButtons style) const;
     bool shows(const std::string& prompt) const;

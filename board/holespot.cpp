@@ -1,0 +1,30 @@
+#include "holespot.h"
+
+#include "board/forms/twips.h"
+#include "geometry.h"
+
+namespace pegvault {
+
+HoleSpot::HoleSpot(QWidget* surface, std::int16_t position, int inset)
+    : QWidget(surface),
+      m_position(position),
+      m_inset(inset)
+{
+    setObjectName(QStringLiteral("Hole%1").arg(position));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void HoleSpot::stand(std::int16_t row, const QString& name)
+{
+    const geometry::Box band = geometry::holeBand(m_position, row);
+    setGeometry(
+        forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(m_inset, m_inset, -m_inset, -m_inset));
+    if (accessibleName() != name) {
+        setAccessibleName(name);
+    }
+    show();
+}
+
+} // namespace pegvault

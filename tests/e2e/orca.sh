@@ -1,0 +1,190 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2153 # TRIES and the rest come from lib.sh, sourced first
+# The real Orca screen reader beside the game, as a blind player has it: a
+# private X display with a window manager, a private session bus and
+# accessibility bus, speech-dispatcher with espeak-ng playing into a null
+# sound device, and Debian's own /usr/bin/orca with its debug log, in which
+# every utterance is a line "SPEECH OUTPUT: '...'". All of it runs with
+# private home and XDG folders, so that runs side by side never meet; a run
+# as root hands the session to an ordinary user, nobody, for a screen reader
+# is a user's and dbus wants that user to have a passwd entry.
+# Sourced after lib.sh (bash); nothing here runs on its own. Needs orca,
+# speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, openbox,
+# dbus-daemon, at-spi2-core, python3 and setpriv (util-linux).
+
+. "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
+
+ORCA=/usr/bin/orca
+PYTHON=/usr/bin/python3
+SPEECH_MODULE=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
+ORCA_HERE=$(dirname "${BASH_SOURCE[0]}")
+# The user a root run hands the session to; any user with a passwd entry.
+ORCA_USER=${PEGVAULT_ORCA_USER:-nobody}
+
+PLAYER_HOME=""
+ORCA_LOG=""
+ORCA_PID=""
+OPENBOX_PID=""
+GAME=""
+
+# orca_setup NAME GAME: the work folder, the traps, the player's folders and
+# settings, and the game's binary where the player can run it. Sets GAME.
+orca_setup() {
+    e2e_setup "$1"
+    trap orca_cleanup EXIT
+    local tool
+    for tool in "$ORCA" "$PYTHON" "$SPEECH_MODULE" speech-dispatcher openbox setpriv; do
+        command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
+    done
+    [ -x "$2" ] || fail "game binary '$2' is not executable"
+    # Every process of the run carries this in its environment, also those
+    # that leave their parent (speech-dispatcher and its modules, the
+    # accessibility bus), so that all of them are found and ended.
+    export PEGVAULT_ORCA_RUN="$WORK"
+
+    PLAYER_HOME="$WORK/home"
+    mkdir -p "$PLAYER_HOME/.config/speech-dispatcher" "$PLAYER_HOME/.local/share" "$PLAYER_HOME/.cache" \
+        "$PLAYER_HOME/orca" "$WORK/runtime" || fail "cannot make the player's folders"
+    chmod 700 "$WORK/runtime"
+    export HOME="$PLAYER_HOME"
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    export XDG_CONFIG_HOME="$PLAYER_HOME/.config"
+    export XDG_DATA_HOME="$PLAYER_HOME/.local/share"
+    export XDG_CACHE_HOME="$PLAYER_HOME/.cache"
+    unset XDG_CONFIG_DIRS XDG_DATA_DIRS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP WAYLAND_DISPLAY \
+        DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS GTK_MODULES NO_AT_BRIDGE
+
+    # No sound card: ALSA plays into nothing, and speech-dispatcher into ALSA.
+    echo 'pcm.!default { type null }' >"$PLAYER_HOME/.asoundrc"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+LogLevel 3
+LogDir "$WORK/speechd"
+EOF
+    mkdir -p "$WORK/speechd"
+    # Speech on, through speech-dispatcher; everything else as Orca comes.
+    cat >"$PLAYER_HOME/orca/user-settings.conf" <<'EOF'
+{
+    "general": {
+        "enableSpeech": true,
+        "speechServerFactory": "orca.speechdispatcherfactory",
+        "startingProfile": ["Default", "default"],
+        "activeProfile": ["Default", "default"]
+    },
+    "profiles": {
+        "default": {
+            "profile": ["Default", "default"],
+            "general": {},
+            "pronunciations": {},
+            "keybindings": {}
+        }
+    },
+    "pronunciations": {},
+    "keybindings": {}
+}
+EOF
+    cp "$ORCA_HERE/orcalaunch.py" "$WORK/orcalaunch.py" || fail "cannot copy the Orca launcher"
+    ORCA_LOG="$PLAYER_HOME/orca.debug"
+    GAME="$2"
+
+    RUN_AS=()
+    if [ "$(id -u)" -eq 0 ]; then
+        local uid gid
+        uid=$(id -u "$ORCA_USER" 2>/dev/null) || fail "no user '$ORCA_USER' to run the screen reader as"
+        gid=$(id -g "$ORCA_USER")
+        RUN_AS=(setpriv "--reuid=$uid" "--regid=$gid" --clear-groups)
+        chmod 711 "$WORK"
+        chown -R "$uid:$gid" "$PLAYER_HOME" "$WORK/runtime" "$WORK/speechd" "$WORK/orcalaunch.py"
+        # The build may sit where that user cannot go (root's home): the
+        # game and the leak checker's suppressions are copied then.
+        if ! "${RUN_AS[@]}" test -x "$GAME"; then
+            cp "$GAME" "$WORK/pegvault" || fail "cannot copy the game for user $ORCA_USER"
+            chmod 755 "$WORK/pegvault"
+            GAME="$WORK/pegvault"
+        fi
+        local suppressions
+        if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+            suppressions=${BASH_REMATCH[1]}
+            if ! "${RUN_AS[@]}" test -r "$suppressions"; then
+                cp "$suppressions" "$WORK/lsan.supp" || fail "cannot copy $suppressions for user $ORCA_USER"
+                chmod 644 "$WORK/lsan.supp"
+                export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$suppressions/suppressions=$WORK/lsan.supp}
+            fi
+        fi
+    fi
+}
+
+# orca_start: the display, its window manager, the buses and Orca, up to the
+# moment Orca has said that it is on.
+orca_start() {
+    start_xvfb
+    "${RUN_AS[@]}" openbox >"$WORK/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
+    note "session bus at $DBUS_SESSION_BUS_ADDRESS"
+    "${RUN_AS[@]}" "$PYTHON" "$WORK/orcalaunch.py" -u "$PLAYER_HOME/orca" "--debug-file=$ORCA_LOG" \
+        >"$WORK/orca.out" 2>&1 &
+    ORCA_PID=$!
+    local tries=0
+    until grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null; do
+        kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at start: $(cat "$WORK/orca.out")"
+        tries=$((tries + 1))
+        [ "$tries" -lt "$TRIES" ] || fail "Orca said nothing at start"
+        sleep 0.1
+    done
+    note "Orca runs as pid $ORCA_PID"
+}
+
+# orca_start_game: the game, with its accessibility bridge on.
+orca_start_game() {
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME"
+}
+
+# The processes of this run, found by the mark in their environment.
+run_processes() {
+    local proc pid entry mark="PEGVAULT_ORCA_RUN=$WORK"
+    for proc in /proc/[0-9]*; do
+        pid=${proc#/proc/}
+        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+        while IFS= read -r -d '' entry; do
+            if [ "$entry" = "$mark" ]; then
+                echo "$pid"
+                break
+            fi
+        done 2>/dev/null <"$proc/environ"
+    done
+}
+
+# orca_cleanup: ends Orca (which ignores SIGTERM), the game, the window
+# manager, the buses, speech-dispatcher and its modules, then the display.
+orca_cleanup() {
+    local status=$? pid
+    if [ -n "$ORCA_PID" ]; then
+        kill -KILL "$ORCA_PID" 2>/dev/null
+        wait "$ORCA_PID" 2>/dev/null
+    fi
+    if [ -n "$APP_PID" ]; then
+        kill "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+        APP_PID=""
+    fi
+    a11y_bus_stop
+    if [ -n "$OPENBOX_PID" ]; then
+        kill "$OPENBOX_PID" 2>/dev/null
+        wait "$OPENBOX_PID" 2>/dev/null
+    fi
+    if [ -n "$WORK" ]; then
+        # The display goes last, with the rest of the test's files.
+        for pid in $(run_processes); do
+            [ "$pid" = "${XVFB_PID:-}" ] || kill -KILL "$pid" 2>/dev/null
+        done
+    fi
+    if [ -s "$ORCA_LOG" ]; then
+        echo "e2e: what Orca spoke:"
+        "$PYTHON" "$ORCA_HERE/orcaheard.py" "$ORCA_LOG"
+    fi
+    (exit "$status")
+    cleanup
+}

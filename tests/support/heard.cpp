@@ -1,0 +1,22 @@
+#include "tests/support/heard.h"
+
+#include "board/announcer.h"
+#include "board/formmain.h"
+
+namespace pegvault::testing {
+
+std::vector<std::string> Heard::sinceLast()
+{
+    const Announcer& announcer = m_window->announcer();
+    if (m_seen != m_window.get()) {
+        m_seen = m_window.get();
+        m_count = 0;
+    }
+    if (announcer.toldCount() == m_count) {
+        return {};
+    }
+    m_count = announcer.toldCount();
+    return {announcer.lastTold().toStdString()};
+}
+
+} // namespace pegvault::testing
