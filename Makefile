@@ -18,7 +18,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_aft
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 CONFIGURE_SANITIZE = cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGVAULT_SANITIZE=ON
 
-.PHONY: all configure build build-sanitize run test test-normal test-sanitize test-debian soak bench package update-translations clean
+.PHONY: all configure build build-sanitize run test test-normal test-sanitize test-debian soak bench lint package update-translations clean
 
 all: build
 
@@ -70,6 +70,13 @@ bench:
 	$(CONFIGURE)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
 	bench/run.sh $(BUILD_DIR)
+
+# clang-format, clang-tidy over the build's compile_commands.json, and
+# shellcheck; any finding fails.
+lint:
+	tools/install-deps.sh test
+	$(MAKE) build
+	tools/lint.sh $(BUILD_DIR) $(JOBS)
 
 # Built apart, in $(BUILD_DIR)/package, with Debian's build flags.
 package:

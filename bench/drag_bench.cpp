@@ -92,7 +92,7 @@ void dragMove(benchmark::State& state, bool fullWindow)
     qApp->removeEventFilter(&counter);
 
     std::size_t i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTest::mouseMove(handle, points[i++ % 2]);
         if (fullWindow) {
             window.repaint();

@@ -63,7 +63,7 @@ void keyStrokes(benchmark::State& state, std::array<Qt::Key, 2> keys)
     qApp->removeEventFilter(&paints);
 
     std::size_t i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         strike(i++);
         if (player.state().LastPegIndex(PegColor::Red) > RestartAfter && i % 2 == 0) {
             state.PauseTiming();

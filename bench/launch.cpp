@@ -3,8 +3,10 @@
 //
 //  - bench_launch_game: the game as app/main.cpp starts it;
 //  - bench_launch_bare (built with PEGVAULT_BENCH_BARE): the yardstick, a
-//    plain QMainWindow with the game's menu bar and an empty 500 x 535
-//    central widget, and none of the game linked in.
+//    plain QMainWindow with the game's menu bar and a 500 x 535 central
+//    widget that shows the game's texts in the game's faces (the six row
+//    numbers in bold 36 pt, the current one in bold italic, and the 13.5 pt
+//    level caption), and none of the game linked in.
 //
 // Both take three clock marks (main entered, QApplication made, window made)
 // and exit through the first-frame hook.
@@ -14,6 +16,7 @@
 #include <QApplication>
 
 #ifdef PEGVAULT_BENCH_BARE
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -21,17 +24,49 @@
 #else
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
+#include "board/translations.h"
 #include "game/randomsource.h"
 #endif
 
 namespace {
 
 #ifdef PEGVAULT_BENCH_BARE
+constexpr int RowCount = 6;
+constexpr double RowNumberPointSize = 36;
+constexpr double CaptionPointSize = 13.5;
+
+QFont gameFont(double pointSize, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// The game's texts where the game has them, row 1 at the bottom and current.
+void addTexts(QWidget& central)
+{
+    auto* caption = new QLabel(QStringLiteral(" 6 Colors\nNo Doubles"), &central);
+    caption->setFont(gameFont(CaptionPointSize, false, false));
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption->setGeometry(368, 8, 121, 97);
+    for (int row = 1; row <= RowCount; ++row) {
+        auto* number = new QLabel(QString::number(row), &central);
+        number->setFont(gameFont(RowNumberPointSize, true, row == 1));
+        number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        number->setGeometry(8, 56 + (RowCount - row) * 80, 57, 65);
+    }
+}
+
 void buildBareWindow(QMainWindow& window)
 {
     window.setWindowTitle(QStringLiteral("Pegvault"));
     auto* central = new QWidget(&window);
     central->setFixedSize(500, 535);
+    addTexts(*central);
     window.setCentralWidget(central);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -59,6 +94,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pegvault"));
     QApplication::setDesktopFileName(QStringLiteral("org.pegvault.Pegvault"));
+#ifndef PEGVAULT_BENCH_BARE
+    pegvault::installTranslators(app);
+#endif
     pegvault::bench::mark("app");
 
 #ifdef PEGVAULT_BENCH_BARE

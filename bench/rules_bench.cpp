@@ -45,7 +45,7 @@ void initializeAfterFullGame(benchmark::State& state, bool asPlayer)
     BoardPlayer player(random);
     QPushButton& start = player.window().startButton();
     const QPoint startPoint = start.mapTo(&player.window(), start.rect().center());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         player.playLosingGame();
         state.ResumeTiming();
@@ -85,7 +85,7 @@ void score_guess_all_pairs(benchmark::State& state)
     const std::vector<Code> codes = allSixColourCodes();
     long long blacks = 0;
     long long whites = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         blacks = 0;
         whites = 0;
         for (const Code& guess : codes) {

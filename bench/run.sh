@@ -7,8 +7,9 @@
 # With no names, all five run. Environment: BENCH_RUNS (start-up runs per
 # variant, default 30), BENCH_GAMES (long-play games, default 10000).
 # The start-up figures are taken under one private Xvfb (xcb), there again
-# with Qt's accessibility bridge on a private accessibility bus, and on the
-# offscreen platform; everything else runs offscreen.
+# with Qt's accessibility bridge on a private accessibility bus, there again
+# on a German desktop, and on the offscreen platform; everything else runs
+# offscreen.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ ! -d "$1/bench" ]; then
@@ -62,6 +63,8 @@ start_xvfb() {
 for part in $PARTS; do
     case "$part" in
     startup)
+        # An English desktop, but for the German run.
+        export LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES=''
         need bench_launch_game
         need bench_launch_bare
         if start_xvfb; then
@@ -74,6 +77,9 @@ for part in $PARTS; do
             else
                 echo "run.sh: no accessibility bus; the figures with the accessibility bridge are left out" >&2
             fi
+            echo "== start-up under Xvfb ($DISPLAY), xcb, German desktop"
+            LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL='' LC_MESSAGES='' \
+                run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
         else
             echo "run.sh: no Xvfb; the xcb start-up figures are left out" >&2
         fi

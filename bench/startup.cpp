@@ -33,8 +33,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using pegvault::bench::fixed;
@@ -68,8 +66,8 @@ struct Run {
 
 Run runOnce(const std::string& program)
 {
-    int out[2];
-    if (pipe(out) != 0) {
+    std::array<int, 2> out{};
+    if (pipe(out.data()) != 0) {
         fail("pipe failed");
     }
     posix_spawn_file_actions_t actions;
@@ -79,10 +77,10 @@ Run runOnce(const std::string& program)
     posix_spawn_file_actions_addclose(&actions, out[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::array<char*, 2> argv{const_cast<char*>(program.c_str()), nullptr};
     pid_t pid = 0;
     const long long start = monotonicNanoseconds();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -90,11 +88,11 @@ Run runOnce(const std::string& program)
     }
 
     std::string text;
-    char buffer[256];
+    std::array<char, 256> buffer{};
     for (;;) {
-        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        const ssize_t got = read(out[0], buffer.data(), buffer.size());
         if (got > 0) {
-            text.append(buffer, std::size_t(got));
+            text.append(buffer.data(), std::size_t(got));
         } else if (got == 0 || errno != EINTR) {
             break;
         }
@@ -231,9 +229,13 @@ int main(int argc, char* argv[])
                 exitGame / exitBare, peakRatio, TargetRatio);
 
     // Both launchers inherit the environment, so a bridge turned on there is
-    // on in both.
+    // on in both, and both start on the same desktop language (the game
+    // translated into it, the bare window not).
     const bool bridge = std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr;
-    const std::string on = " (" + platform + (bridge ? ", accessibility bridge on" : "") + ")";
+    const char* language = std::getenv("LANGUAGE");
+    const bool german = language != nullptr && std::strncmp(language, "de", 2) == 0;
+    const std::string on =
+        " (" + platform + (bridge ? ", accessibility bridge on" : "") + (german ? ", German desktop" : "") + ")";
     summary("start-up to first frame, game/bare" + on,
             fixed(frameRatio, 3) + " (" + fixed(frameGame, 1) + " / " + fixed(frameBare, 1) + " ms)", "<= 1.10",
             verdict(frameRatio <= TargetRatio));

@@ -80,6 +80,7 @@ void Announcer::codeShown()
     for (int i = 1; i <= CodeLength; ++i) {
         colors << colorText(m_state.SecretCode(i));
     }
+    static_assert(CodeLength == 4, "the code is told in four parts");
     //: Told when the code is shown: its four colours from the left.
     m_pending << QCoreApplication::translate("Announcer", "The code is %1, %2, %3, %4")
                      .arg(colors.at(0), colors.at(1), colors.at(2), colors.at(3));

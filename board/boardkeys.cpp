@@ -20,9 +20,8 @@ constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::Alt
 } // namespace
 
 BoardKeys::BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
-                     forms::FocusFrame& frame, QObject* parent)
-    : QObject(parent),
-      m_state(state),
+                     forms::FocusFrame& frame)
+    : m_state(state),
       m_pegs(pegs),
       m_drag(drag),
       m_announcer(announcer),
@@ -216,7 +215,7 @@ void BoardKeys::takeOut(bool backspace)
 
 void BoardKeys::showFrame()
 {
-    const geometry::Cell band = geometry::holeBand(m_selected, m_state.CurrentRow);
+    const geometry::Box band = geometry::holeBand(m_selected, m_state.CurrentRow);
     m_frame.surround(band.Left, band.Top, band.Width, band.Height);
     m_frame.raise();
     m_frame.show();

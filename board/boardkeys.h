@@ -31,7 +31,7 @@ class BoardKeys : public QObject {
 
 public:
     BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
-              forms::FocusFrame& frame, QObject* parent);
+              forms::FocusFrame& frame);
 
     // The keys work while either button has the focus, or a hole of the
     // current row, which stands for Get Scores: Return, Enter and Space

@@ -17,6 +17,7 @@
 #include "pegboard.h"
 #include "scorereadout.h"
 #include "translations.h"
+#include "windowicon.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -61,20 +62,6 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
 
-// The application's installed icon; the same pictures are built in for a
-// game that runs where it is not installed.
-const QString AppIconName = QStringLiteral("org.pegvault.Pegvault");
-constexpr std::array AppIconSizes{48, 64, 128, 256};
-
-QIcon appIcon()
-{
-    QIcon builtIn;
-    for (const int size : AppIconSizes) {
-        builtIn.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(AppIconName), QSize(size, size));
-    }
-    return QIcon::fromTheme(AppIconName, builtIn);
-}
-
 QFont labelFont(double pointSize, bool bold)
 {
     QFont font;
@@ -88,8 +75,8 @@ QFont labelFont(double pointSize, bool bold)
 std::vector<forms::Line> boardLines()
 {
     std::vector<forms::Line> lines;
-    lines.reserve(layout::LineCount + layout::Line2X.size());
-    for (int i = 0; i < layout::LineCount; ++i) {
+    lines.reserve(layout::LinesAcross + layout::Line2X.size());
+    for (int i = 0; i < layout::LinesAcross; ++i) {
         lines.push_back({geometry::GridLeft, layout::line1Y(i), geometry::ScoreStripRight, layout::line1Y(i)});
     }
     for (const double x : layout::Line2X) {
@@ -114,7 +101,7 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
-    setWindowIcon(appIcon());
+    WindowIcon::giveAfterFirstFrame(*this);
     createControls();
     createMenus();
     Form_Load();
@@ -200,7 +187,7 @@ void FormMain::createControls()
     m_frame = new forms::FocusFrame(m_surface);
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
     m_announcer = std::make_unique<Announcer>(*this, *m_surface, m_state);
-    m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame, nullptr);
+    m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame);
     m_keys->watch(*m_cmdGetScores, *m_cmdStart);
     for (HoleSpot* hole : m_surface->findChildren<HoleSpot*>()) {
         m_keys->watchHole(*hole);
@@ -227,7 +214,7 @@ void FormMain::createMenus()
         auto* action = new MenuEntry(QCoreApplication::translate("FormMain", item.caption), this,
                                      [this, entry] { MnuLevel_Click(entry); });
         action->setObjectName(QString::fromLatin1(item.name));
-        action->setCheckMark(entry == LevelEntry::Mnu6ColorsNoDoubles);
+        action->setChecked(entry == LevelEntry::Mnu6ColorsNoDoubles);
         mnuLevel->addAction(action);
         m_levelEntries.at(slot(entry)) = action;
     }
@@ -242,11 +229,14 @@ void FormMain::createMenus()
 
 forms::ImageArray& FormMain::images(PegColor color) { return m_pegs->images(color); }
 
-forms::ImageArray& FormMain::scorePegs(bool black) { return black ? m_pegs->Black() : m_pegs->White(); }
+forms::ImageArray& FormMain::scorePegs(ScorePeg which)
+{
+    return which == ScorePeg::Black ? m_pegs->Black() : m_pegs->White();
+}
 
 forms::Label& FormMain::rowLabel(int row) { return *m_label1.at(row - 1); }
 
-forms::Label& FormMain::levelCaption() { return *m_label2; }
+forms::Label& FormMain::levelCaptionLabel() { return *m_label2; }
 
 MenuEntry& FormMain::menuEntry(LevelEntry entry) { return *m_levelEntries.at(slot(entry)); }
 
@@ -326,7 +316,7 @@ void FormMain::CmdGetScores_Click()
     } else if (!m_game.rowIsFull()) {
         m_announcer->rowNotFull();
     }
-    m_game.getScores();
+    m_game.scoreCurrentRow();
     if (m_state.CurrentRow != row) {
         m_announcer->currentRow(m_state.CurrentRow);
         m_keys->selectFirstHole();
@@ -342,7 +332,7 @@ void FormMain::MnuLevel_Click(LevelEntry chosen)
     }
     m_state.ColorCount = levelColorCount(chosen);
     for (const LevelEntry entry : LevelEntries) {
-        menuEntry(entry).setCheckMark(entry == chosen);
+        menuEntry(entry).setChecked(entry == chosen);
     }
     newGame();
 }
@@ -413,7 +403,7 @@ void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 
 void FormMain::setLevelCaption(const std::string& caption)
 {
-    const QString text = translated("LevelCaption", caption);
+    const QString text = levelCaptionText(caption);
     m_label2->setCaption(text);
     //: What a screen reader says of the level caption; %1 is the caption on one line.
     const QString name = QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified());
@@ -433,12 +423,12 @@ void FormMain::placeTemplate(PegColor color, Place place)
 
 void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
 {
-    m_pegs->PutScore(Row, Black, White);
-    if (Black + White <= PositionCount) {
-        delete m_scores.at(Row - 1);
-        m_scores.at(Row - 1) = new ScoreReadout(m_surface, Row, Black, White);
-        m_announcer->scored(Row, Black, White);
+    if (!m_pegs->PutScore(Row, Black, White)) {
+        return;
     }
+    delete m_scores.at(Row - 1);
+    m_scores.at(Row - 1) = new ScoreReadout(m_surface, Row, Black, White);
+    m_announcer->scored(Row, Black, White);
 }
 
 void FormMain::PrintCode()
@@ -453,13 +443,7 @@ MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, 
 {
     const QString text = translated("MessageBox", prompt);
     const QString heard = m_announcer->boxSays(text);
-    const auto style = buttons == MsgBoxButtons::OK ? forms::MsgBoxStyle::OK : forms::MsgBoxStyle::YesNo;
-    switch (m_messageBox.show(this, text, style, translated("MessageBox", title), heard)) {
-    case forms::MsgBoxAnswer::Yes: return MsgBoxResult::Yes;
-    case forms::MsgBoxAnswer::No: return MsgBoxResult::No;
-    case forms::MsgBoxAnswer::OK: break;
-    }
-    return MsgBoxResult::OK;
+    return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);
 }
 
 bool FormMain::isChecked(LevelEntry entry) const { return m_levelEntries.at(slot(entry))->Checked(); }

@@ -27,6 +27,9 @@ class BoardKeys;
 class PegBoard;
 class ScoreReadout;
 
+// Which of the two score-peg arrays.
+enum class ScorePeg { Black, White };
+
 // The board window: the one window of the game. It lays out the controls,
 // hands their events to the rules, and carries out what the rules ask.
 class FormMain : public QMainWindow, private View, private LevelMarks {
@@ -38,16 +41,16 @@ public:
 
     const GameState& state() const { return m_state; }
     forms::ImageArray& images(PegColor color);
-    forms::ImageArray& scorePegs(bool black);
+    forms::ImageArray& scorePegs(ScorePeg which);
     forms::Label& rowLabel(int row);
-    forms::Label& levelCaption();
+    forms::Label& levelCaptionLabel();
     forms::MenuEntry& menuEntry(LevelEntry entry);
     forms::MenuEntry& peepCodeEntry() { return *m_mnuPeepCode; }
     QPushButton& startButton() { return *m_cmdStart; }
     QPushButton& getScoresButton() { return *m_cmdGetScores; }
     forms::Surface& clientArea() { return *m_surface; }
     /* nullptr until the row is scored */
-    ScoreReadout* score(int row) { return m_scores.at(row - 1); }
+    ScoreReadout* scoreReadout(int row) { return m_scores.at(row - 1); }
     forms::FocusFrame& holeFrame() { return *m_frame; }
     const BoardKeys& keys() const { return *m_keys; }
     const Announcer& announcer() const { return *m_announcer; }

@@ -55,12 +55,12 @@ Place holeCentre(int position, int row)
     return {GridLeft + PositionWidth / 2 + (position - 1) * PositionWidth, rowMiddle(row)};
 }
 
-Cell holeBand(int position, int row)
+Box holeBand(int position, int row)
 {
     return {GridLeft + (position - 1) * PositionWidth, rowMiddle(row) - RowHeight / 2, PositionWidth, RowHeight};
 }
 
-Cell scoreBox(int row)
+Box scoreBox(int row)
 {
     return {ScoreStripLeft, rowMiddle(row) - RowHeight / 2, ScoreStripRight - ScoreStripLeft, RowHeight};
 }

@@ -16,6 +16,7 @@ inline constexpr double RowHeight = 1200;
 inline constexpr double GridRight = GridLeft + PositionCount * PositionWidth;
 inline constexpr double GridBottom = GridTop + RowCount * RowHeight;
 inline constexpr double PegSquare = 480;
+static_assert(PositionCount == 4, "the score strip and the score slots are laid out for four holes");
 inline constexpr double ScoreStripLeft = 4200;
 inline constexpr double ScoreStripRight = 5400;
 inline constexpr double ScoreColumnLeft = 4320;
@@ -33,16 +34,17 @@ Place HolePlace(int position, double row);
 /* 1 <= position <= 4, 1 <= row <= 6: the middle of the hole's band */
 Place holeCentre(int position, int row);
 
-// A hole's band, or a row's score box: the cell of the grid it fills.
-struct Cell {
+// A rectangle in twips: a control's place and size, or the cell of the grid
+// that a hole's band or a row's score box fills.
+struct Box {
     double Left, Top, Width, Height;
 };
 
 /* 1 <= position <= 4, 1 <= row <= 6 */
-Cell holeBand(int position, int row);
+Box holeBand(int position, int row);
 
 /* 1 <= row <= 6 */
-Cell scoreBox(int row);
+Box scoreBox(int row);
 
 /* 1 <= row <= 6, 1 <= slot <= 4: lower left, lower right, upper left, upper right */
 Place scoreSlotPlace(int row, int slot);

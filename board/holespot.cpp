@@ -18,7 +18,7 @@ HoleSpot::HoleSpot(QWidget* surface, std::int16_t position, int inset)
 
 void HoleSpot::stand(std::int16_t row, const QString& name)
 {
-    const geometry::Cell band = geometry::holeBand(m_position, row);
+    const geometry::Box band = geometry::holeBand(m_position, row);
     setGeometry(
         forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(m_inset, m_inset, -m_inset, -m_inset));
     if (accessibleName() != name) {

@@ -10,9 +10,7 @@ namespace pegvault::layout {
 inline constexpr double ClientWidth = 7500;
 inline constexpr double ClientHeight = 8025;
 
-struct Box {
-    double Left, Top, Width, Height;
-};
+using geometry::Box;
 
 inline constexpr Box CmdStart{5880, 2040, 1215, 495};
 inline constexpr Box CmdGetScores{5880, 5640, 1215, 495};
@@ -36,11 +34,12 @@ inline constexpr double WhiteTemplateTop = 6840;
 inline constexpr double CaptionPointSize = 13.5;
 inline constexpr double RowNumberPointSize = 36;
 
-// Seven across the board at the row edges, seven down: the hole columns,
-// the gap and the score strip.
-inline constexpr int LineCount = 7;
+// Across the board, one line at each row edge; down it, the edges of the
+// four hole columns, then the score strip's two.
+inline constexpr int LinesAcross = RowCount + 1;
 constexpr double line1Y(int index) { return geometry::GridTop + geometry::RowHeight * index; }
-inline constexpr std::array<double, LineCount> Line2X{
+static_assert(PositionCount == 4, "the lines down the board are listed for four holes");
+inline constexpr std::array Line2X{
     geometry::GridLeft,
     geometry::GridLeft + geometry::PositionWidth,
     geometry::GridLeft + 2 * geometry::PositionWidth,

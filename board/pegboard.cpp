@@ -210,10 +210,10 @@ void PegBoard::RemoveImages()
     }
 }
 
-void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
+bool PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White)
 {
     if (Black + White > PositionCount) {
-        return;
+        return false;
     }
     int n = 0;
     const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs, const QString& name) {
@@ -235,6 +235,7 @@ void PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
     draw(m_black, m_state.BlackPegCount, Black, QCoreApplication::translate("PegBoard", "Black score peg"));
     //: A white score peg: a right colour in another hole.
     draw(m_white, m_state.WhitePegCount, White, QCoreApplication::translate("PegBoard", "White score peg"));
+    return true;
 }
 
 void PegBoard::PrintCode()

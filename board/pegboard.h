@@ -41,8 +41,8 @@ public:
     /* 1 <= X <= 4; Y a row, possibly with a fraction */
     void PutImage(forms::ImageControl& C, std::int16_t X, float Y);
     void RemoveImages();
-    /* 1 <= Row <= 6; draws nothing when Black + White > 4 */
-    void PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White);
+    /* 1 <= Row <= 6; false, and nothing drawn, when Black + White > 4 */
+    bool PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White);
     void PrintCode();
 
     /* 1 <= row <= 6: the score pegs drawn beside the row, black ones first */

@@ -14,7 +14,7 @@ ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t blac
     setAttribute(Qt::WA_NoSystemBackground);
     // Across the score box at the height of the row's pegs: a screen reader
     // that reads the window line by line reads the pegs, then the score.
-    const geometry::Cell box = geometry::scoreBox(row);
+    const geometry::Box box = geometry::scoreBox(row);
     const Place pegs = geometry::HolePlace(1, row);
     setGeometry(forms::pixelRect(box.Left, pegs.Top, box.Width, geometry::PegSquare));
     setAccessibleName(Announcer::scoreText(row, black, white));

@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include "board/forms/text.h"
+#include "game/view.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,23 +19,24 @@ const QString GameTranslations = QStringLiteral(":/i18n/");
 const QString GamePrefix = QStringLiteral("pegvault_");
 const QString QtPrefix = QStringLiteral("qtbase_");
 const QString QmSuffix = QStringLiteral(".qm");
-constexpr QChar CR = QLatin1Char('\r');
+constexpr QChar LineBreak = QLatin1Char(CR);
+constexpr QChar LF = QLatin1Char('\n');
 
 // The texts that the rules hand the window, for lupdate to find; the window
 // translates them where it shows them.
 [[maybe_unused]] constexpr std::array RulesTexts{
-    //: First line of the level caption; keep the leading space.
-    QT_TRANSLATE_NOOP("LevelCaption", " 6 Colors"),
-    //: First line of the level caption; keep the leading space.
-    QT_TRANSLATE_NOOP("LevelCaption", " 7 Colors"),
-    //: Second and last line of the level caption.
-    QT_TRANSLATE_NOOP("LevelCaption", "No Doubles"),
-    //: Second line of the level caption; the third is "Allowed".
-    QT_TRANSLATE_NOOP("LevelCaption", "One Double"),
-    //: Second line of the level caption; the third is "Allowed".
-    QT_TRANSLATE_NOOP("LevelCaption", "More Doubles"),
-    //: Third line of the level caption, after "One Double" or "More Doubles".
-    QT_TRANSLATE_NOOP("LevelCaption", "Allowed"),
+    //: The level caption, three lines at most of about 120 pixels; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 6 Colors\nNo Doubles"),
+    //: The level caption, three lines at most of about 120 pixels; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 6 Colors\nOne Double\nAllowed"),
+    //: The level caption, three lines at most of about 120 pixels; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 6 Colors\nMore Doubles\nAllowed"),
+    //: The level caption, three lines at most of about 120 pixels; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 7 Colors\nNo Doubles"),
+    //: The level caption, three lines at most of about 120 pixels; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 7 Colors\nOne Double\nAllowed"),
+    //: The level caption, three lines at most of about 120 pixels; keep the leading space.
+    QT_TRANSLATE_NOOP("LevelCaption", " 7 Colors\nMore Doubles\nAllowed"),
     //: Title of every message box: the game's name.
     QT_TRANSLATE_NOOP("MessageBox", "PegVault"),
     QT_TRANSLATE_NOOP("MessageBox", "Yes! You're a winner!"),
@@ -52,6 +54,23 @@ constexpr QChar CR = QLatin1Char('\r');
     QT_TRANSLATE_NOOP("PegColor", "Orange"),
     QT_TRANSLATE_NOOP("PegColor", "Brown"),
     QT_TRANSLATE_NOOP("PegColor", "Purple"),
+};
+
+// The desktop's texts of the game: its desktop entry (Name, GenericName,
+// Comment, Keywords) and its AppStream metainfo (name, summary), translated
+// into those files at build time (cmake/DesktopTranslations.cmake). Each must
+// stand here exactly as it stands in data/.
+[[maybe_unused]] constexpr std::array DesktopTexts{
+    //: The game's name, in the desktop's menus and software centres.
+    QT_TRANSLATE_NOOP("Desktop", "Pegvault"),
+    //: What kind of program the game is, beside its name in a menu.
+    QT_TRANSLATE_NOOP("Desktop", "Code-Breaking Game"),
+    //: The desktop entry's tooltip.
+    QT_TRANSLATE_NOOP("Desktop", "Find the hidden code of four coloured pegs in six rows"),
+    //: Words a desktop search finds the game by; keep the semicolons, one after each word.
+    QT_TRANSLATE_NOOP("Desktop", "code;pegs;colours;colors;logic;puzzle;deduction;"),
+    //: The line under the game's name in a software centre.
+    QT_TRANSLATE_NOOP("Desktop", "Find the hidden code of four coloured pegs"),
 };
 
 bool isEnglish(const QLocale& locale) { return locale.language() == QLocale::English || locale == QLocale::c(); }
@@ -107,10 +126,19 @@ void installTranslators(QCoreApplication& app)
 QString translated(const char* context, std::string_view text)
 {
     QStringList lines;
-    for (const QString& line : forms::toQString(text).split(CR)) {
+    for (const QString& line : forms::toQString(text).split(LineBreak)) {
         lines.push_back(QCoreApplication::translate(context, line.toUtf8().constData()));
     }
-    return lines.join(CR);
+    return lines.join(LineBreak);
+}
+
+QString levelCaptionText(std::string_view caption)
+{
+    // The translations write the lines apart with line feeds, which read
+    // well in a translation file.
+    QString text = forms::toQString(caption);
+    text.replace(LineBreak, LF);
+    return QCoreApplication::translate("LevelCaption", text.toUtf8().constData()).replace(LF, LineBreak);
 }
 
 QString colorText(std::string_view name) { return translated("PegColor", name); }

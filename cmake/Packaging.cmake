@@ -33,6 +33,7 @@ set(PEGVAULT_PACKAGE_MAINTAINER "Pegvault developers <pegvault@pegvault.invalid>
 set(PEGVAULT_CONFIGURED_DIR "${PROJECT_BINARY_DIR}/data")
 configure_file("${PEGVAULT_DATA_DIR}/${PEGVAULT_APP_ID}.metainfo.xml.in"
                "${PEGVAULT_CONFIGURED_DIR}/${PEGVAULT_APP_ID}.metainfo.xml" @ONLY)
+include("${CMAKE_CURRENT_LIST_DIR}/DesktopTranslations.cmake")
 configure_file("${PEGVAULT_DATA_DIR}/pegvault.6.in"
                "${PEGVAULT_CONFIGURED_DIR}/pegvault.6" @ONLY)
 configure_file("${PEGVAULT_DATA_DIR}/debian/changelog.in"
@@ -58,10 +59,8 @@ add_custom_target(pegvault_docs ALL DEPENDS ${pegvault_compressed})
 set_target_properties(pegvault PROPERTIES INSTALL_RPATH "")
 install(TARGETS pegvault RUNTIME DESTINATION ${PEGVAULT_INSTALL_GAMESDIR})
 
-install(FILES "${PEGVAULT_DATA_DIR}/${PEGVAULT_APP_ID}.desktop"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES "${PEGVAULT_CONFIGURED_DIR}/${PEGVAULT_APP_ID}.metainfo.xml"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES "${PEGVAULT_DESKTOP_ENTRY}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${PEGVAULT_METAINFO}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 install(FILES "${PEGVAULT_DATA_DIR}/icons/${PEGVAULT_APP_ID}.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -8,7 +8,6 @@ namespace pegvault {
 
 namespace {
 
-constexpr char CR = '\r';
 const std::string WinMessage = "Yes! You're a winner!";
 const std::string LoseMessage = "Sorry... You lose!";
 const std::string LoseAfterLastRowMessage = LoseMessage + CR + "Click OK to watch the code";
@@ -99,12 +98,13 @@ bool Game::rowIsFull() const
     return true;
 }
 
-void Game::getScores()
+void Game::scoreCurrentRow()
 {
     if (m_state.GameOver || !rowIsFull()) {
         return;
     }
     const std::int16_t row = m_state.CurrentRow;
+    static_assert(PositionCount == 4, "the guess is read from four named holes");
     const Code guess{m_state.Board(row, 1).Color, m_state.Board(row, 2).Color, m_state.Board(row, 3).Color,
                      m_state.Board(row, 4).Color};
     const Score score = ScoreGuess(guess, m_state.SecretCode);

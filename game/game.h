@@ -13,7 +13,7 @@ namespace pegvault {
 //    seed, the board and its images cleared, a new SecretCode under the
 //    level's rule on doubles, the palette at home, row 1 current and italic.
 // 2. The window lets the player fill the four holes of CurrentRow.
-// 3. getScores scores a full row, draws its score pegs, and then either wins
+// 3. scoreCurrentRow scores a full row, draws its score pegs, and then either wins
 //    (code shown, then "Yes! You're a winner!"), loses after row 6 (message,
 //    then code shown), or moves the italic label on to the next row.
 // 4. peepCode gives the game up after a Yes: the code is shown and it is lost.
@@ -24,7 +24,7 @@ public:
 
     void Initialize();
     void CreateCode();
-    void getScores();
+    void scoreCurrentRow();
     void peepCode();
     /* every hole of the current row has a peg */
     bool rowIsFull() const;

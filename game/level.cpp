@@ -1,5 +1,7 @@
 #include "level.h"
 
+#include "view.h"
+
 namespace pegvault {
 
 std::int16_t levelColorCount(LevelEntry entry)
@@ -28,7 +30,6 @@ DoublesPolicy policyFromMarks(const LevelMarks& marks)
 
 std::string levelCaption(std::int16_t colorCount, DoublesPolicy policy)
 {
-    constexpr char CR = '\r';
     const std::string colors = " " + std::to_string(colorCount) + " Colors";
     switch (policy) {
     case DoublesPolicy::OneDouble: return colors + CR + "One Double" + CR + "Allowed";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "msgbox.h"
 #include "pegcolor.h"
 
 #include <cstdint>
@@ -7,10 +8,11 @@
 
 namespace pegvault {
 
-enum class MsgBoxButtons { OK, YesNo };
-enum class MsgBoxResult { OK, Yes, No };
-
 inline constexpr std::string_view MessageTitle = "PegVault";
+
+// Starts a new line in a text the rules hand the window: the level caption
+// and the messages.
+inline constexpr char CR = '\r';
 
 // What the rules ask of the board window. The window carries these out at
 // once and returns only when they are done (a message box when it is closed).

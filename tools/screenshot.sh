@@ -4,7 +4,7 @@
 # the window as a PNG.
 # Usage: tools/screenshot.sh [PATH_TO_PEGVAULT [OUTPUT_PNG]]
 # (defaults: build/app/pegvault and docs/screenshot.png; run `make build` first)
-set -u
+set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tests/e2e/lib.sh"
 
@@ -15,11 +15,6 @@ e2e_setup screenshot
 start_xvfb
 start_app "$program"
 
-# Palette pegs (top-left, twips) and their fill colours.
-declare -A FROM=([Red]="6600 4680" [Green]="5880 4080" [Blue]="5880 3480"
-                 [Yellow]="6600 4080" [Orange]="5880 4680" [Brown]="6600 3480")
-declare -A FILL=([Red]=FF0000 [Green]=80C040 [Blue]=0080FF
-                 [Yellow]=FFFF00 [Orange]=FF8000 [Brown]=C08040)
 ROWS=("Red Green Blue Yellow" "Orange Brown Red Green" "Blue Yellow Orange Brown")
 
 # The row number of the current row is drawn in italics; its picture changes
@@ -34,8 +29,8 @@ for guess in "${ROWS[@]}"; do
     before=$(label_signature "$row")
     p=1
     for color in $guess; do
-        set -- ${FROM[$color]}
-        drag $(($1 + 225)) $(($2 + 225)) $((1200 + 720 * (p - 1) + 360)) $((6720 - 1200 * (row - 1) + 600))
+        read -r x y <<<"$(palette_middle "$color")"
+        drag "$x" "$y" $((1200 + 720 * (p - 1) + 360)) $((6720 - 1200 * (row - 1) + 600))
         wait_peg $((1320 + 720 * (p - 1))) $((1080 + 1200 * (6 - row))) "${FILL[$color]}" \
             "$color peg dragged into row $row, hole $p"
         p=$((p + 1))
@@ -50,7 +45,7 @@ for guess in "${ROWS[@]}"; do
             break 2
         fi
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "row $row is still the current row after Get Scores"
+        [ "$tries" -ge "$TRIES" ] && fail "row $row is still the current row after Get Scores"
         sleep 0.1
     done
     row=$((row + 1))

@@ -75,6 +75,34 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Pegvault</source>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
+        <translation>Pegvault</translation>
+    </message>
+    <message>
+        <source>Code-Breaking Game</source>
+        <extracomment>What kind of program the game is, beside its name in a menu.</extracomment>
+        <translation>Codeknacker-Spiel</translation>
+    </message>
+    <message>
+        <source>Find the hidden code of four coloured pegs in six rows</source>
+        <extracomment>The desktop entry&apos;s tooltip.</extracomment>
+        <translation>Finde den verborgenen Code aus vier farbigen Stiften in sechs Reihen</translation>
+    </message>
+    <message>
+        <source>code;pegs;colours;colors;logic;puzzle;deduction;</source>
+        <extracomment>Words a desktop search finds the game by; keep the semicolons, one after each word.</extracomment>
+        <translation>Code;Stifte;Farben;Logik;Rätsel;Denkspiel;Kombinieren;</translation>
+    </message>
+    <message>
+        <source>Find the hidden code of four coloured pegs</source>
+        <extracomment>The line under the game&apos;s name in a software centre.</extracomment>
+        <translation>Finde den verborgenen Code aus vier farbigen Stiften</translation>
+    </message>
+</context>
+<context>
     <name>FormMain</name>
     <message>
         <source>6 Colors, No Doubles</source>
@@ -155,34 +183,54 @@
 <context>
     <name>LevelCaption</name>
     <message>
-        <source> 6 Colors</source>
-        <extracomment>First line of the level caption; keep the leading space.</extracomment>
-        <translation> 6 Farben</translation>
+        <source> 6 Colors
+No Doubles</source>
+        <extracomment>The level caption, three lines at most of about 120 pixels; keep the leading space.</extracomment>
+        <translation> 6 Farben
+Ohne Doppel</translation>
     </message>
     <message>
-        <source> 7 Colors</source>
-        <extracomment>First line of the level caption; keep the leading space.</extracomment>
-        <translation> 7 Farben</translation>
+        <source> 6 Colors
+One Double
+Allowed</source>
+        <extracomment>The level caption, three lines at most of about 120 pixels; keep the leading space.</extracomment>
+        <translation> 6 Farben
+Ein Doppel
+erlaubt</translation>
     </message>
     <message>
-        <source>No Doubles</source>
-        <extracomment>Second and last line of the level caption.</extracomment>
-        <translation>Ohne Doppel</translation>
+        <source> 6 Colors
+More Doubles
+Allowed</source>
+        <extracomment>The level caption, three lines at most of about 120 pixels; keep the leading space.</extracomment>
+        <translation> 6 Farben
+Mehr Doppel
+erlaubt</translation>
     </message>
     <message>
-        <source>One Double</source>
-        <extracomment>Second line of the level caption; the third is &quot;Allowed&quot;.</extracomment>
-        <translation>Ein Doppel</translation>
+        <source> 7 Colors
+No Doubles</source>
+        <extracomment>The level caption, three lines at most of about 120 pixels; keep the leading space.</extracomment>
+        <translation> 7 Farben
+Ohne Doppel</translation>
     </message>
     <message>
-        <source>More Doubles</source>
-        <extracomment>Second line of the level caption; the third is &quot;Allowed&quot;.</extracomment>
-        <translation>Mehr Doppel</translation>
+        <source> 7 Colors
+One Double
+Allowed</source>
+        <extracomment>The level caption, three lines at most of about 120 pixels; keep the leading space.</extracomment>
+        <translation> 7 Farben
+Ein Doppel
+erlaubt</translation>
     </message>
     <message>
-        <source>Allowed</source>
-        <extracomment>Third line of the level caption, after &quot;One Double&quot; or &quot;More Doubles&quot;.</extracomment>
-        <translation>erlaubt</translation>
+        <source> 7 Colors
+More Doubles
+Allowed</source>
+        <extracomment>The level caption, three lines at most of about 120 pixels; keep the leading space.</extracomment>
+        <translation> 7 Farben
+Mehr Doppel
+erlaubt</translation>
     </message>
 </context>
 <context>

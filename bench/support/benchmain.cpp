@@ -68,7 +68,7 @@ public:
 
 } // namespace
 
-int runBenchmarks(int argc, char* argv[], const std::vector<Figure>& figures)
+int runBenchmarks(int argc, char** argv, const std::vector<Figure>& figures)
 {
     testing::useOffscreenUnlessTold();
     const testing::QuietWarnings quiet({testing::OffscreenSizeHints});

@@ -21,6 +21,6 @@ struct Figure {
 // Starts a QApplication (offscreen unless QT_QPA_PLATFORM says otherwise),
 // runs the registered benchmarks with the usual command-line flags, prints
 // them to the console, then one summary line per figure.
-int runBenchmarks(int argc, char* argv[], const std::vector<Figure>& figures);
+int runBenchmarks(int argc, char** argv, const std::vector<Figure>& figures);
 
 } // namespace pegvault::bench

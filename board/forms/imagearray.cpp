@@ -71,10 +71,7 @@ const QPixmap& ImageArray::pictureAt(qreal devicePixelRatio)
     return found->second;
 }
 
-// The board needs only which peg was pressed; the button, the shift keys and
-// the place within the peg are the event's, and go no further.
-void ImageArray::MouseDown(std::int16_t Index, Qt::MouseButton /*Button*/, Qt::KeyboardModifiers /*Shift*/, float /*X*/,
-                           float /*Y*/) const
+void ImageArray::MouseDown(std::int16_t Index) const
 {
     if (m_mouseDown) {
         m_mouseDown(Index);

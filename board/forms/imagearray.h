@@ -47,7 +47,9 @@ public:
     void onDragDrop(DragDropHandler handler) { m_dragDrop = std::move(handler); }
 
     const QPixmap& pictureAt(qreal devicePixelRatio);
-    void MouseDown(std::int16_t Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) const;
+    // The board needs only which element was pressed: not the button, the
+    // shift keys or the place within the picture.
+    void MouseDown(std::int16_t Index) const;
     void DragDrop(std::int16_t Index, ImageControl& Source, float X, float Y) const;
 
 private:

@@ -3,7 +3,6 @@
 #include "imagearray.h"
 #include "twips.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace pegvault::forms {
@@ -40,11 +39,6 @@ void ImageControl::paintEvent(QPaintEvent* /*event*/)
     painter.drawPixmap(0, 0, m_array.pictureAt(devicePixelRatioF()));
 }
 
-void ImageControl::mousePressEvent(QMouseEvent* event)
-{
-    const QPointF at = toTwips(event->position());
-    m_array.MouseDown(m_index, event->button(), event->modifiers(), static_cast<float>(at.x()),
-                      static_cast<float>(at.y()));
-}
+void ImageControl::mousePressEvent(QMouseEvent* /*event*/) { m_array.MouseDown(m_index); }
 
 } // namespace pegvault::forms

@@ -7,18 +7,18 @@ MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void
       m_click(std::move(click))
 {
     connect(this, &QAction::triggered, this, [this] {
-        setChecked(m_checked);
+        QAction::setChecked(m_checked);
         if (m_click) {
             m_click();
         }
     });
 }
 
-void MenuEntry::setCheckMark(bool checked)
+void MenuEntry::setChecked(bool checked)
 {
     m_checked = checked;
     setCheckable(true);
-    setChecked(checked);
+    QAction::setChecked(checked);
 }
 
 } // namespace pegvault::forms

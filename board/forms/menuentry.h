@@ -6,16 +6,18 @@
 
 namespace pegvault::forms {
 
-// A menu entry that can carry a check mark. Unlike a plain checkable action,
-// choosing it does not toggle the mark: only setCheckMark changes it.
+// A menu entry that can carry a check mark, Checked. Unlike a plain checkable
+// action, choosing it does not toggle the mark: only setChecked changes it.
+// Checked() reads the mark and setChecked sets it; they stand for QAction's
+// isChecked and setChecked, which this entry's users leave alone.
 class MenuEntry : public QAction {
     Q_OBJECT
 
 public:
     MenuEntry(const QString& caption, QObject* parent, std::function<void()> click);
 
-    bool Checked() const { return isChecked(); }
-    void setCheckMark(bool checked);
+    bool Checked() const { return QAction::isChecked(); }
+    void setChecked(bool checked);
 
 private:
     std::function<void()> m_click;

@@ -18,7 +18,7 @@ void showTextOnly(QMessageBox& box)
 
 } // namespace
 
-MsgBoxAnswer QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title,
+MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
                                 const QString& heard)
 {
     QString text = prompt;
@@ -28,16 +28,16 @@ MsgBoxAnswer QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxSt
     // Screen readers say the box's title, then its description, then the
     // texts they find in it; a short text alone is not said at all.
     box.setAccessibleDescription(heard);
-    if (style == MsgBoxStyle::OK) {
+    if (buttons == MsgBoxButtons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         showTextOnly(box);
         box.exec();
-        return MsgBoxAnswer::OK;
+        return MsgBoxResult::OK;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     showTextOnly(box);
-    return box.exec() == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
+    return box.exec() == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
 }
 
 } // namespace pegvault::forms

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/msgbox.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace pegvault::forms {
-
-enum class MsgBoxStyle { OK, YesNo };
-enum class MsgBoxAnswer { OK, Yes, No };
 
 // A modal box with a text, a title and OK or Yes/No buttons, and no icon.
 // A carriage return in the text starts a new line. `heard` is what a screen
@@ -16,14 +15,14 @@ enum class MsgBoxAnswer { OK, Yes, No };
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual MsgBoxAnswer show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title,
+    virtual MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
                               const QString& heard) = 0;
 };
 
 // The real one: waits until the player answers. Yes is the default button.
 class QtMessageBox : public MessageBox {
 public:
-    MsgBoxAnswer show(QWidget* parent, const QString& prompt, MsgBoxStyle style, const QString& title,
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
                       const QString& heard) override;
 };
 

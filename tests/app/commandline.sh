@@ -5,7 +5,7 @@
 # refused by name with status 1. Any attempt to open a window fails here: the
 # program says in one line that it needs a graphical display and exits with
 # status 1, whichever platform is chosen.
-set -u
+set -eu
 
 program=$1 version=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
@@ -30,14 +30,20 @@ check() {
     status=0
     "$program" "$@" >"$out" 2>"$err" || status=$?
     [ "$status" -eq "$want_status" ] || fail "pegvault $*: status $status, expected $want_status ($(cat "$err"))"
-    for stream in out err; do
-        eval "want=\$want_$stream file=\$$stream"
-        if [ -z "$want" ]; then
-            [ ! -s "$file" ] || fail "pegvault $*: printed on std$stream: $(cat "$file")"
-        else
-            grep -qxF -- "$want" "$file" || fail "pegvault $*: no line '$want' on std$stream: $(cat "$file")"
-        fi
-    done
+    expect_line out "$want_out" "$out" "$@"
+    expect_line err "$want_err" "$err" "$@"
+}
+
+# expect_line STREAM LINE FILE ARG...: FILE, what pegvault ARG... printed on
+# STREAM, holds LINE, or nothing at all when LINE is ''.
+expect_line() {
+    stream=$1 want=$2 file=$3
+    shift 3
+    if [ -z "$want" ]; then
+        [ ! -s "$file" ] || fail "pegvault $*: printed on std$stream: $(cat "$file")"
+    else
+        grep -qxF -- "$want" "$file" || fail "pegvault $*: no line '$want' on std$stream: $(cat "$file")"
+    fi
 }
 
 check 0 "Usage: pegvault [options]" "" --help

@@ -20,7 +20,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
     fillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, std::string>> names{
@@ -28,13 +28,13 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {pegAt(PegColor::Brown, 1), "Brown peg"},
         {pegAt(PegColor::Red, 1), "Red peg, row 1, hole 1"},
         {pegAt(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
-        {window->score(1), "Score of row 1: 1 black, 2 white"},
-        {window->scorePegs(true)(1), "Black score peg"},
-        {window->scorePegs(false)(2), "White score peg"},
+        {window->scoreReadout(1), "Score of row 1: 1 black, 2 white"},
+        {window->scorePegs(ScorePeg::Black)(1), "Black score peg"},
+        {window->scorePegs(ScorePeg::White)(2), "White score peg"},
         {pegAt(PegColor::Yellow, 1), "Yellow code peg, position 4"},
         {&window->rowLabel(2), "Row 2, current row"},
         {&window->rowLabel(1), "Row 1"},
-        {&window->levelCaption(), "Level: 6 Colors No Doubles"},
+        {&window->levelCaptionLabel(), "Level: 6 Colors No Doubles"},
         {&window->startButton(), "(Re)Start"},
         {&window->getScoresButton(), "Get Scores"},
     };
@@ -182,7 +182,7 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
 
     for (int twice = 0; twice < 2; ++twice) {
         random.script({4, 3, 2, 1}, 6);
-        boxes.answers = {forms::MsgBoxAnswer::Yes};
+        boxes.answers = {MsgBoxResult::Yes};
         window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
         EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
         EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 1, empty. New game, level 6 Colors, 1 Double Allowed"});
@@ -242,7 +242,7 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
         EXPECT_EQ(window->grab().toImage(), before) << "nothing is shown";
     }
 
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
     for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_Backspace}) {
         heard.sinceLast();
@@ -262,7 +262,7 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     dragFromPalette(PegColor::Brown, holeCentre(2, 3));
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     clickButton(window->getScoresButton());
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
 
     QAccessibleInterface* board = accessible(&window->clientArea());
@@ -310,11 +310,11 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     for (const auto& image : allImages()) {
         EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }
-    EXPECT_EQ(window->score(3), nullptr);
+    EXPECT_EQ(window->scoreReadout(3), nullptr);
 
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
-    EXPECT_EQ(window->score(1), nullptr) << "a new game has no scores";
+    EXPECT_EQ(window->scoreReadout(1), nullptr) << "a new game has no scores";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "board/windowicon.h"
 #include "tests/support/window.h"
 
 #include <QMenu>
@@ -94,7 +95,7 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
     const std::vector<Text> texts{
         {"row number 1", window->rowLabel(1).geometry()},
         {"row number 6", window->rowLabel(6).geometry()},
-        {"level caption", window->levelCaption().geometry()},
+        {"level caption", window->levelCaptionLabel().geometry()},
     };
     for (const auto& [what, area] : texts) {
         EXPECT_GE(strongestContrast(shot, area, BoardGrey), 4.5) << what;
@@ -183,12 +184,43 @@ TEST_F(DesktopWindow, MaximisedOrFullScreenTheBoardKeepsItsSizeAndPlays)
     }
 }
 
+QImage installedIcon()
+{
+    return QImage(QStringLiteral(PEGVAULT_SOURCE_DIR "/data/icons/48/org.pegvault.Pegvault.png"))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage iconOf(const QWidget& window)
+{
+    return window.windowIcon().pixmap(QSize(48, 48), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The icon comes just after the first frame, so that frame is not held up.
 TEST_F(DesktopWindow, ShowsTheApplicationIcon)
 {
-    const QImage installed(QStringLiteral(PEGVAULT_SOURCE_DIR "/data/icons/48/org.pegvault.Pegvault.png"));
-    ASSERT_FALSE(installed.isNull());
-    const QImage shown = window->windowIcon().pixmap(QSize(48, 48), 1.0).toImage();
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
+    ASSERT_FALSE(installedIcon().isNull());
+    QTRY_VERIFY(!window->windowIcon().isNull());
+    EXPECT_EQ(iconOf(*window), installedIcon());
+}
+
+TEST(WindowIcon, ComesAfterTheFirstFrame)
+{
+    QWidget window;
+    WindowIcon::giveAfterFirstFrame(window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.windowIcon().isNull()) << "no icon before the window is drawn";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
+    EXPECT_EQ(iconOf(window), installedIcon());
+}
+
+TEST(WindowIcon, AWindowShownMinimisedHasItAtOnce)
+{
+    QWidget window;
+    WindowIcon::giveAfterFirstFrame(window);
+    window.showMinimized();
+    EXPECT_EQ(iconOf(window), installedIcon());
 }
 
 // Only the checked Level entry shows a mark; the others show nothing where it
@@ -198,7 +230,7 @@ TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
     QMenu* level = window->menuBar()->actions().at(1)->menu();
     for (const LevelEntry checked : {LevelEntry::Mnu6ColorsNoDoubles, LevelEntry::Mnu7ColorsMoreDoubles}) {
         for (const LevelEntry entry : LevelEntries) {
-            window->menuEntry(entry).setCheckMark(entry == checked);
+            window->menuEntry(entry).setChecked(entry == checked);
         }
         level->popup(window->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(level));
@@ -261,11 +293,10 @@ TEST(DesktopMessageBox, ButtonsShowTextOnly)
 {
     QApplication::setStyle(new IconsOnDialogButtons);
     struct Box {
-        forms::MsgBoxStyle style;
+        MsgBoxButtons style;
         QMessageBox::StandardButton press;
     };
-    const std::vector<Box> boxes{{forms::MsgBoxStyle::YesNo, QMessageBox::No},
-                                 {forms::MsgBoxStyle::OK, QMessageBox::Ok}};
+    const std::vector<Box> boxes{{MsgBoxButtons::YesNo, QMessageBox::No}, {MsgBoxButtons::OK, QMessageBox::Ok}};
     for (const auto& [style, press] : boxes) {
         int buttons = 0;
         QTimer::singleShot(0, [&, press = press] {

@@ -28,8 +28,8 @@ class PlayedMessageBox : public forms::MessageBox {
 public:
     std::deque<Answer> answers;
 
-    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style, const QString& title,
-                             const QString& heard) override
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title,
+                      const QString& heard) override
     {
         QTimer::singleShot(0, [this] { answerOpenBox(); });
         return m_real.show(parent, prompt, style, title, heard);

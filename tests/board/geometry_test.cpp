@@ -60,7 +60,7 @@ TEST(holeCentre, HitsItsOwnHoleInsideItsBand)
             ToArray(float(centre.Left), float(centre.Top), row, x, y);
             EXPECT_EQ(x, position) << row << "," << position;
             EXPECT_EQ(y, row) << row << "," << position;
-            const Cell band = holeBand(position, row);
+            const Box band = holeBand(position, row);
             EXPECT_EQ(band.Left + band.Width / 2, centre.Left);
             EXPECT_EQ(band.Top + band.Height / 2, centre.Top);
         }
@@ -69,7 +69,7 @@ TEST(holeCentre, HitsItsOwnHoleInsideItsBand)
 
 TEST(scoreBox, IsTheRowsCellOfTheScoreStrip)
 {
-    const Cell row1 = scoreBox(1);
+    const Box row1 = scoreBox(1);
     EXPECT_EQ(row1.Left, 4200);
     EXPECT_EQ(row1.Top, 6720);
     EXPECT_EQ(row1.Width, 1200);

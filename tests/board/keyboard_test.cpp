@@ -43,7 +43,7 @@ protected:
     // just inside it: the frame. Nothing else is drawn there.
     bool frameDrawnAround(int position, int row)
     {
-        const geometry::Cell band = geometry::holeBand(position, row);
+        const geometry::Box band = geometry::holeBand(position, row);
         const QImage shot = window->clientArea().grab().toImage();
         const QRect box = forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
         const QColor ink = window->clientArea().palette().color(QPalette::WindowText);
@@ -116,7 +116,7 @@ TEST_F(Keyboard, AColourKeyIsANewPegDroppedOnTheHole)
 
 TEST_F(Keyboard, SevenIsPurpleAtSevenColoursAndTheKeypadCounts)
 {
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     random.script({7, 1, 2, 3}, 7);
     window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
     press(Qt::Key_7);

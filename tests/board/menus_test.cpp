@@ -9,7 +9,7 @@ const std::string RestartQuestion = "Restart game?";
 
 class LevelMenu : public WindowTest {
 protected:
-    void choose(LevelEntry entry, forms::MsgBoxAnswer answer, const std::vector<int>& code = {})
+    void choose(LevelEntry entry, MsgBoxResult answer, const std::vector<int>& code = {})
     {
         boxes.answers.push_back(answer);
         random.script(code, levelColorCount(entry));
@@ -33,7 +33,7 @@ TEST_F(LevelMenu, StartsAtSixColoursNoDoubles)
     EXPECT_EQ(state().ColorCount, 6);
     EXPECT_EQ(state().SecretCode, (Code{"Red", "Green", "Blue", "Yellow"}));
     EXPECT_EQ(state().CurrentRow, 1);
-    EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+    EXPECT_EQ(window->levelCaptionLabel().Caption().toStdString(), " 6 Colors\rNo Doubles");
     EXPECT_EQ(checkedEntries(), std::vector<std::string>{"Mnu6ColorsNoDoubles"});
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -46,12 +46,12 @@ TEST_F(LevelMenu, AnsweredNoChangesNothing)
     for (const LevelEntry entry : {LevelEntry::Mnu7ColorsMoreDoubles, LevelEntry::Mnu6ColorsNoDoubles}) {
         SCOPED_TRACE(window->menuEntry(entry).objectName().toStdString());
         boxes.shown.clear();
-        choose(entry, forms::MsgBoxAnswer::No);
+        choose(entry, MsgBoxResult::No);
 
         ASSERT_EQ(boxes.shown.size(), 1U);
         EXPECT_EQ(boxes.shown[0].prompt, RestartQuestion);
         EXPECT_EQ(boxes.shown[0].title, "PegVault");
-        EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
+        EXPECT_EQ(boxes.shown[0].style, MsgBoxButtons::YesNo);
         EXPECT_EQ(checkedEntries(), std::vector<std::string>{"Mnu6ColorsNoDoubles"})
             << "choosing does not move the mark";
         EXPECT_EQ(state().ColorCount, 6);
@@ -60,7 +60,7 @@ TEST_F(LevelMenu, AnsweredNoChangesNothing)
         EXPECT_EQ(state().Board(1, 2), before.Board(1, 2));
         EXPECT_NE(pegAt(PegColor::Red, 1), nullptr);
         EXPECT_FALSE(loadedPeg(PegColor::Purple, 0).isVisible());
-        EXPECT_EQ(window->levelCaption().Caption().toStdString(), " 6 Colors\rNo Doubles");
+        EXPECT_EQ(window->levelCaptionLabel().Caption().toStdString(), " 6 Colors\rNo Doubles");
         EXPECT_EQ(random.reseeds, 1) << "no new game";
     }
 }
@@ -103,10 +103,10 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
     for (const auto& [entry, code, caption, secret] : steps) {
         SCOPED_TRACE(caption);
         fillRow({PegColor::Red, PegColor::Orange});
-        choose(entry, forms::MsgBoxAnswer::Yes, code);
+        choose(entry, MsgBoxResult::Yes, code);
         EXPECT_EQ(checkedEntries(), std::vector<std::string>{window->menuEntry(entry).objectName().toStdString()});
         EXPECT_EQ(state().ColorCount, levelColorCount(entry));
-        EXPECT_EQ(window->levelCaption().Caption().toStdString(), caption);
+        EXPECT_EQ(window->levelCaptionLabel().Caption().toStdString(), caption);
         EXPECT_EQ(state().SecretCode, secret);
         EXPECT_EQ(loadedPeg(PegColor::Purple, 0).isVisible(), state().ColorCount == 7);
         EXPECT_EQ(state().Board(1, 1), BoardCell{});
@@ -117,25 +117,25 @@ TEST_F(LevelMenu, AnsweredYesRestartsAtTheChosenLevel)
 
 TEST_F(LevelMenu, PurplePegsGoWithASixColourLevelAndComeBackWithSeven)
 {
-    choose(LevelEntry::Mnu7ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {7, 1, 2, 3});
+    choose(LevelEntry::Mnu7ColorsNoDoubles, MsgBoxResult::Yes, {7, 1, 2, 3});
     fillRow({PegColor::Purple, PegColor::Purple});
     ASSERT_EQ(state().Board(1, 1).Color, "Purple");
     ASSERT_EQ(state().Board(1, 2).Color, "Purple");
 
-    choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    choose(LevelEntry::Mnu6ColorsNoDoubles, MsgBoxResult::Yes, {1, 2, 3, 4});
     EXPECT_FALSE(loadedPeg(PegColor::Purple, 0).isVisible());
     EXPECT_EQ(pegAt(PegColor::Purple, 1), nullptr);
     dragFromPalette(PegColor::Purple, holeCentre(1, 1));
     EXPECT_EQ(state().Board(1, 1), BoardCell{}) << "no purple peg can be taken";
     EXPECT_EQ(state().LastPegIndex(PegColor::Purple), 0);
 
-    choose(LevelEntry::Mnu7ColorsMoreDoubles, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    choose(LevelEntry::Mnu7ColorsMoreDoubles, MsgBoxResult::Yes, {1, 2, 3, 4});
     EXPECT_TRUE(loadedPeg(PegColor::Purple, 0).isVisible());
 }
 
 TEST_F(LevelMenu, RestartDrawsANewCodeWithoutAskingAndKeepsTheLevel)
 {
-    choose(LevelEntry::Mnu7Colors1Double, forms::MsgBoxAnswer::Yes, {1, 2, 3, 4});
+    choose(LevelEntry::Mnu7Colors1Double, MsgBoxResult::Yes, {1, 2, 3, 4});
     boxes.shown.clear();
     fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Brown});
     clickButton(window->getScoresButton());
@@ -159,7 +159,7 @@ TEST_F(LevelMenu, ANewGameAfterTheEndIsPlayable)
     clickButton(window->getScoresButton());
     ASSERT_TRUE(state().GameOver);
 
-    choose(LevelEntry::Mnu6ColorsNoDoubles, forms::MsgBoxAnswer::Yes, {4, 3, 2, 1});
+    choose(LevelEntry::Mnu6ColorsNoDoubles, MsgBoxResult::Yes, {4, 3, 2, 1});
     EXPECT_FALSE(state().GameOver);
     dragFromPalette(PegColor::Red, holeCentre(1, 3));
     EXPECT_EQ(state().Board(1, 3), (BoardCell{"Red", 1}));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace pegvault;
 using namespace pegvault::forms;
 
 namespace {
@@ -20,7 +21,7 @@ struct Seen {
 };
 
 // Opens the real box, looks at it once it is up, and presses `press`.
-MsgBoxAnswer showAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox::StandardButton press, Seen& seen)
+MsgBoxResult showAndPress(const QString& prompt, MsgBoxButtons style, QMessageBox::StandardButton press, Seen& seen)
 {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -48,7 +49,7 @@ MsgBoxAnswer showAndPress(const QString& prompt, MsgBoxStyle style, QMessageBox:
 TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)
 {
     Seen seen;
-    EXPECT_EQ(showAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::No, seen), MsgBoxAnswer::No);
+    EXPECT_EQ(showAndPress("Restart game?", MsgBoxButtons::YesNo, QMessageBox::No, seen), MsgBoxResult::No);
     EXPECT_EQ(seen.title, "PegVault");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons.size(), 2);
@@ -57,14 +58,14 @@ TEST(QtMessageBox, AsksYesOrNoWithYesAsDefaultAndNoIcon)
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
 
     Seen again;
-    EXPECT_EQ(showAndPress("Restart game?", MsgBoxStyle::YesNo, QMessageBox::Yes, again), MsgBoxAnswer::Yes);
+    EXPECT_EQ(showAndPress("Restart game?", MsgBoxButtons::YesNo, QMessageBox::Yes, again), MsgBoxResult::Yes);
 }
 
 TEST(QtMessageBox, ShowsACarriageReturnAsALineBreakAndOffersOnlyOK)
 {
     Seen seen;
-    EXPECT_EQ(showAndPress("Sorry... You lose!\rClick OK to watch the code", MsgBoxStyle::OK, QMessageBox::Ok, seen),
-              MsgBoxAnswer::OK);
+    EXPECT_EQ(showAndPress("Sorry... You lose!\rClick OK to watch the code", MsgBoxButtons::OK, QMessageBox::Ok, seen),
+              MsgBoxResult::OK);
     EXPECT_EQ(seen.text, "Sorry... You lose!\nClick OK to watch the code");
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);

@@ -191,7 +191,7 @@ TEST_F(Play, ScorePegsFillTheBlockBesideEachRow)
         clickButton(window->getScoresButton());
         for (const auto& [black, place] : pegs) {
             const std::int16_t index = black ? ++blacks : ++whites;
-            const forms::ImageControl* peg = window->scorePegs(black)(index);
+            const forms::ImageControl* peg = window->scorePegs(black ? ScorePeg::Black : ScorePeg::White)(index);
             ASSERT_NE(peg, nullptr) << "row " << row;
             EXPECT_TRUE(peg->isVisible());
             EXPECT_EQ(peg->Left(), place.Left) << "row " << row << (black ? " black " : " white ") << index;
@@ -269,26 +269,26 @@ TEST_F(Play, LossAfterRowSixShowsTheCode)
 
 TEST_F(Play, PeekGivesUpTheGameAndFreezesTheBoard)
 {
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     random.script({1, 1, 3, 2}, 6);
     window->menuEntry(LevelEntry::Mnu6ColorsMoreDoubles).trigger();
     ASSERT_EQ(state().SecretCode, (Code{"Red", "Red", "Blue", "Green"}));
     fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
     boxes.shown.clear();
 
-    boxes.answers = {forms::MsgBoxAnswer::No};
+    boxes.answers = {MsgBoxResult::No};
     window->peepCodeEntry().trigger();
     EXPECT_FALSE(state().GameOver);
     EXPECT_EQ(pegAt(PegColor::Red, 2), nullptr);
 
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
     ASSERT_EQ(boxes.shown.size(), 3U);
     EXPECT_EQ(boxes.shown[0].prompt, "Do you realy want to cheat and watch the code?\rYou will lose this game!");
-    EXPECT_EQ(boxes.shown[0].style, forms::MsgBoxStyle::YesNo);
+    EXPECT_EQ(boxes.shown[0].style, MsgBoxButtons::YesNo);
     EXPECT_EQ(boxes.shown[1].prompt, boxes.shown[0].prompt) << "asked again after a No";
     EXPECT_EQ(boxes.shown[2].prompt, "Sorry... You lose!");
-    EXPECT_EQ(boxes.shown[2].style, forms::MsgBoxStyle::OK);
+    EXPECT_EQ(boxes.shown[2].style, MsgBoxButtons::OK);
     EXPECT_TRUE(state().GameOver);
     EXPECT_EQ(placesOf({pegAt(PegColor::Red, 2), pegAt(PegColor::Red, 3), pegAt(PegColor::Blue, 1),
                         pegAt(PegColor::Green, 1)}),
@@ -398,10 +398,10 @@ TEST(PegBoard, ScoresOverFourDrawNothing)
     forms::DragController drag(&surface);
     GameState state;
     PegBoard board(&surface, state, drag);
-    board.PutScore(1, 3, 2);
+    EXPECT_FALSE(board.PutScore(1, 3, 2)) << "more score pegs than holes";
     EXPECT_EQ(state.BlackPegCount, 0);
     EXPECT_EQ(state.WhitePegCount, 0);
-    board.PutScore(6, 0, 4);
+    EXPECT_TRUE(board.PutScore(6, 0, 4));
     EXPECT_EQ(state.WhitePegCount, 4);
     EXPECT_EQ(loaded(board.White(), 4).Top(), 840);
 }

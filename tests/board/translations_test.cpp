@@ -83,10 +83,10 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
         {LevelEntry::Mnu7Colors1Double, {" 7 Colors\rOne Double\rAllowed", " 7 Farben\rEin Doppel\rerlaubt"}},
         {LevelEntry::Mnu7ColorsMoreDoubles, {" 7 Colors\rMore Doubles\rAllowed", " 7 Farben\rMehr Doppel\rerlaubt"}},
     };
-    const forms::Label& caption = window->levelCaption();
+    const forms::Label& caption = window->levelCaptionLabel();
     EXPECT_EQ(caption.Caption().toStdString(), expectedText(captions.front().second)) << "at start";
     for (const auto& [entry, wording] : captions) {
-        boxes.answers.push_back(forms::MsgBoxAnswer::Yes);
+        boxes.answers.push_back(MsgBoxResult::Yes);
         random.script({1, 2, 3, 4}, levelColorCount(entry));
         window->menuEntry(entry).trigger();
         EXPECT_EQ(caption.Caption().toStdString(), expectedText(wording));
@@ -98,7 +98,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
             }
         }
     }
-    EXPECT_EQ(spoken(&window->levelCaption()),
+    EXPECT_EQ(spoken(&window->levelCaptionLabel()),
               expectedText({"Level: 7 Colors More Doubles Allowed", "Stufe: 7 Farben Mehr Doppel erlaubt"}));
 }
 
@@ -112,13 +112,13 @@ TEST_P(Texts, EveryMessage)
     const std::vector<Case> cases{
         {"a level chosen",
          [&] {
-             boxes.answers = {forms::MsgBoxAnswer::No};
+             boxes.answers = {MsgBoxResult::No};
              window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
          },
          {{"Restart game?", "Spiel neu starten?"}}},
         {"a peek",
          [&] {
-             boxes.answers = {forms::MsgBoxAnswer::Yes};
+             boxes.answers = {MsgBoxResult::Yes};
              window->peepCodeEntry().trigger();
          },
          {{"Do you realy want to cheat and watch the code?\rYou will lose this game!",
@@ -159,16 +159,16 @@ TEST_P(Texts, SpokenPegsAndRows)
     fillRow({PegColor::Red, PegColor::Blue, PegColor::Green, PegColor::Orange});
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
-    boxes.answers = {forms::MsgBoxAnswer::Yes};
+    boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
 
     const std::vector<std::pair<QWidget*, Wording>> names{
         {pegAt(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
         {pegAt(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
         {pegAt(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
-        {window->score(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
-        {window->scorePegs(true)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
-        {window->scorePegs(false)(1), {"White score peg", "Weißer Wertungsstift"}},
+        {window->scoreReadout(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
+        {window->scorePegs(ScorePeg::Black)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
+        {window->scorePegs(ScorePeg::White)(1), {"White score peg", "Weißer Wertungsstift"}},
         {pegAt(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
         {&window->rowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
         {&window->rowLabel(1), {"Row 1", "Reihe 1"}},

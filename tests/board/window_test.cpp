@@ -28,7 +28,7 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
     const std::vector<Control> controls{
         {&window->startButton(), {392, 136, 81, 33}, "(Re)Start"},
         {&window->getScoresButton(), {392, 376, 81, 33}, "Get Scores"},
-        {&window->levelCaption(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
+        {&window->levelCaptionLabel(), {368, 8, 121, 97}, " 6 Colors\nNo Doubles"},
         {&window->rowLabel(1), {8, 456, 57, 65}, "1"},
         {&window->rowLabel(6), {8, 56, 57, 65}, "6"},
     };
@@ -45,11 +45,11 @@ TEST_F(WindowLayout, OpensAtItsFixedSizeWithEveryControlInPlace)
         EXPECT_EQ(window->rowLabel(row).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         EXPECT_EQ(window->rowLabel(row).geometry().top(), labelTops.at(std::size_t(row - 1)));
     }
-    const QFont caption = window->levelCaption().font();
+    const QFont caption = window->levelCaptionLabel().font();
     EXPECT_EQ(caption.pointSizeF(), 13.5);
     EXPECT_FALSE(caption.bold());
     EXPECT_EQ(caption.families().front(), "MS Sans Serif");
-    EXPECT_EQ(window->levelCaption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(window->levelCaptionLabel().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
@@ -71,8 +71,8 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
         EXPECT_EQ(palettePeg.Tag().toStdString(), name);
         EXPECT_EQ(palettePeg.isVisible(), color != PegColor::Purple) << name;
     }
-    const forms::ImageControl& black = loaded(window->scorePegs(true), 0);
-    const forms::ImageControl& white = loaded(window->scorePegs(false), 0);
+    const forms::ImageControl& black = loaded(window->scorePegs(ScorePeg::Black), 0);
+    const forms::ImageControl& white = loaded(window->scorePegs(ScorePeg::White), 0);
     EXPECT_EQ(black.geometry(), QRect(392, 416, 31, 31));
     EXPECT_EQ(white.geometry(), QRect(392, 456, 31, 31));
     EXPECT_FALSE(black.isVisible());

@@ -3,7 +3,7 @@
 # its grey with black lines, row numbers and level caption; the menu bar and
 # the message box take the dark colours.
 # Usage: darktheme.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }

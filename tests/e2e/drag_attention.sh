@@ -3,7 +3,7 @@
 # keyboard mid-drag, and the window unmapped mid-drag. Either way the drag is
 # over: letting go and clicking afterwards put no peg anywhere.
 # Usage: drag_attention.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
@@ -11,11 +11,12 @@ e2e_setup drag_attention
 start_xvfb
 start_app "$1"
 
-# press_and_hold X Y: the button goes down on a palette peg at those twips
+# press_and_hold COLOR: the button goes down on that colour's palette peg
 # and the pointer moves halfway to hole (1, 1), the button still down.
 press_and_hold() {
-    local x0 y0 x1 y1 i
-    x0=$(sx "$1"); y0=$(sy "$2"); x1=$(sx "$(hole_x 1)"); y1=$(sy $HOLE_Y)
+    local x y x0 y0 x1 y1 i
+    read -r x y <<<"$(palette_middle "$1")"
+    x0=$(sx "$x"); y0=$(sy "$y"); x1=$(sx "$(hole_x 1)"); y1=$(sy $HOLE_Y)
     xdotool mousemove "$x0" "$y0" mousedown 1
     for i in 1 2 3; do
         xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
@@ -28,8 +29,9 @@ press_and_hold() {
 expect_row_empty() {
     local what=$1 h
     shift
-    drag 6105 4305 "$(hole_x 4)" $HOLE_Y
-    wait_peg "$(peg_left 4)" $PEG_TOP 80C040 "Green peg dragged into hole 4 after $what"
+    read -r x y <<<"$(palette_middle Green)"
+    drag "$x" "$y" "$(hole_x 4)" $HOLE_Y
+    wait_peg "$(peg_left 4)" $PEG_TOP "${FILL[Green]}" "Green peg dragged into hole 4 after $what"
     shoot row
     for h in "$@"; do
         [ "$(peg_color "$(peg_left "$h")" $PEG_TOP)" = "$BACKGROUND" ] \
@@ -52,7 +54,7 @@ settle() {
 # 1. A Red peg held; Level > "6 Colors, No Doubles" from the keyboard; the
 # button let go over hole (1, 1) while the box is open; Escape answers the box;
 # then a plain click on hole (1, 2).
-press_and_hold 6825 4905
+press_and_hold Red
 open_menu 2 >/dev/null || exit 1
 xdotool key Return
 box=$(wait_window PegVault "the 'Restart game?' box") || exit 1
@@ -66,10 +68,10 @@ note "a box opened mid-drag ended the drag"
 
 # 2. A Blue peg held; the window unmapped and mapped again; the button let go
 # over hole (1, 2); then a plain click on hole (1, 3).
-press_and_hold 6105 3705
+press_and_hold Blue
 xdotool windowunmap --sync "$WIN"
 xdotool windowmap --sync "$WIN"
-timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null
+timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
 xdotool mousemove "$(sx "$(hole_x 2)")" "$(sy $HOLE_Y)" mouseup 1
 click_at "$(hole_x 3)" $HOLE_Y
 expect_row_empty "the window was unmapped mid-drag" 1 2 3

@@ -6,7 +6,7 @@
 # palette, then a peg of the row moved to another hole. Afterwards numbers
 # that are no colours of the level put nothing on the board and end nothing.
 # Usage: focus_steal.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
@@ -25,11 +25,11 @@ xmessage -geometry +760+600 -title Stealer "Another program" >"$WORK/xmessage.lo
 OTHER=$(xdotool search --sync --onlyvisible --name '^Stealer$' | head -n 1)
 [ -n "$OTHER" ] || fail "the other window did not appear"
 
-RED=FF0000
+RED=${FILL[Red]}
 
 # activate ID WHAT: the window manager gives that window the focus.
 activate() {
-    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null
+    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || fail "$2 did not get the focus"
 }
 
@@ -41,13 +41,14 @@ steal_mid_drag() {
 }
 
 # 1. A new Red peg from the palette, let go over hole (1, 1).
-steal_mid_drag 6825 4905 "$(hole_x 1)" $HOLE_Y
-wait_peg "$(peg_left 1)" $PEG_TOP $RED "a new Red peg let go over hole (1, 1) after a focus steal"
+read -r x y <<<"$(palette_middle Red)"
+steal_mid_drag "$x" "$y" "$(hole_x 1)" $HOLE_Y
+wait_peg "$(peg_left 1)" $PEG_TOP "$RED" "a new Red peg let go over hole (1, 1) after a focus steal"
 note "a new peg lands after a focus steal"
 
 # 2. That peg moved on to hole (1, 3) the same way.
 steal_mid_drag "$(hole_x 1)" $HOLE_Y "$(hole_x 3)" $HOLE_Y
-wait_peg "$(peg_left 3)" $PEG_TOP $RED "the Red peg moved to hole (1, 3) after a focus steal"
+wait_peg "$(peg_left 3)" $PEG_TOP "$RED" "the Red peg moved to hole (1, 3) after a focus steal"
 [ "$(peg_color "$(peg_left 1)" $PEG_TOP)" = "$BACKGROUND" ] || fail "hole (1, 1) still shows a peg"
 note "a peg of the row moves after a focus steal"
 
@@ -56,8 +57,9 @@ note "a peg of the row moves after a focus steal"
 activate "$WIN" "the game"
 xdotool key 0 7 8 9
 kill -0 "$APP_PID" 2>/dev/null || fail "the game ended on a number that is no colour"
-drag 6105 4305 "$(hole_x 4)" $HOLE_Y
-wait_peg "$(peg_left 4)" $PEG_TOP 80C040 "Green peg dragged into hole 4 after the numbers"
+read -r x y <<<"$(palette_middle Green)"
+drag "$x" "$y" "$(hole_x 4)" $HOLE_Y
+wait_peg "$(peg_left 4)" $PEG_TOP "${FILL[Green]}" "Green peg dragged into hole 4 after the numbers"
 shoot numbers
 for h in 1 2; do
     [ "$(peg_color "$(peg_left "$h")" $PEG_TOP)" = "$BACKGROUND" ] \

@@ -5,7 +5,7 @@
 # status 0. Both ways are tried: through the platform window, as the window
 # manager's full-screen state, and through the widget.
 # Usage: fullscreen.sh PATH_TO_PEGVAULT_MAXIMISE_PROBE
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT_MAXIMISE_PROBE" >&2; exit 2; }
@@ -26,8 +26,9 @@ for route in full-screen window-full-screen; do
     find_board shoot "filled-$route"
     # At the top-left corner of the screen, right below the menu bar.
     [ "$BOARD_X" -eq 0 ] || fail "the board is $BOARD_X pixels from the screen's left edge ($route)"
-    [ "$BOARD_Y" -gt 0 ] && [ "$BOARD_Y" -lt 40 ] \
-        || fail "the board is $BOARD_Y pixels from the top, not right below a menu bar ($route)"
+    if [ "$BOARD_Y" -le 0 ] || [ "$BOARD_Y" -ge 40 ]; then
+        fail "the board is $BOARD_Y pixels from the top, not right below a menu bar ($route)"
+    fi
     probe_quit "$route"
 done
 note "full screen test passed"

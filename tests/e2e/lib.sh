@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # many of the variables are for the scripts that source this
 # Helpers for the end-to-end tests: a private Xvfb, the real pegvault binary,
 # screenshots and pixel reads, mouse and keyboard through xdotool.
 # Sourced by the test scripts (bash); nothing here runs on its own.
@@ -9,6 +11,34 @@
 IMPORT=/usr/bin/import
 CONVERT=/usr/bin/convert
 BACKGROUND=B9B9B9
+
+# The seven colours in the game's order: the fill of each peg picture, and
+# where the colour's palette peg sits (its top-left corner, client twips).
+# With six colours, Purple's palette place shows the board.
+COLORS=(Red Green Blue Yellow Orange Brown Purple)
+declare -A FILL=([Red]=FF0000 [Green]=80C040 [Blue]=0080FF [Yellow]=FFFF00 [Orange]=FF8000 [Brown]=C08040
+                 [Purple]=EC00FF)
+declare -A PALETTE=([Red]="6600 4680" [Green]="5880 4080" [Blue]="5880 3480" [Yellow]="6600 4080"
+                    [Orange]="5880 4680" [Brown]="6600 3480" [Purple]="6240 2880")
+
+# palette_middle COLOR: the middle of that colour's palette peg, "X Y" in twips.
+palette_middle() {
+    local left top
+    read -r left top <<<"${PALETTE[$1]}"
+    echo "$((left + 225)) $((top + 225))"
+}
+
+# color_named HEX: the colour whose pegs have that fill, else "unknown(HEX)".
+color_named() {
+    local color
+    for color in "${COLORS[@]}"; do
+        if [ "${FILL[$color]}" = "$1" ]; then
+            echo "$color"
+            return 0
+        fi
+    done
+    echo "unknown($1)"
+}
 # How many times (about a tenth of a second apart, plus a screenshot) a wait
 # looks again before it gives up; generous for slow, busy or sanitized runs.
 TRIES=${PEGVAULT_E2E_TRIES:-300}
@@ -50,13 +80,13 @@ note() { echo "e2e: $*"; }
 cleanup() {
     status=$?
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null
+        kill "$APP_PID" 2>/dev/null || true
     fi
     local server
     for server in "$WESTON_PID" "$WM_PID"; do
         if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
-            kill "$server" 2>/dev/null
-            wait "$server" 2>/dev/null
+            kill "$server" 2>/dev/null || true
+            wait "$server" 2>/dev/null || true
         fi
     done
     xvfb_stop
@@ -95,7 +125,7 @@ wait_ready() {
     until "$@"; do
         kill -0 "$pid" 2>/dev/null || fail "$name did not start: $(cat "$WORK/$name.log")"
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "$name did not get ready"
+        [ "$tries" -ge "$TRIES" ] && fail "$name did not get ready"
         sleep 0.1
     done
 }
@@ -129,11 +159,11 @@ start_weston() {
 # language (the tests use its access keys), and waits for its main window.
 start_app() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     local tries=0 w
     WIN=""
-    while [ $tries -lt $TRIES ]; do
+    while [ "$tries" -lt "$TRIES" ]; do
         kill -0 "$APP_PID" 2>/dev/null || fail "the game exited at start"
         for w in $(xdotool search --onlyvisible --name '^Pegvault$' 2>/dev/null); do
             if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Pegvault" ]; then
@@ -219,7 +249,7 @@ expect_all() {
     local want=$1 what=$2 seen i=0 x y
     shift 2
     local points=("$@")
-    seen=($(colors_at "$@"))
+    mapfile -t seen < <(colors_at "$@")
     while [ $i -lt ${#points[@]} ]; do
         x=${points[$i]}; y=${points[$((i + 1))]}
         [ "${seen[$((i / 2))]:-none}" = "$want" ] \
@@ -241,7 +271,7 @@ wait_peg() {
         seen=$(peg_color_now "$1" "$2" wait)
         [ "$seen" = "$3" ] && return 0
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "$4: expected $3 at peg place ($1,$2), saw $seen"
+        [ "$tries" -ge "$TRIES" ] && fail "$4: expected $3 at peg place ($1,$2), saw $seen"
         sleep 0.1
     done
 }
@@ -279,7 +309,7 @@ other_windows() {
 # prints its id.
 wait_window() {
     local tries=0 w
-    while [ $tries -lt $TRIES ]; do
+    while [ "$tries" -lt "$TRIES" ]; do
         for w in $(other_windows "$1"); do
             if [ "$w" != "${3:-}" ]; then
                 echo "$w"
@@ -296,7 +326,7 @@ wait_window() {
 # wait_no_window NAME WHAT: poll until no extra window named NAME is on screen.
 wait_no_window() {
     local tries=0
-    while [ $tries -lt $TRIES ]; do
+    while [ "$tries" -lt "$TRIES" ]; do
         [ -z "$(other_windows "$1")" ] && return 0
         sleep 0.1
         tries=$((tries + 1))
@@ -311,7 +341,7 @@ window_x() { xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print $2+0}';
 # the keyboard, Alt+F then Right; prints the popup's id.
 open_menu() {
     local popup x next n=1
-    timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null
+    timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
     xdotool key alt+f
     popup=$(wait_window Pegvault "the File menu") || exit 1
     while [ $n -lt "$1" ]; do
@@ -319,7 +349,7 @@ open_menu() {
         xdotool key Right
         local tries=0
         next=""
-        while [ $tries -lt $TRIES ]; do
+        while [ "$tries" -lt "$TRIES" ]; do
             for w in $(other_windows Pegvault); do
                 [ "$(window_x "$w")" -gt "$x" ] && next=$w
             done
@@ -336,7 +366,7 @@ open_menu() {
 
 # answer_box ID KEY: gives the message box the keyboard and presses KEY.
 answer_box() {
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
     xdotool key "$2"
 }
 
@@ -361,7 +391,7 @@ quit_app() {
     local tries=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         tries=$((tries + 1))
-        if [ $tries -ge $TRIES ]; then
+        if [ "$tries" -ge "$TRIES" ]; then
             shoot quit
             fail "the game still runs after File > Quit"
         fi
@@ -389,7 +419,7 @@ probe_start() {
     until grep -q -E "$filled" "$PROBE_LOG"; do
         kill -0 "$APP_PID" 2>/dev/null || fail "the game ended before its window was filled ($2): $(cat "$PROBE_LOG")"
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "the window was not maximised or made full screen ($2): $(cat "$PROBE_LOG")"
+        [ "$tries" -ge "$TRIES" ] && fail "the window was not maximised or made full screen ($2): $(cat "$PROBE_LOG")"
         sleep 0.1
     done
     note "$(grep -E "$filled" "$PROBE_LOG")"
@@ -450,7 +480,7 @@ probe_quit() {
     local tries=0 status=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "the game still runs after File > Quit ($1)"
+        [ "$tries" -ge "$TRIES" ] && fail "the game still runs after File > Quit ($1)"
         sleep 0.1
     done
     wait "$APP_PID" || status=$?

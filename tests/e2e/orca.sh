@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2153 # TRIES and the rest come from lib.sh, sourced first
 # The real Orca screen reader beside the game, as a blind player has it: a
 # private X display with a window manager, a private session bus and
 # accessibility bus, speech-dispatcher with espeak-ng playing into a null

@@ -3,7 +3,7 @@
 # row of it, then its palette peg is clicked 32,767 times; Cheat > Peep Code
 # must still show all four pegs of the code.
 # Usage: peg_limit.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
@@ -16,11 +16,10 @@ PRESSES=32767
 # take much longer than any other wait, above all in a sanitized build.
 CATCH_UP_TRIES=$((TRIES * 40))
 
-# Colours to try, as name, fill and the middle of the palette peg.
+# Colours to try, and the fills of this level's six colours.
 NAMES=(Red Green Blue)
-FILLS=(FF0000 80C040 0080FF)
-FROM=("6825 4905" "6105 4305" "6105 3705")
-ALL_FILLS="FF0000 80C040 0080FF FFFF00 FF8000 C08040"
+ALL_FILLS=""
+for name in "${COLORS[@]:0:6}"; do ALL_FILLS="${ALL_FILLS:+$ALL_FILLS }${FILL[$name]}"; done
 
 row_top() { echo $((1080 + 1200 * (6 - $1))); }
 label_signature() {
@@ -34,17 +33,17 @@ label_signature() {
 found=""
 for r in 1 2 3; do
     i=$((r - 1))
-    set -- ${FROM[$i]}
+    read -r x y <<<"$(palette_middle "${NAMES[$i]}")"
     label=$(label_signature "$r")
     for p in 1 2 3 4; do
-        drag "$1" "$2" $((1560 + 720 * (p - 1))) $((7320 - 1200 * (r - 1)))
-        wait_peg $((1320 + 720 * (p - 1))) "$(row_top "$r")" "${FILLS[$i]}" "${NAMES[$i]} peg in row $r, hole $p"
+        drag "$x" "$y" $((1560 + 720 * (p - 1))) $((7320 - 1200 * (r - 1)))
+        wait_peg $((1320 + 720 * (p - 1))) "$(row_top "$r")" "${FILL[${NAMES[$i]}]}" "${NAMES[$i]} peg in row $r, hole $p"
     done
     click_box 5880 5640 1215 495
     tries=0
     while [ "$(label_signature "$r")" = "$label" ]; do
         tries=$((tries + 1))
-        [ $tries -ge $TRIES ] && fail "row $r is still the current row after Get Scores"
+        [ "$tries" -ge "$TRIES" ] && fail "row $r is still the current row after Get Scores"
         sleep 0.1
     done
     if [ "$(peg_color_now 4320 $(($(row_top "$r") + 240)) score)" = 000000 ]; then
@@ -55,8 +54,8 @@ done
 [ -n "$found" ] || fail "none of ${NAMES[*]} scored a black peg, but four of six colours are in the code"
 note "${NAMES[$found]} is in the code; pressing its palette peg $PRESSES times"
 
-set -- ${FROM[$found]}
-xdotool mousemove "$(sx "$1")" "$(sy "$2")" click --repeat $PRESSES --delay 1 1
+read -r x y <<<"$(palette_middle "${NAMES[$found]}")"
+xdotool mousemove "$(sx "$x")" "$(sy "$y")" click --repeat $PRESSES --delay 1 1
 
 # Cheat > Peep Code, Yes, OK.
 peep_and_lose "$CATCH_UP_TRIES"
@@ -72,8 +71,8 @@ for i in 1 2 3 4; do
     code="${code:+$code }$seen"
 done
 case " $code " in
-    *" ${FILLS[$found]} "*) ;;
-    *) fail "the revealed code $code lacks ${NAMES[$found]} (${FILLS[$found]}), which scored a black peg" ;;
+    *" ${FILL[${NAMES[$found]}]} "*) ;;
+    *) fail "the revealed code $code lacks ${NAMES[$found]} (${FILL[${NAMES[$found]}]}), which scored a black peg" ;;
 esac
 note "revealed code after $PRESSES presses: $code"
 

@@ -3,26 +3,13 @@
 # Get Scores, the code revealed through Cheat > Peep Code, the score beside the
 # row checked against that code, then (Re)Start clears the board.
 # Usage: play.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
 e2e_setup play
 start_xvfb
 start_app "$1"
-
-color_name() {
-    case $1 in
-        FF0000) echo Red ;;
-        80C040) echo Green ;;
-        0080FF) echo Blue ;;
-        FFFF00) echo Yellow ;;
-        FF8000) echo Orange ;;
-        C08040) echo Brown ;;
-        EC00FF) echo Purple ;;
-        *) echo "unknown($1)" ;;
-    esac
-}
 
 # Places of row 1's holes, its score slots and the revealed code, as peg
 # top-left corners in twips.
@@ -32,10 +19,10 @@ SLOT_LEFT=(4320 4800 4320 4800)
 SLOT_TOP=($((5 * 1200 + 1320)) $((5 * 1200 + 1320)) $((5 * 1200 + 840)) $((5 * 1200 + 840)))
 REVEAL_TOP=120
 
-# The guess: palette peg top-left and its fill, for holes 1..4.
+# The guess, for holes 1..4, and its fills.
 GUESS_NAMES=(Red Green Blue Yellow)
-GUESS_FROM=("6600 4680" "5880 4080" "5880 3480" "6600 4080")
-GUESS=(FF0000 80C040 0080FF FFFF00)
+GUESS=()
+for name in "${GUESS_NAMES[@]}"; do GUESS+=("${FILL[$name]}"); done
 
 # Row 1's number is drawn apart from the others while it is the current row.
 label_signature() {
@@ -45,9 +32,9 @@ label_signature() {
 row1_label=$(label_signature)
 
 for p in 1 2 3 4; do
-    set -- ${GUESS_FROM[$((p - 1))]}
+    read -r x y <<<"$(palette_middle "${GUESS_NAMES[$((p - 1))]}")"
     # Aim at the middle of the hole, not at a peg's place: the drop is by hole.
-    drag $(($1 + 225)) $(($2 + 225)) $((1200 + 720 * (p - 1) + 360)) $((6720 + 600))
+    drag "$x" "$y" $((1200 + 720 * (p - 1) + 360)) $((6720 + 600))
     wait_peg "$(hole_left $p)" "$HOLE_TOP" "${GUESS[$((p - 1))]}" \
         "${GUESS_NAMES[$((p - 1))]} peg dragged into row 1, hole $p"
 done
@@ -57,12 +44,12 @@ click_box 5880 5640 1215 495
 tries=0
 while [ "$(label_signature)" = "$row1_label" ]; do
     tries=$((tries + 1))
-    [ $tries -ge $TRIES ] && fail "row 1 is still the current row after Get Scores"
+    [ "$tries" -ge "$TRIES" ] && fail "row 1 is still the current row after Get Scores"
     sleep 0.1
 done
 
 # Cheat > Peep Code, Yes; then the game is lost.
-peep_and_lose
+peep_and_lose "$TRIES"
 
 shoot revealed
 code=()
@@ -71,7 +58,7 @@ for i in 1 2 3 4; do
 done
 names=""
 for c in "${code[@]}"; do
-    n=$(color_name "$c")
+    n=$(color_named "$c")
     case $n in
         unknown*|Purple) fail "revealed code peg shows $c, not one of the six colours of this level" ;;
     esac
@@ -87,7 +74,8 @@ for i in 0 1 2 3; do
     [ "${GUESS[$i]}" = "${code[$i]}" ] && blacks=$((blacks + 1))
 done
 common=0
-for c in FF0000 80C040 0080FF FFFF00 FF8000 C08040 EC00FF; do
+for name in "${COLORS[@]}"; do
+    c=${FILL[$name]}
     in_guess=0; in_code=0
     for i in 0 1 2 3; do
         [ "${GUESS[$i]}" = "$c" ] && in_guess=$((in_guess + 1))
@@ -125,7 +113,7 @@ while :; do
     seen=$(colors_at "${points[@]}" | sort -u)
     [ "$seen" = "$BACKGROUND" ] && break
     tries=$((tries + 1))
-    [ $tries -ge $TRIES ] && expect_all "$BACKGROUND" "after (Re)Start, code, row 1 and score places" "${points[@]}"
+    [ "$tries" -ge "$TRIES" ] && expect_all "$BACKGROUND" "after (Re)Start, code, row 1 and score places" "${points[@]}"
     sleep 0.1
 done
 

@@ -6,7 +6,7 @@
 # tree and types its guesses with xdotool. What is heard as it happens is
 # judged beside the real Orca (orcaplay.sh).
 # Usage: screenreader.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }

@@ -10,7 +10,7 @@
 # from its menu bar and gives the open menu the Q key itself; the screen is
 # read back with weston-screenshooter.
 # Usage: wayland.sh PATH_TO_PEGVAULT_MAXIMISE_PROBE
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT_MAXIMISE_PROBE" >&2; exit 2; }
@@ -36,11 +36,16 @@ start_weston --backend=headless-backend.so --use-pixman --debug --width=1024 --h
 
 # screen_shot LABEL: the compositor's screen into $SHOT.
 screen_shot() {
-    local before after
+    local after="" picture
     SHOT="$WORK/$1.png"
     rm -f "$WORK"/wayland-screenshot-*.png
     (cd "$WORK" && weston-screenshooter >"$WORK/shooter.log" 2>&1) || fail "screenshot failed: $(cat "$WORK/shooter.log")"
-    after=$(ls "$WORK"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    for picture in "$WORK"/wayland-screenshot-*.png; do
+        if [ -e "$picture" ]; then
+            after=$picture
+            break
+        fi
+    done
     [ -n "$after" ] || fail "weston-screenshooter left no picture"
     mv "$after" "$SHOT"
 }

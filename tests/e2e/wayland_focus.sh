@@ -8,7 +8,7 @@
 # log shows, and the peg lands where it is let go, a new peg from the
 # palette and then a peg of the row moved to another hole.
 # Usage: wayland_focus.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
@@ -23,8 +23,8 @@ OTHER_PID=""
 stop_other() {
     local status=$?
     if [ -n "$OTHER_PID" ] && kill -0 "$OTHER_PID" 2>/dev/null; then
-        kill "$OTHER_PID" 2>/dev/null
-        wait "$OTHER_PID" 2>/dev/null
+        kill "$OTHER_PID" 2>/dev/null || true
+        wait "$OTHER_PID" 2>/dev/null || true
     fi
     (exit "$status")
     cleanup
@@ -49,7 +49,7 @@ MENU_H=0
 # The compositor takes the pointer as it comes into its window.
 xdotool mousemove 1000 740
 sleep 0.3
-RED=FF0000
+RED=${FILL[Red]}
 
 # point_at X Y: the pointer moves there and rests, so that the compositor
 # has given it to the surface below before the button goes down.
@@ -67,8 +67,9 @@ open_other() {
 # close_other: the second client goes, and the pointer leaves the board so
 # that it hides no peg.
 close_other() {
-    kill "$OTHER_PID" 2>/dev/null
-    wait "$OTHER_PID" 2>/dev/null
+    kill "$OTHER_PID" 2>/dev/null || true
+    # Ended by the signal, so its status says so.
+    wait "$OTHER_PID" 2>/dev/null || true
     OTHER_PID=""
     xdotool mousemove 900 700
 }
@@ -85,10 +86,11 @@ released_after_leave() {
 }
 
 # 1. A new Red peg from the palette, let go over hole (1, 1).
-point_at "$(sx 6825)" "$(sy 4905)"
-drag_with_steal "$(sx 6825)" "$(sy 4905)" "$(sx "$(hole_x 1)")" "$(sy $HOLE_Y)" open_other
+read -r red_x red_y <<<"$(palette_middle Red)"
+point_at "$(sx "$red_x")" "$(sy "$red_y")"
+drag_with_steal "$(sx "$red_x")" "$(sy "$red_y")" "$(sx "$(hole_x 1)")" "$(sy $HOLE_Y)" open_other
 close_other
-wait_peg "$(peg_left 1)" $PEG_TOP $RED "a new Red peg let go over hole (1, 1) after the keyboard left"
+wait_peg "$(peg_left 1)" $PEG_TOP "$RED" "a new Red peg let go over hole (1, 1) after the keyboard left"
 released_after_leave || fail "the release did not come after the keyboard left the game"
 note "the release arrives after the keyboard has gone, and the new peg lands"
 
@@ -99,7 +101,7 @@ xdotool click 1
 point_at "$(sx "$(hole_x 1)")" "$(sy $HOLE_Y)"
 drag_with_steal "$(sx "$(hole_x 1)")" "$(sy $HOLE_Y)" "$(sx "$(hole_x 3)")" "$(sy $HOLE_Y)" open_other
 close_other
-wait_peg "$(peg_left 3)" $PEG_TOP $RED "the Red peg moved to hole (1, 3) after the keyboard left"
+wait_peg "$(peg_left 3)" $PEG_TOP "$RED" "the Red peg moved to hole (1, 3) after the keyboard left"
 released_after_leave || fail "the release did not come after the keyboard left the game"
 note "a peg of the row moves after the keyboard has gone"
 

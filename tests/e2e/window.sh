@@ -2,7 +2,7 @@
 # The game's window as it first appears: size, board, palette at the start
 # level (six colours, no purple), and File > Quit.
 # Usage: window.sh PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 PATH_TO_PEGVAULT" >&2; exit 2; }
@@ -28,18 +28,17 @@ done
 expect_all 000000 "vertical grid line" "${points[@]}"
 expect_all "$BACKGROUND" "empty board" 1560 7320 4800 3900
 
+# check_palette WHAT COLOR FILL: COLOR's palette place shows FILL.
 check_palette() {
-    local seen
-    seen=$(peg_color "$2" "$3")
-    [ "$seen" = "$4" ] || fail "palette $1 at ($2,$3): expected $4, saw $seen"
+    local seen left top
+    read -r left top <<<"${PALETTE[$2]}"
+    seen=$(peg_color "$left" "$top")
+    [ "$seen" = "$3" ] || fail "palette $1 at ($left,$top): expected $3, saw $seen"
 }
-check_palette Red 6600 4680 FF0000
-check_palette Green 5880 4080 80C040
-check_palette Blue 5880 3480 0080FF
-check_palette Yellow 6600 4080 FFFF00
-check_palette Orange 5880 4680 FF8000
-check_palette Brown 6600 3480 C08040
-check_palette "Purple's place (hidden with six colours)" 6240 2880 "$BACKGROUND"
+for color in "${COLORS[@]:0:6}"; do
+    check_palette "$color" "$color" "${FILL[$color]}"
+done
+check_palette "Purple's place (hidden with six colours)" Purple "$BACKGROUND"
 
 quit_app
 note "window test passed"

@@ -34,7 +34,7 @@ protected:
     {
         for (int i = 0; i < rows; ++i) {
             place({"Orange", "Orange", "Brown", "Red"});
-            game.getScores();
+            game.scoreCurrentRow();
         }
         view.calls.clear();
     }
@@ -59,12 +59,12 @@ TEST_F(GetScoresTest, IncompleteRowDoesNothing)
         SetUp();
         place({"Red", "Red", "Red", "Red"});
         state.Board(1, hole) = BoardCell{};
-        game.getScores();
+        game.scoreCurrentRow();
         EXPECT_TRUE(view.calls.empty());
         EXPECT_EQ(state.CurrentRow, 1);
 
         state.Board(1, hole) = peg;
-        game.getScores();
+        game.scoreCurrentRow();
         ASSERT_FALSE(view.calls.empty());
         EXPECT_EQ(view.calls.front(), score);
     }
@@ -73,8 +73,8 @@ TEST_F(GetScoresTest, IncompleteRowDoesNothing)
 TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)
 {
     place({"Green", "Red", "Blue", "Brown"});
-    game.getScores();
-    game.getScores();
+    game.scoreCurrentRow();
+    game.scoreCurrentRow();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 1 1 2", "Italic 1 off", "Italic 2 on"}));
     EXPECT_EQ(state.CurrentRow, 2);
     EXPECT_FALSE(state.GameOver);
@@ -83,7 +83,7 @@ TEST_F(GetScoresTest, SecondPressFindsTheNextRowEmpty)
 TEST_F(GetScoresTest, NoCommonColourScoresNothingAndMovesOn)
 {
     place({"Orange", "Brown", "Orange", "Brown"});
-    game.getScores();
+    game.scoreCurrentRow();
     EXPECT_EQ(view.calls.front(), "PutScore 1 0 0");
     EXPECT_EQ(state.CurrentRow, 2);
 }
@@ -92,7 +92,7 @@ TEST_F(GetScoresTest, WinShowsTheCodeBeforeItsMessage)
 {
     playMissRows(2);
     place({"Red", "Green", "Blue", "Yellow"});
-    game.getScores();
+    game.scoreCurrentRow();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 3 4 0", "PrintCode", Win}));
     EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(state.CurrentRow, 3);
@@ -103,7 +103,7 @@ TEST_F(GetScoresTest, RightGuessInRowSixWins)
     playMissRows(5);
     ASSERT_EQ(state.CurrentRow, 6);
     place({"Red", "Green", "Blue", "Yellow"});
-    game.getScores();
+    game.scoreCurrentRow();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 4 0", "PrintCode", Win}));
     EXPECT_TRUE(state.GameOver);
 }
@@ -112,7 +112,7 @@ TEST_F(GetScoresTest, LossAfterRowSixShowsItsMessageBeforeTheCode)
 {
     playMissRows(5);
     place({"Yellow", "Blue", "Green", "Red"});
-    game.getScores();
+    game.scoreCurrentRow();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"PutScore 6 0 4", LossAfterRow6, "PrintCode"}));
     EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(state.CurrentRow, 6);
@@ -122,10 +122,10 @@ TEST_F(GetScoresTest, EndedGameRefusesScoringAndPeeking)
 {
     playMissRows(5);
     place({"Red", "Green", "Blue", "Yellow"});
-    game.getScores();
+    game.scoreCurrentRow();
     view.calls.clear();
 
-    game.getScores();
+    game.scoreCurrentRow();
     game.peepCode();
     EXPECT_TRUE(view.calls.empty());
 }
@@ -139,7 +139,7 @@ TEST_F(GetScoresTest, PeepAnsweredNoChangesNothingAndAsksAgainNextTime)
     EXPECT_EQ(view.calls, (std::vector<std::string>{PeepQuestion, PeepQuestion}));
     EXPECT_FALSE(state.GameOver);
 
-    game.getScores();
+    game.scoreCurrentRow();
     EXPECT_EQ(view.calls.at(2), "PutScore 1 3 0") << "the game goes on";
 }
 
@@ -154,7 +154,7 @@ TEST_F(GetScoresTest, PeepAnsweredYesShowsTheCodeThenLoses)
 
     view.calls.clear();
     place({"Red", "Green", "Blue", "Yellow"});
-    game.getScores();
+    game.scoreCurrentRow();
     game.peepCode();
     EXPECT_TRUE(view.calls.empty());
 

@@ -23,7 +23,7 @@ fail() {
 }
 
 # same_file INSTALLED SOURCE [TREE]: the installed file is SOURCE of the
-# source tree, or of TREE (the build tree for configured files).
+# source tree, or of TREE (the build tree for configured and translated files).
 same_file() {
     if [ ! -f "$prefix/$1" ]; then
         fail "$1 is not installed"
@@ -52,8 +52,8 @@ elif readelf -dW "$program" | grep -qE '\((RUNPATH|RPATH)\)'; then
     fail "$gamesdir/pegvault is installed with a $(readelf -dW "$program" | grep -oE '(RUNPATH|RPATH).*')"
 fi
 
-same_file "$datadir/applications/$id.desktop" "data/$id.desktop"
-same_file "$datadir/metainfo/$id.metainfo.xml" "data/$id.metainfo.xml" "$build"
+same_file "$datadir/applications/$id.desktop" "data/translated/$id.desktop" "$build"
+same_file "$datadir/metainfo/$id.metainfo.xml" "data/translated/$id.metainfo.xml" "$build"
 same_file "$datadir/icons/hicolor/scalable/apps/$id.svg" "data/icons/$id.svg"
 
 for size in 48 64 128 256; do

@@ -19,7 +19,6 @@ namespace pegvault::soak {
 namespace {
 
 using forms::ImageControl;
-using forms::MsgBoxStyle;
 
 const std::string WinPrompt = "Yes! You're a winner!";
 const std::string RestartPrompt = "Restart game?";
@@ -109,7 +108,7 @@ std::string EventCheck::after(const Gesture& gesture)
     }
 
     const bool levelYes = gesture.kind == Kind::Level && gesture.answeredYes;
-    if (gesture.kind == Kind::Level && !m_boxes.shownOnly(RestartPrompt, MsgBoxStyle::YesNo)) {
+    if (gesture.kind == Kind::Level && !m_boxes.shownOnly(RestartPrompt, MsgBoxButtons::YesNo)) {
         return "a Level entry did not ask \"" + RestartPrompt + "\" once, and only that";
     }
     if (levelYes && !m_window.menuEntry(gesture.chosen).Checked()) {
@@ -125,7 +124,7 @@ std::string EventCheck::after(const Gesture& gesture)
         return checkScored();
     }
     if (gesture.kind == Kind::Peep) {
-        if (m_boxes.shown.empty() || m_boxes.shown[0].style != MsgBoxStyle::YesNo) {
+        if (m_boxes.shown.empty() || m_boxes.shown[0].style != MsgBoxButtons::YesNo) {
             return "Peep Code did not ask first";
         }
         if (s.GameOver != gesture.answeredYes) {
@@ -215,7 +214,7 @@ std::string EventCheck::checkScored()
                std::to_string(whites) + " white score pegs";
     }
     if (guessed) {
-        if (!s.GameOver || !m_boxes.shownOnly(WinPrompt, MsgBoxStyle::OK)) {
+        if (!s.GameOver || !m_boxes.shownOnly(WinPrompt, MsgBoxButtons::OK)) {
             return "the code was guessed but the game was not won";
         }
         ++m_totals.wins;

@@ -24,7 +24,6 @@ namespace pegvault::soak {
 namespace {
 
 using forms::ImageControl;
-using forms::MsgBoxAnswer;
 
 std::string text(const QString& text) { return text.toStdString(); }
 
@@ -119,7 +118,7 @@ QPoint GestureGenerator::anyDropPoint()
         return somewhereIn(m_window.rowLabel(between(1, RowCount)));
     }
     if (roll < 57) {
-        return somewhereIn(m_window.levelCaption());
+        return somewhereIn(m_window.levelCaptionLabel());
     }
     if (roll < 68) {
         const auto images = visibleImages();
@@ -129,7 +128,7 @@ QPoint GestureGenerator::anyDropPoint()
         return somewhereIn(chance(0.5) ? m_window.startButton() : m_window.getScoresButton());
     }
     if (roll < 78) {
-        const auto& score = m_window.scorePegs(chance(0.5));
+        const auto& score = m_window.scorePegs(chance(0.5) ? ScorePeg::Black : ScorePeg::White);
         const std::int16_t highest = score.highestIndex();
         if (highest > 0 && score(highest) != nullptr) {
             return somewhereIn(*score(highest));
@@ -300,7 +299,7 @@ Gesture GestureGenerator::chooseLevel()
     const bool yes = chance(0.5);
     return {Gesture::Kind::Level, std::string("Level > ") + entryName(entry) + (yes ? ", Yes" : ", No"),
             [this, entry, yes] {
-                m_boxes.answers = {yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No};
+                m_boxes.answers = {yes ? MsgBoxResult::Yes : MsgBoxResult::No};
                 m_window.menuEntry(entry).trigger();
             },
             entry, yes};
@@ -313,7 +312,7 @@ Gesture GestureGenerator::peep()
             [this, yes] {
                 m_boxes.answers.clear();
                 if (!state().GameOver) {
-                    m_boxes.answers = {yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No};
+                    m_boxes.answers = {yes ? MsgBoxResult::Yes : MsgBoxResult::No};
                 }
                 m_window.peepCodeEntry().trigger();
             },

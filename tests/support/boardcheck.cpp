@@ -81,7 +81,7 @@ std::vector<std::string> boardFaults(FormMain& window)
         }
     }
     for (const bool black : {true, false}) {
-        const forms::ImageArray& pegs = window.scorePegs(black);
+        const forms::ImageArray& pegs = window.scorePegs(black ? ScorePeg::Black : ScorePeg::White);
         const std::int16_t count = black ? state.BlackPegCount : state.WhitePegCount;
         if (pegs.loadedCount() != std::size_t(count) || pegs.highestIndex() != count) {
             faults.push_back(std::string(black ? "BlackPegCount " : "WhitePegCount ") + std::to_string(count) +
@@ -110,7 +110,7 @@ bool rowFilledOnWindow(FormMain& window, int row)
 std::string imageName(FormMain& window, const ImageControl& image)
 {
     if (image.Tag().isEmpty()) {
-        const bool black = &image.array() == &window.scorePegs(true);
+        const bool black = &image.array() == &window.scorePegs(ScorePeg::Black);
         return (black ? "Black#" : "White#") + std::to_string(image.Index());
     }
     return image.Tag().toStdString() + "#" + std::to_string(image.Index());

@@ -4,29 +4,29 @@
 
 namespace pegvault::testing {
 
-forms::MsgBoxAnswer ScriptedMessageBox::show(QWidget* /*parent*/, const QString& prompt, forms::MsgBoxStyle style,
-                                             const QString& title, const QString& heard)
+MsgBoxResult ScriptedMessageBox::show(QWidget* /*parent*/, const QString& prompt, MsgBoxButtons style,
+                                      const QString& title, const QString& heard)
 {
     shown.push_back({prompt.toStdString(), style, title.toStdString(), heard.toStdString()});
-    if (style == forms::MsgBoxStyle::OK) {
-        return forms::MsgBoxAnswer::OK;
+    if (style == MsgBoxButtons::OK) {
+        return MsgBoxResult::OK;
     }
     if (answerEverything) {
-        return forms::MsgBoxAnswer::Yes;
+        return MsgBoxResult::Yes;
     }
     if (answers.empty()) {
         unexpected.push_back(shown.back().prompt);
         if (onUnexpected) {
             onUnexpected(shown.back().prompt);
         }
-        return forms::MsgBoxAnswer::No;
+        return MsgBoxResult::No;
     }
     const auto answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-bool ScriptedMessageBox::shownOnly(const std::string& prompt, forms::MsgBoxStyle style) const
+bool ScriptedMessageBox::shownOnly(const std::string& prompt, MsgBoxButtons style) const
 {
     return shown.size() == 1 && shown[0].prompt == prompt && shown[0].style == style;
 }

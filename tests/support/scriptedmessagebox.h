@@ -17,20 +17,20 @@ class ScriptedMessageBox : public forms::MessageBox {
 public:
     struct Shown {
         std::string prompt;
-        forms::MsgBoxStyle style;
+        MsgBoxButtons style;
         std::string title;
         std::string heard;
     };
     std::vector<Shown> shown;
-    std::deque<forms::MsgBoxAnswer> answers; // for Yes/No boxes, first asked first
+    std::deque<MsgBoxResult> answers; // for Yes/No boxes, first asked first
     bool answerEverything = false;
     std::vector<std::string> unexpected;
     std::function<void(const std::string& prompt)> onUnexpected;
 
-    forms::MsgBoxAnswer show(QWidget* parent, const QString& prompt, forms::MsgBoxStyle style, const QString& title,
-                             const QString& heard) override;
+    MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons style, const QString& title,
+                      const QString& heard) override;
 
-    bool shownOnly(const std::string& prompt, forms::MsgBoxStyle style) const;
+    bool shownOnly(const std::string& prompt, MsgBoxButtons style) const;
     bool shows(const std::string& prompt) const;
 };
 

@@ -1,0 +1,70 @@
+# Writes the finished translations of one context of a Qt .ts file as a
+# gettext catalogue, for msgfmt (see DesktopTranslations.cmake).
+#
+#     cmake -DTS=pegvault_de.ts -DPO=de.po -DCONTEXT=Desktop -P TsToPo.cmake
+
+cmake_minimum_required(VERSION 3.22)
+
+foreach(argument IN ITEMS TS PO CONTEXT)
+    if(NOT DEFINED ${argument})
+        message(FATAL_ERROR "TsToPo.cmake: -D${argument}=... is missing")
+    endif()
+endforeach()
+
+# The text between `open` and `close`, from `from` on in `text`; `at` is set
+# to just after `close`, or to -1 when there is none.
+function(between text from open close result at)
+    string(SUBSTRING "${text}" ${from} -1 rest)
+    string(FIND "${rest}" "${open}" start)
+    if(start EQUAL -1)
+        set(${at} -1 PARENT_SCOPE)
+        return()
+    endif()
+    string(LENGTH "${open}" open_length)
+    math(EXPR start "${start} + ${open_length}")
+    string(SUBSTRING "${rest}" ${start} -1 rest)
+    string(FIND "${rest}" "${close}" length)
+    string(SUBSTRING "${rest}" 0 ${length} found)
+    string(LENGTH "${close}" close_length)
+    math(EXPR after "${from} + ${start} + ${length} + ${close_length}")
+    set(${result} "${found}" PARENT_SCOPE)
+    set(${at} ${after} PARENT_SCOPE)
+endfunction()
+
+# An XML text as plain text, then as the inside of a gettext string.
+function(poString xml result)
+    string(REPLACE "&lt;" "<" text "${xml}")
+    string(REPLACE "&gt;" ">" text "${text}")
+    string(REPLACE "&quot;" "\"" text "${text}")
+    string(REPLACE "&apos;" "'" text "${text}")
+    string(REPLACE "&amp;" "&" text "${text}")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(REPLACE "\n" "\\n" text "${text}")
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${TS}" ts)
+set(po "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n")
+string(FIND "${ts}" "<name>${CONTEXT}</name>" context_at)
+if(NOT context_at EQUAL -1)
+    between("${ts}" ${context_at} "</name>" "</context>" messages at)
+    set(from 0)
+    while(TRUE)
+        between("${messages}" ${from} "<message>" "</message>" message from)
+        if(from EQUAL -1)
+            break()
+        endif()
+        between("${message}" 0 "<source>" "</source>" source at)
+        between("${message}" 0 "<translation" "</translation>" translation at)
+        # Only finished translations: not "unfinished", "vanished" or "obsolete".
+        if(at EQUAL -1 OR translation MATCHES "^[^>]*type=")
+            continue()
+        endif()
+        string(REGEX REPLACE "^[^>]*>" "" translation "${translation}")
+        poString("${source}" msgid)
+        poString("${translation}" msgstr)
+        string(APPEND po "\nmsgid \"${msgid}\"\nmsgstr \"${msgstr}\"\n")
+    endwhile()
+endif()
+file(WRITE "${PO}" "${po}")

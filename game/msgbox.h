@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pegvault {
+
+// The buttons of a message box, and the one the player pressed.
+enum class MsgBoxButtons { OK, YesNo };
+enum class MsgBoxResult { OK, Yes, No };
+
+} // namespace pegvault

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The source checks: clang-format (.clang-format), clang-tidy (.clang-tidy,
+# over the build's compile_commands.json) and shellcheck. Any finding fails.
+# Usage: tools/lint.sh BUILD_DIR [JOBS]
+# (BUILD_DIR configured by CMake; `make lint` does that first)
+set -euo pipefail
+
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [JOBS]" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+jobs=${2:-$(nproc)}
+cd "$(dirname "$0")/.."
+[ -f "$build/compile_commands.json" ] || { echo "lint: $build/compile_commands.json is missing; configure the build first" >&2; exit 2; }
+for tool in clang-format clang-tidy shellcheck; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "lint: needed tool '$tool' not found" >&2; exit 2; }
+done
+
+status=0
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+
+echo "lint: clang-format, ${#sources[@]} files"
+clang-format --dry-run --Werror "${sources[@]}" || status=1
+
+# Only the sources the build compiles; their own headers are checked with them.
+mapfile -t compiled < <(git ls-files '*.cpp' | while read -r file; do
+    if grep -qF "\"file\": \"$PWD/$file\"" "$build/compile_commands.json"; then echo "$file"; fi
+done)
+echo "lint: clang-tidy, ${#compiled[@]} files, $jobs at a time"
+printf '%s\n' "${compiled[@]}" \
+    | xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet --warnings-as-errors='*' 2>/dev/null \
+    || status=1
+
+echo "lint: shellcheck, ${#scripts[@]} scripts"
+shellcheck -x -P SCRIPTDIR "${scripts[@]}" || status=1
+
+[ "$status" -eq 0 ] && echo "lint: clean"
+exit "$status"
