@@ -81,6 +81,8 @@ struct QtOption {
     std::string value; // empty: the option takes none
 };
 
+void PrintTo(const QtOption& qt, std::ostream* os) { *os << '-' << qt.name; }
+
 const std::vector<QtOption> QtOwnOptions{
     {"qmljsdebugger", "port:3768"},
     {"platform", "offscreen"},
