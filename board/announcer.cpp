@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -32,7 +33,10 @@ Announcer::Announcer(QWidget& window, QWidget& surface, const GameState& state)
             hush();
         }
         if (now != nullptr && now->window() == &m_window && !m_unheard.isEmpty()) {
-            announce(*now, std::exchange(m_unheard, QString()));
+            // Once the focus has been told: a screen reader cuts short what
+            // it is saying to read the newly focused widget.
+            QTimer::singleShot(0, now,
+                               [this, now, message = std::exchange(m_unheard, QString())] { announce(*now, message); });
         }
     });
 }
