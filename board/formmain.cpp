@@ -1,6 +1,7 @@
 #include "formmain.h"
 
 #include "announcer.h"
+#include "board/forms/accessiblename.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/forms/imagecontrol.h"
@@ -390,15 +391,12 @@ void FormMain::RemoveImages()
     }
 }
 
-// Renamed only when the name changes: a screen reader hears each renaming.
 void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 {
     rowLabel(row).setFontItalic(italic);
     const QString name = italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
                                 : QCoreApplication::translate("FormMain", "Row %1").arg(row);
-    if (rowLabel(row).accessibleName() != name) {
-        rowLabel(row).setAccessibleName(name);
-    }
+    forms::setAccessibleNameOnChange(rowLabel(row), name);
 }
 
 void FormMain::setLevelCaption(const std::string& caption)
@@ -407,9 +405,7 @@ void FormMain::setLevelCaption(const std::string& caption)
     m_label2->setCaption(text);
     //: What a screen reader says of the level caption; %1 is the caption on one line.
     const QString name = QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified());
-    if (m_label2->accessibleName() != name) {
-        m_label2->setAccessibleName(name);
-    }
+    forms::setAccessibleNameOnChange(*m_label2, name);
 }
 
 void FormMain::setPurpleTemplateVisible(bool visible) { images(PegColor::Purple)(0)->setVisible(visible); }

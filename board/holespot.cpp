@@ -1,5 +1,6 @@
 #include "holespot.h"
 
+#include "board/forms/accessiblename.h"
 #include "board/forms/twips.h"
 #include "geometry.h"
 
@@ -21,9 +22,7 @@ void HoleSpot::stand(std::int16_t row, const QString& name)
     const geometry::Box band = geometry::holeBand(m_position, row);
     setGeometry(
         forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(m_inset, m_inset, -m_inset, -m_inset));
-    if (accessibleName() != name) {
-        setAccessibleName(name);
-    }
+    forms::setAccessibleNameOnChange(*this, name);
     show();
 }
 
