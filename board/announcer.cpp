@@ -202,15 +202,21 @@ QList<QWidget*> Announcer::holeSpots(std::int16_t position) const
     return found;
 }
 
-void Announcer::tell()
+QString Announcer::takeNews()
 {
     noteBoardChanges();
     nameHoles();
-    if (m_pending.isEmpty() && !m_holeNews) {
-        return;
-    }
     const QString news = joined(m_pending);
     m_pending.clear();
+    return news;
+}
+
+void Announcer::tell()
+{
+    const QString news = takeNews();
+    if (news.isEmpty() && !m_holeNews) {
+        return;
+    }
     speak(news);
     ++m_toldCount;
     m_holeNews = false;
@@ -218,11 +224,8 @@ void Announcer::tell()
 
 QString Announcer::boxSays(const QString& text)
 {
-    noteBoardChanges();
-    nameHoles();
+    const QString news = takeNews();
     hush();
-    const QString news = joined(m_pending);
-    m_pending.clear();
     m_holeNews = false;
     return boxDescription(news, text.simplified());
 }

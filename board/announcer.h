@@ -70,6 +70,9 @@ public:
 
 private:
     void noteBoardChanges();
+    // The board's changes and everything noted since the last time, in one
+    // message, which is then no longer pending.
+    QString takeNews();
     QString holeText(std::int16_t position) const;
     static QString joined(const QStringList& sentences);
     void nameHoles();
