@@ -206,7 +206,7 @@ QString Announcer::takeNews()
 {
     noteBoardChanges();
     nameHoles();
-    const QString news = joined(m_pending);
+    QString news = joined(m_pending);
     m_pending.clear();
     return news;
 }
