@@ -1,8 +1,12 @@
 // Forms: the modal message box.
 #include "messagebox.h"
 
+#include "windowsheet.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
+
+#include <optional>
 
 namespace pegvault::forms {
 
@@ -29,6 +33,10 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
     // Screen readers say the box's title, then its description, then the
     // texts they find in it; a short text alone is not said at all.
     box.setAccessibleDescription(heard);
+    std::optional<WindowSheet> sheet;
+    if (parent != nullptr && WindowSheet::wanted()) {
+        sheet.emplace(*parent->window(), box, title);
+    }
     if (buttons == MsgBoxButtons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         showTextOnly(box);

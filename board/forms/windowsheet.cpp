@@ -1,0 +1,80 @@
+// Forms: a box shown inside its window instead of as a window of its own.
+#include "windowsheet.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pegvault::forms {
+
+WindowSheet::WindowSheet(QWidget& window, QWidget& box, const QString& title)
+    : m_window(window),
+      m_box(box),
+      m_focus(window.focusWidget()),
+      m_cover(new QWidget(&window)),
+      m_sheet(new QFrame(m_cover))
+{
+    // Everything else in the window stops taking the mouse, the keys and
+    // their shortcuts.
+    for (QObject* child : window.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget != m_cover && !widget->isWindow() && widget->isEnabled()) {
+            widget->setEnabled(false);
+            m_disabled.append(widget);
+        }
+    }
+    m_cover->setGeometry(window.rect());
+    m_sheet->setFrameShape(QFrame::Box);
+    m_sheet->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(m_sheet);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* caption = new QLabel(title, m_sheet);
+    caption->setAlignment(Qt::AlignCenter);
+    layout->addWidget(caption);
+    box.setParent(m_sheet, Qt::Widget);
+    box.setAccessibleName(title);
+    layout->addWidget(&box);
+    m_sheet->installEventFilter(this);
+    window.installEventFilter(this);
+    m_cover->show();
+    m_cover->raise();
+}
+
+WindowSheet::~WindowSheet()
+{
+    m_window.removeEventFilter(this);
+    m_box.hide();
+    // The box belongs to the caller, not to the sheet.
+    m_box.setParent(nullptr);
+    delete m_cover;
+    for (const QPointer<QWidget>& widget : std::as_const(m_disabled)) {
+        if (widget != nullptr) {
+            widget->setEnabled(true);
+        }
+    }
+    if (m_focus != nullptr) {
+        m_focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool WindowSheet::wanted() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool WindowSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == &m_window) {
+            m_cover->setGeometry(m_window.rect());
+        }
+        centre();
+    }
+    return false;
+}
+
+void WindowSheet::centre()
+{
+    m_sheet->move((m_cover->width() - m_sheet->width()) / 2, (m_cover->height() - m_sheet->height()) / 2);
+}
+
+} // namespace pegvault::forms
