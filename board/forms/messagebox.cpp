@@ -1,6 +1,7 @@
 // Forms: the modal message box.
 #include "messagebox.h"
 
+#include "answerbox.h"
 #include "windowsheet.h"
 
 #include <QAbstractButton>
@@ -28,7 +29,7 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
 {
     QString text = prompt;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    AnswerBox box(title, text, parent);
     box.setTextFormat(Qt::PlainText);
     // Screen readers say the box's title, then its description, then the
     // texts they find in it; a short text alone is not said at all.
