@@ -35,6 +35,7 @@ case $SYSTEM in
         WIN_X=$BOARD_X
         WIN_Y=$BOARD_Y
         MENU_H=0
+        note "the board at $BOARD_X,$BOARD_Y on the compositor's screen"
         # The compositor gives the game the keyboard when it is clicked.
         xdotool mousemove 1000 740
         sleep 0.3

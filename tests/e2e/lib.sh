@@ -75,22 +75,74 @@ fail() {
     exit 1
 }
 
-note() { echo "e2e: $*"; }
-
-cleanup() {
-    status=$?
-    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null || true
+# note TEXT: a line of the test's progress. PEGVAULT_E2E_PLANT, a regular
+# expression, plants a failure in a run for the tests of the harness itself:
+# the first note that matches it fails the test there.
+note() {
+    echo "e2e: $*"
+    if [ -n "${PEGVAULT_E2E_PLANT:-}" ] && [[ $* =~ $PEGVAULT_E2E_PLANT ]]; then
+        fail "planted failure after \"$*\""
     fi
-    local server
+}
+
+# Steps that cleanup takes before its own, the last one given first.
+EXIT_STEPS=()
+
+# at_exit FUNCTION: cleanup calls FUNCTION first, however the test ends.
+at_exit() { EXIT_STEPS=("$1" "${EXIT_STEPS[@]}"); }
+
+# run_processes: the processes of this run other than the test itself,
+# found by the mark that every one of them has in its environment.
+run_processes() {
+    local proc pid entry mark="PEGVAULT_E2E_RUN=$WORK"
+    for proc in /proc/[0-9]*; do
+        pid=${proc#/proc/}
+        { [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ]; } && continue
+        # A process may end while it is read.
+        { while IFS= read -r -d '' entry; do
+            if [ "$entry" = "$mark" ]; then
+                echo "$pid"
+                break
+            fi
+        done <"$proc/environ"; } 2>/dev/null || true
+    done
+}
+
+# end_run_processes: ends them all, but for the display, which goes last.
+end_run_processes() {
+    local pid
+    for pid in $(run_processes); do
+        [ "$pid" = "${XVFB_PID:-}" ] || kill -KILL "$pid" 2>/dev/null
+    done
+}
+
+# cleanup: ends everything the run started, whatever state it is in, and
+# keeps the run's files when it failed. Every step is taken whatever the
+# steps before it did: a step that fails here must not leave the rest of the
+# run behind, running and holding the test's output open.
+cleanup() {
+    local status=$? step server
+    set +e
+    for step in "${EXIT_STEPS[@]}"; do
+        "$step"
+    done
+    if [ -n "$APP_PID" ]; then
+        kill "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+        APP_PID=""
+    fi
     for server in "$WESTON_PID" "$WM_PID"; do
-        if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
-            kill "$server" 2>/dev/null || true
-            wait "$server" 2>/dev/null || true
+        if [ -n "$server" ]; then
+            kill "$server" 2>/dev/null
+            wait "$server" 2>/dev/null
         fi
     done
+    # Whatever else the run started, also what left its parent on the way
+    # (a session bus that the toolkit launched, speech-dispatcher).
+    [ -n "$WORK" ] && end_run_processes
     xvfb_stop
     if [ -n "$WORK" ]; then
+        end_run_processes
         if [ "$status" -eq 0 ] && [ "$FAILED" -eq 0 ] && [ -z "${PEGVAULT_E2E_KEEP:-}" ]; then
             rm -rf "$WORK"
         else
@@ -98,17 +150,26 @@ cleanup() {
             [ -s "$WORK/app.log" ] && sed 's/^/app: /' "$WORK/app.log" >&2
         fi
     fi
+    exit "$status"
 }
 
-# e2e_setup NAME: a work folder, the traps, and a check that the tools exist.
+# e2e_work NAME: a work folder, the run's mark, and the traps.
+e2e_work() {
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-e2e-$1.XXXXXX") || fail "cannot make a work folder"
+    # Every process of the run carries this in its environment, also those
+    # that leave their parent, so that all of them are found and ended.
+    export PEGVAULT_E2E_RUN="$WORK"
+    trap cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+# e2e_setup NAME: a check that the tools exist, and e2e_work NAME.
 e2e_setup() {
     for tool in Xvfb xdotool xwininfo "$IMPORT" "$CONVERT"; do
         command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
     done
-    WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-e2e-$1.XXXXXX") || fail "cannot make a work folder"
-    trap cleanup EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    e2e_work "$1"
 }
 
 # start_xvfb: a server on a free display; exports DISPLAY.

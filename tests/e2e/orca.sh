@@ -31,17 +31,12 @@ GAME=""
 # settings, and the game's binary where the player can run it. Sets GAME.
 orca_setup() {
     e2e_setup "$1"
-    trap orca_cleanup EXIT
+    at_exit orca_cleanup
     local tool
     for tool in "$ORCA" "$PYTHON" "$SPEECH_MODULE" speech-dispatcher openbox setpriv; do
         command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
     done
     [ -x "$2" ] || fail "game binary '$2' is not executable"
-    # Every process of the run carries this in its environment, also those
-    # that leave their parent (speech-dispatcher and its modules, the
-    # accessibility bus), so that all of them are found and ended.
-    export PEGVAULT_ORCA_RUN="$WORK"
-
     PLAYER_HOME="$WORK/home"
     mkdir -p "$PLAYER_HOME/.config/speech-dispatcher" "$PLAYER_HOME/.local/share" "$PLAYER_HOME/.cache" \
         "$PLAYER_HOME/orca" "$WORK/runtime" || fail "cannot make the player's folders"
@@ -148,25 +143,11 @@ orca_start_game() {
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME"
 }
 
-# The processes of this run, found by the mark in their environment.
-run_processes() {
-    local proc pid entry mark="PEGVAULT_ORCA_RUN=$WORK"
-    for proc in /proc/[0-9]*; do
-        pid=${proc#/proc/}
-        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
-        while IFS= read -r -d '' entry; do
-            if [ "$entry" = "$mark" ]; then
-                echo "$pid"
-                break
-            fi
-        done 2>/dev/null <"$proc/environ"
-    done
-}
-
-# orca_cleanup: ends Orca (which ignores SIGTERM), the game, the window
-# manager, the buses, speech-dispatcher and its modules, then the display.
+# orca_cleanup: ends Orca (which ignores SIGTERM) first, so that it says
+# nothing of the rest going, and tells what it spoke; cleanup ends the rest
+# (the game, the window manager, the buses, speech-dispatcher and its
+# modules, the display).
 orca_cleanup() {
-    local status=$? pid
     if [ -n "$ORCA_PID" ]; then
         kill -KILL "$ORCA_PID" 2>/dev/null
         wait "$ORCA_PID" 2>/dev/null
@@ -181,16 +162,8 @@ orca_cleanup() {
         kill "$OPENBOX_PID" 2>/dev/null
         wait "$OPENBOX_PID" 2>/dev/null
     fi
-    if [ -n "$WORK" ]; then
-        # The display goes last, with the rest of the test's files.
-        for pid in $(run_processes); do
-            [ "$pid" = "${XVFB_PID:-}" ] || kill -KILL "$pid" 2>/dev/null
-        done
-    fi
     if [ -s "$ORCA_LOG" ]; then
         echo "e2e: what Orca spoke:"
         "$PYTHON" "$ORCA_HERE/orcaheard.py" "$ORCA_LOG"
     fi
-    (exit "$status")
-    cleanup
 }

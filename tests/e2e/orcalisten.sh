@@ -10,11 +10,11 @@
 # Example: tests/e2e/orcalisten.sh build/app/pegvault 1 2 3 4 Return
 # PEGVAULT_E2E_KEEP=1 keeps the run's folder (Orca's debug log is
 # home/orca.debug in it). Needs the packages of `make test`.
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/orca.sh"
 
-[ $# -ge 1 ] || { sed -n '2,/^set -u/p' "$0" | sed '$d' >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,/^set -eu/p' "$0" | sed '$d' >&2; exit 2; }
 game=$1
 shift
 orca_setup listen "$game"

@@ -25,6 +25,8 @@ QUIET = 1.0
 # A message box opening or closing may take longer to be read.
 BOX_QUIET = 1.5
 LONGEST = 60.0
+# How long a player waits to hear what a key opened before pressing it again.
+PATIENCE = 10.0
 FORBIDDEN = {"KP_Enter", "Insert", "KP_Insert"}
 
 START_LEVEL = "6 Colors, No Doubles"
@@ -38,6 +40,8 @@ WATCH = "Click OK to watch the code"
 CHEAT = "Do you realy want to cheat and watch the code?"
 CHEAT_LOSES = "You will lose this game!"
 RESTART = "Restart game?"
+# An entry of the Level menu, as heard when the menu opens on it.
+LEVEL_ENTRY = re.compile(r"^[67] Colors, (No Doubles|1 Double Allowed|More Doubles Allowed)\b")
 
 
 class Heard(Exception):
@@ -73,14 +77,34 @@ class Ear:
 
     def press(self, key, quiet=QUIET):
         """Presses one key; returns what Orca spoke after it."""
+        before = len(self.said())
+        self.type(key)
+        self.settle(quiet)
+        return self.said()[before:]
+
+    def type(self, key):
         if key in FORBIDDEN:
             raise Heard("%s is Orca's own key: everything must be told unprompted" % key)
-        before = len(self.said())
         # Held as a hand would: a chord typed at full speed is taken apart by
         # the screen reader on its way to the game.
         subprocess.run(["xdotool", "key", "--delay", "100", key], check=True, timeout=30)
-        self.settle(quiet)
-        return self.said()[before:]
+
+    def press_for(self, key, pattern, what, tries=3):
+        """Presses a key and waits, as a player does, until Orca tells what
+        it opened (an utterance matching `pattern`); presses it again when
+        nothing came of it. Returns all spoken."""
+        spoken = []
+        for _ in range(tries):
+            before = len(self.said())
+            self.type(key)
+            deadline = time.monotonic() + PATIENCE
+            while time.monotonic() < deadline:
+                if find(self.said()[before:], pattern):
+                    self.settle()
+                    return spoken + self.said()[before:]
+                time.sleep(0.05)
+            spoken += self.said()[before:]
+        raise Heard("%s %d times: never heard %s, heard %s" % (key, tries, what, spoken))
 
     def press_until(self, key, wanted, tries=8, quiet=QUIET):
         """Presses a key until an utterance contains `wanted`; returns all spoken."""
@@ -194,7 +218,7 @@ def lost(ear):
 
 def open_cheat_menu(ear):
     """Alt+L opens the Level menu, Right goes on to Cheat, where Peep Code is."""
-    spoken = ear.press("alt+l")
+    spoken = ear.press_for("alt+l", LEVEL_ENTRY, "the Level menu")
     spoken += ear.press_until("Right", "Peep Code")
     return spoken
 
@@ -214,7 +238,7 @@ def peep(ear):
 def level(ear):
     """Level > 7 Colors, No Doubles, Yes: the question and the new game are heard."""
     level_at_start(ear)
-    ear.press("alt+l")
+    ear.press_for("alt+l", LEVEL_ENTRY, "the Level menu")
     ear.press_until("Down", "7 Colors, No Doubles")
     spoken = ear.press("Return", BOX_QUIET)
     expect(spoken, re.escape(RESTART), "the question before changing the level")

@@ -2,7 +2,7 @@
 # A game played by ear beside the real Orca screen reader: keys through
 # xdotool, and only what Orca spoke is judged (orcaplay.py names the games).
 # Usage: orcaplay.sh SCENARIO PATH_TO_PEGVAULT
-set -u
+set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/orca.sh"
 

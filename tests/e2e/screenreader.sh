@@ -15,11 +15,7 @@ PYTHON=/usr/bin/python3
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 
 e2e_setup screenreader
-stop_buses() {
-    a11y_bus_stop
-    cleanup
-}
-trap stop_buses EXIT
+at_exit a11y_bus_stop
 
 start_xvfb
 # The session bus, and the accessibility bus that it hands out.

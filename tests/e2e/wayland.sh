@@ -21,11 +21,7 @@ for tool in weston weston-screenshooter "$CONVERT"; do
     command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
 done
 [ -x "$PROBE" ] || fail "probe '$PROBE' is not executable"
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-e2e-wayland.XXXXXX") || fail "cannot make a work folder"
-
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+e2e_work wayland
 
 cat >"$WORK/weston.ini" <<EOF
 [shell]

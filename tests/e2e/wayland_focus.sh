@@ -21,15 +21,12 @@ start_xvfb
 
 OTHER_PID=""
 stop_other() {
-    local status=$?
-    if [ -n "$OTHER_PID" ] && kill -0 "$OTHER_PID" 2>/dev/null; then
-        kill "$OTHER_PID" 2>/dev/null || true
-        wait "$OTHER_PID" 2>/dev/null || true
+    if [ -n "$OTHER_PID" ]; then
+        kill "$OTHER_PID" 2>/dev/null
+        wait "$OTHER_PID" 2>/dev/null
     fi
-    (exit "$status")
-    cleanup
 }
-trap stop_other EXIT
+at_exit stop_other
 
 # At the top-left of the Xvfb screen, so that screen pixels are the
 # compositor's, with room beside it for the pointer to come in from.
