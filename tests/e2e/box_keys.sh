@@ -92,7 +92,7 @@ wait_screen() {
 }
 
 for ((answer = 0; answer < ANSWERS; answer++)); do
-    way=$(((answer % 3)))
+    way=$((answer % 3))
     digit=$((answer % 6 + 1))
     color=${COLORS[$((digit - 1))]}
     xdotool key alt+l
