@@ -49,13 +49,15 @@ test:
 # The benchmarks are built too, so that they never fall behind the code.
 test-normal: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pegvault_bench
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) -LE debian
 
 test-sanitize: build-sanitize
-	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --no-tests=error -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --no-tests=error -j $(JOBS) -LE debian
 
 # `make test` inside a fresh minimal Debian system: DIST=bookworm, trixie or sid.
+# First a run that fails half-way, which must leave nothing behind.
 test-debian:
+	tests/tools/test_debian_fails.sh $(DIST)
 	JOBS=$(JOBS) tools/test-debian.sh $(DIST)
 
 # A million random events on the real window, checking the board after each.

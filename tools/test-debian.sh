@@ -5,6 +5,9 @@
 # `make TARGET...` there as root (`make test` when no target is given). The
 # system is unmounted and removed however the run ends. Needs root, and
 # mmdebstrap or debootstrap.
+# PEGVAULT_TEST_DEBIAN_PLANT=1 is for the test of this script: the run fails
+# inside the new system instead of running make, and leaves a process
+# running there.
 set -eu
 
 usage() {
@@ -111,8 +114,8 @@ git -C "$root/root/pegvault" checkout --quiet --detach FETCH_HEAD
 echo "test-debian: make $* in Debian $dist"
 # shellcheck disable=SC2016 # expanded by the inner shell
 unshare --mount --propagation private sh -eu -c '
-    root=$1 jobs=$2
-    shift 2
+    root=$1 jobs=$2 plant=$3
+    shift 3
     unmount() {
         # Whatever the run left behind inside the system goes first.
         for process in /proc/[0-9]*; do
@@ -130,6 +133,12 @@ unshare --mount --propagation private sh -eu -c '
     mount --bind /dev "$root/dev"
     mount --bind /dev/pts "$root/dev/pts"
     mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
+    if [ -n "$plant" ]; then
+        chroot "$root" /bin/sleep 600 &
+        until [ "$(readlink "/proc/$!/root")" = "$root" ]; do sleep 0.1; done
+        echo "test-debian: planted failure inside Debian, pid $! left running"
+        exit 1
+    fi
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         make -C /root/pegvault JOBS="$jobs" "$@"

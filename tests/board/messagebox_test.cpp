@@ -1,9 +1,15 @@
 #include "board/forms/messagebox.h"
+#include "board/forms/windowsheet.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,75 @@ TEST(QtMessageBox, ShowsACarriageReturnAsALineBreakAndOffersOnlyOK)
     EXPECT_EQ(seen.text, "Sorry... You lose!\nClick OK to watch the code");
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+}
+
+// A button's letter answers the box at once, as Return does, so that a key
+// typed right after it goes to the window and not to a box on its way out.
+TEST(QtMessageBox, AnswersTheMomentAButtonsLetterIsTyped)
+{
+    const struct {
+        Qt::Key key;
+        MsgBoxResult answer;
+    } cases[] = {{Qt::Key_Y, MsgBoxResult::Yes}, {Qt::Key_N, MsgBoxResult::No}};
+    for (const auto& c : cases) {
+        bool goneAtOnce = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QKeySequence(c.key).toString().toLower());
+            QApplication::sendEvent(box->focusWidget() != nullptr ? box->focusWidget() : box, &press);
+            goneAtOnce = !box->isVisible();
+        });
+        QtMessageBox messageBox;
+        EXPECT_EQ(messageBox.show(nullptr, "Restart game?", MsgBoxButtons::YesNo, QStringLiteral("PegVault"),
+                                  "Restart game?"),
+                  c.answer);
+        EXPECT_TRUE(goneAtOnce) << "key " << c.key;
+    }
+}
+
+// A sheet keeps its box inside the window under the whole title, the rest of
+// the window takes no input while it is up, and when it goes everything is
+// given back, the focus to where it was.
+TEST(WindowSheet, HoldsTheWindowWhileUpAndGivesEverythingBack)
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("Level"));
+    auto* central = new QWidget(&window);
+    auto* layout = new QVBoxLayout(central);
+    auto* start = new QPushButton(QStringLiteral("(Re)Start"), central);
+    layout->addWidget(start);
+    window.setCentralWidget(central);
+    window.resize(500, 554);
+    window.show();
+    start->setFocus();
+    ASSERT_EQ(window.focusWidget(), start);
+
+    QPushButton box(QStringLiteral("Yes"));
+    {
+        WindowSheet sheet(window, box, QStringLiteral("PegVault"));
+        box.show();
+        box.setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(box.window(), &window);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_FALSE(window.menuBar()->isEnabled());
+        EXPECT_FALSE(central->isEnabled());
+        QStringList titles;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                titles << label->text();
+            }
+        }
+        EXPECT_EQ(titles, QStringList{"PegVault"});
+        const QRect inWindow(box.mapTo(&window, QPoint(0, 0)), box.size());
+        EXPECT_TRUE(window.rect().contains(inWindow));
+    }
+    EXPECT_NE(box.window(), &window);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(window.menuBar()->isEnabled());
+    EXPECT_TRUE(central->isEnabled());
+    EXPECT_EQ(window.focusWidget(), start);
 }
 
 } // namespace
