@@ -1,6 +1,7 @@
 // Forms: a box shown inside its window instead of as a window of its own.
 #include "windowsheet.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -40,6 +41,9 @@ WindowSheet::WindowSheet(QWidget& window, QWidget& box, const QString& title)
     window.installEventFilter(this);
     m_cover->show();
     m_cover->raise();
+    // What watches the window hears that it is blocked, as by a box of its own.
+    QEvent blocked(QEvent::WindowBlocked);
+    QCoreApplication::sendEvent(&window, &blocked);
 }
 
 WindowSheet::~WindowSheet()
@@ -57,6 +61,8 @@ WindowSheet::~WindowSheet()
     if (m_focus != nullptr) {
         m_focus->setFocus(Qt::OtherFocusReason);
     }
+    QEvent unblocked(QEvent::WindowUnblocked);
+    QCoreApplication::sendEvent(&m_window, &unblocked);
 }
 
 bool WindowSheet::wanted() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

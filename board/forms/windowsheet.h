@@ -16,7 +16,8 @@ namespace pegvault::forms {
 // answered reach no window and are lost. A sheet keeps the box inside the
 // window that asked, under a title of its own, so that the keyboard never
 // leaves that window. While the sheet is up the rest of the window takes no
-// input; when it goes, everything is given back and the focus returns to
+// input, and the window is told that it is blocked, as a box of its own
+// would; when it goes, everything is given back and the focus returns to
 // where it was, before the answer is acted on.
 class WindowSheet : public QObject {
     Q_OBJECT

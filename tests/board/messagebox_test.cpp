@@ -102,6 +102,21 @@ TEST(QtMessageBox, AnswersTheMomentAButtonsLetterIsTyped)
     }
 }
 
+// The blocking and unblocking a window hears.
+class BlockWatch : public QObject {
+public:
+    QList<QEvent::Type> heard;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+            heard << event->type();
+        }
+        return false;
+    }
+};
+
 // A sheet keeps its box inside the window under the whole title, the rest of
 // the window takes no input while it is up, and when it goes everything is
 // given back, the focus to where it was.
@@ -118,6 +133,8 @@ TEST(WindowSheet, HoldsTheWindowWhileUpAndGivesEverythingBack)
     window.show();
     start->setFocus();
     ASSERT_EQ(window.focusWidget(), start);
+    BlockWatch watch;
+    window.installEventFilter(&watch);
 
     QPushButton box(QStringLiteral("Yes"));
     {
@@ -129,6 +146,7 @@ TEST(WindowSheet, HoldsTheWindowWhileUpAndGivesEverythingBack)
         EXPECT_TRUE(box.isVisible());
         EXPECT_FALSE(window.menuBar()->isEnabled());
         EXPECT_FALSE(central->isEnabled());
+        EXPECT_EQ(watch.heard, QList<QEvent::Type>{QEvent::WindowBlocked});
         QStringList titles;
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             if (label->isVisible()) {
@@ -144,6 +162,7 @@ TEST(WindowSheet, HoldsTheWindowWhileUpAndGivesEverythingBack)
     EXPECT_TRUE(window.menuBar()->isEnabled());
     EXPECT_TRUE(central->isEnabled());
     EXPECT_EQ(window.focusWidget(), start);
+    EXPECT_EQ(watch.heard, (QList<QEvent::Type>{QEvent::WindowBlocked, QEvent::WindowUnblocked}));
 }
 
 } // namespace

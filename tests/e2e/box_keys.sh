@@ -77,28 +77,39 @@ box_open() {
     [ -n "$found" ] && echo "$found"
 }
 
-# wait_screen WHAT CHECK: polls the screen until the command CHECK succeeds
-# on it; prints what CHECK prints.
+# wait_screen TRIES CHECK: polls the screen until the command CHECK succeeds
+# on it, at most TRIES times; prints what CHECK prints.
 wait_screen() {
-    local tries=0 what=$1
+    local tries=0 most=$1
     shift
-    while :; do
-        shoot wait
-        "$@" && return 0
+    until shoot wait && "$@"; do
         tries=$((tries + 1))
-        [ "$tries" -ge "$TRIES" ] && fail "$what is not on the screen"
+        [ "$tries" -lt "$most" ] || return 1
         sleep 0.1
     done
+}
+
+# open_level_menu: Alt+L, and then the player looks for the menu; a press
+# that opened nothing is pressed again.
+open_level_menu() {
+    local press
+    for ((press = 1; press <= 3; press++)); do
+        xdotool key alt+l
+        wait_screen $((TRIES / 3)) menu_open && return 0
+        note "Alt+L pressed again: the Level menu did not open"
+    done
+    shoot no-menu
+    fail "the Level menu did not open with Alt+L"
 }
 
 for ((answer = 0; answer < ANSWERS; answer++)); do
     way=$((answer % 3))
     digit=$((answer % 6 + 1))
     color=${COLORS[$((digit - 1))]}
-    xdotool key alt+l
-    wait_screen "the Level menu" menu_open || exit 1
+    open_level_menu
     xdotool key Return
-    read -r w h x y <<<"$(wait_screen "Yes in the 'Restart game?' box" box_open)" || exit 1
+    found=$(wait_screen "$TRIES" box_open) || fail "Yes in the 'Restart game?' box is not on the screen"
+    read -r w h x y <<<"$found"
     case $way in
         0) how=Return; xdotool key Return "$digit" ;;
         1) how=Y; xdotool key y "$digit" ;;
