@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace pegvault;
@@ -81,11 +83,12 @@ TEST(QtMessageBox, ShowsACarriageReturnAsALineBreakAndOffersOnlyOK)
 // typed right after it goes to the window and not to a box on its way out.
 TEST(QtMessageBox, AnswersTheMomentAButtonsLetterIsTyped)
 {
-    const struct {
+    struct Case {
         Qt::Key key;
         MsgBoxResult answer;
-    } cases[] = {{Qt::Key_Y, MsgBoxResult::Yes}, {Qt::Key_N, MsgBoxResult::No}};
-    for (const auto& c : cases) {
+    };
+    const std::array cases{Case{Qt::Key_Y, MsgBoxResult::Yes}, Case{Qt::Key_N, MsgBoxResult::No}};
+    for (const Case& c : cases) {
         bool goneAtOnce = false;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
@@ -108,7 +111,7 @@ public:
     QList<QEvent::Type> heard;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
             heard << event->type();
