@@ -42,12 +42,15 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
         box.setStandardButtons(QMessageBox::Ok);
         showTextOnly(box);
         box.exec();
+        box.passOnHeldKeys(parent != nullptr ? parent->window() : nullptr);
         return MsgBoxResult::OK;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     showTextOnly(box);
-    return box.exec() == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    box.passOnHeldKeys(parent != nullptr ? parent->window() : nullptr);
+    return yes ? MsgBoxResult::Yes : MsgBoxResult::No;
 }
 
 } // namespace pegvault::forms

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -102,6 +103,40 @@ TEST(QtMessageBox, AnswersTheMomentAButtonsLetterIsTyped)
                                   "Restart game?"),
                   c.answer);
         EXPECT_TRUE(goneAtOnce) << "key " << c.key;
+    }
+}
+
+// Keys typed right after the answer may come in the same batch as the answer,
+// before it has been acted on: they reach the window once it has been, in
+// the order typed, whichever way the box was answered.
+TEST(QtMessageBox, PassesOnTheKeysTypedRightAfterTheAnswer)
+{
+    const std::array answers{Qt::Key_Return, Qt::Key_Y};
+    for (const Qt::Key answer : answers) {
+        QWidget window;
+        auto* typed = new QLineEdit(&window);
+        window.show();
+        typed->setFocus();
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QWidget* to = box->focusWidget() != nullptr ? box->focusWidget() : box;
+            for (const Qt::Key key : {answer, Qt::Key_2, Qt::Key_3}) {
+                const QString text =
+                    key == Qt::Key_Return ? QStringLiteral("\r") : QKeySequence(key).toString().toLower();
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                QApplication::sendEvent(to, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                QApplication::sendEvent(to, &release);
+            }
+        });
+        QtMessageBox messageBox;
+        EXPECT_EQ(messageBox.show(&window, "Restart game?", MsgBoxButtons::YesNo, QStringLiteral("PegVault"),
+                                  "Restart game?"),
+                  MsgBoxResult::Yes);
+        EXPECT_EQ(typed->text(), "") << "passed on before the answer was acted on";
+        QApplication::processEvents();
+        EXPECT_EQ(typed->text(), "23") << "answered by key " << answer;
     }
 }
 
