@@ -26,7 +26,9 @@ int main(int argc, char* argv[])
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
-    pegvault::FormMain window(random, messageBox);
+    const pegvault::PegMarks marks =
+        commandLine.wantsNumberedPegs() ? pegvault::PegMarks::Numbered : pegvault::PegMarks::Plain;
+    pegvault::FormMain window(random, messageBox, marks);
     window.show();
     return QApplication::exec();
 }

@@ -90,7 +90,7 @@ std::size_t slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
 
 } // namespace
 
-FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget* parent)
+FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, PegMarks marks, QWidget* parent)
     : QMainWindow(parent),
       m_messageBox(messageBox),
       m_game(m_state, *this, random, *this),
@@ -103,7 +103,7 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
     WindowIcon::giveAfterFirstFrame(*this);
-    createControls();
+    createControls(marks);
     createMenus();
     Form_Load();
 
@@ -128,7 +128,7 @@ void FormMain::fitFrameToState(Qt::WindowState state)
 
 FormMain::~FormMain() { BoardAccessible::detach(*m_surface); }
 
-void FormMain::createControls()
+void FormMain::createControls(PegMarks marks)
 {
     m_surface->setObjectName(QStringLiteral("FormMain"));
     m_surface->setFixedSize(forms::toPixels(layout::ClientWidth), forms::toPixels(layout::ClientHeight));
@@ -175,7 +175,7 @@ void FormMain::createControls()
     setTabOrder(m_cmdGetScores, m_cmdStart);
     m_cmdGetScores->setFocus();
 
-    m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag);
+    m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag, marks);
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
         forms::ImageArray& images = m_pegs->images(color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/forms/messagebox.h"
+#include "board/pegartwork.h"
 #include "game/game.h"
 
 #include <QMainWindow>
@@ -36,7 +37,8 @@ class FormMain : public QMainWindow, private View, private LevelMarks {
     Q_OBJECT
 
 public:
-    FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget* parent = nullptr);
+    FormMain(RandomSource& random, forms::MessageBox& messageBox, PegMarks marks = PegMarks::Plain,
+             QWidget* parent = nullptr);
     ~FormMain() override;
 
     const GameState& state() const { return m_state; }
@@ -56,7 +58,7 @@ public:
     const Announcer& announcer() const { return *m_announcer; }
 
 private:
-    void createControls();
+    void createControls(PegMarks marks);
     void createMenus();
     void fitFrameToState(Qt::WindowState state);
 
