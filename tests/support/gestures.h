@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/pegartwork.h"
 #include "game/pegcolor.h"
 
 #include <QPoint>
@@ -27,7 +28,7 @@ namespace pegvault::testing {
 void flushDeferredDeletes();
 
 // A shown board window, or nothing if it was never exposed.
-std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes);
+std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes, PegMarks marks = PegMarks::Plain);
 void closeWindow(std::unique_ptr<FormMain>& window);
 
 /* press at `from`, three moves, release at `to` (window pixels) */
