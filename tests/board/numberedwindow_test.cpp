@@ -197,7 +197,7 @@ TEST(NumberedPegsByKeys, ShowPicturesDrawnForTheScreen)
     }
     const GameState& state = board.window->state();
     EXPECT_EQ(state.Board(1, 1).Color, "Red");
-    EXPECT_EQ(state.Board(1, 2).Color, "Purple");
+    EXPECT_EQ(state.Board(1, 2).Color, "Blue");
     EXPECT_TRUE(state.GameOver);
 }
 
