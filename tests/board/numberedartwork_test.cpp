@@ -300,25 +300,38 @@ TEST_P(NumberedPeg, IsInkOnFillOnly)
     EXPECT_GE(solid, 25 * ratio * ratio);
 }
 
-TEST_P(NumberedPeg, NumberIs14To16PixelsHighInTheMiddle)
+// The first and last rows and columns where pixels are mostly ink.
+struct InkBox {
+    int top;
+    int bottom;
+    int left;
+    int right;
+};
+
+InkBox inkBox(const std::vector<std::vector<double>>& cover)
 {
-    const auto cover = inkCover(image, fill, ink, ratio);
-    int top = image.height(), bottom = -1, left = image.width(), right = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    InkBox box{int(cover.size()), -1, int(cover.front().size()), -1};
+    for (int y = 0; y < int(cover.size()); ++y) {
+        for (int x = 0; x < int(cover.at(y).size()); ++x) {
             if (cover.at(y).at(x) >= 0.5) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                left = std::min(left, x);
-                right = std::max(right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
             }
         }
     }
-    const double height = (bottom - top + 1) / ratio;
+    return box;
+}
+
+TEST_P(NumberedPeg, NumberIs14To16PixelsHighInTheMiddle)
+{
+    const InkBox box = inkBox(inkCover(image, fill, ink, ratio));
+    const double height = (box.bottom - box.top + 1) / ratio;
     EXPECT_GE(height, 14.0);
     EXPECT_LE(height, 16.0);
-    EXPECT_NEAR((top + bottom + 1) / 2.0 / ratio, 15.0, 1.0);
-    EXPECT_NEAR((left + right + 1) / 2.0 / ratio, 15.0, 1.0);
+    EXPECT_NEAR((box.top + box.bottom + 1) / 2.0 / ratio, 15.0, 1.0);
+    EXPECT_NEAR((box.left + box.right + 1) / 2.0 / ratio, 15.0, 1.0);
 }
 
 // The ink of a digit, scaled to its height and centred, on a square grid.
@@ -327,19 +340,10 @@ using Shape = std::array<std::array<double, Grid>, Grid>;
 
 Shape shapeOf(const std::vector<std::vector<double>>& cover)
 {
-    int top = int(cover.size()), bottom = -1, left = int(cover.front().size()), right = -1;
-    for (int y = 0; y < int(cover.size()); ++y) {
-        for (int x = 0; x < int(cover.at(y).size()); ++x) {
-            if (cover.at(y).at(x) > 0.5) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    const double side = bottom - top + 1;
-    const double middle = (left + right + 1) / 2.0;
+    const InkBox box = inkBox(cover);
+    const int top = box.top;
+    const double side = box.bottom - box.top + 1;
+    const double middle = (box.left + box.right + 1) / 2.0;
     Shape shape{};
     for (int gy = 0; gy < Grid; ++gy) {
         for (int gx = 0; gx < Grid; ++gx) {

@@ -237,7 +237,8 @@ std::string digestOf(PegPicture picture, PegMarks marks)
     for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
         const QImage image = drawPegPicture(picture, ratio, marks);
         for (int y = 0; y < image.height(); ++y) {
-            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+            hash.addData(
+                QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4));
         }
     }
     return hash.result().toHex().left(16).toStdString();

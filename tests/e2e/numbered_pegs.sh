@@ -84,35 +84,35 @@ note "the seven palette pegs are numbered 1 to 7"
 # By keys: 1 (Red) into hole 1, 7 (Purple) into hole 2.
 timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
 xdotool key 1
-wait_fill "$(peg_left 1)" $PEG_TOP "${FILL[Red]}" "Red peg placed by key 1"
+wait_fill "$(peg_left 1)" "$PEG_TOP" "${FILL[Red]}" "Red peg placed by key 1"
 xdotool key 7
-wait_fill "$(peg_left 2)" $PEG_TOP "${FILL[Purple]}" "Purple peg placed by key 7"
+wait_fill "$(peg_left 2)" "$PEG_TOP" "${FILL[Purple]}" "Purple peg placed by key 7"
 
 # By mouse: Brown into hole 3, Orange into hole 4.
 read -r x y <<<"$(palette_middle Brown)"
-drag "$x" "$y" "$(hole_x 3)" $HOLE_Y
-wait_fill "$(peg_left 3)" $PEG_TOP "${FILL[Brown]}" "Brown peg dragged into hole 3"
+drag "$x" "$y" "$(hole_x 3)" "$HOLE_Y"
+wait_fill "$(peg_left 3)" "$PEG_TOP" "${FILL[Brown]}" "Brown peg dragged into hole 3"
 read -r x y <<<"$(palette_middle Orange)"
-drag "$x" "$y" "$(hole_x 4)" $HOLE_Y
-wait_fill "$(peg_left 4)" $PEG_TOP "${FILL[Orange]}" "Orange peg dragged into hole 4"
+drag "$x" "$y" "$(hole_x 4)" "$HOLE_Y"
+wait_fill "$(peg_left 4)" "$PEG_TOP" "${FILL[Orange]}" "Orange peg dragged into hole 4"
 shoot row1
-expect_shown Red "$(peg_left 1)" $PEG_TOP Purple "$(peg_left 2)" $PEG_TOP \
-    Brown "$(peg_left 3)" $PEG_TOP Orange "$(peg_left 4)" $PEG_TOP >/dev/null
+expect_shown Red "$(peg_left 1)" "$PEG_TOP" Purple "$(peg_left 2)" "$PEG_TOP" \
+    Brown "$(peg_left 3)" "$PEG_TOP" Orange "$(peg_left 4)" "$PEG_TOP" >/dev/null
 note "row 1 shows 1, 7, 6 and 5 where the pegs lie"
 
 # The peg of hole 1 held over the board: it stays in its hole, numbered,
 # while the pointer carries its outline; let go over the same hole.
-xdotool mousemove "$(sx "$(hole_x 1)")" "$(sy $HOLE_Y)" mousedown 1
+xdotool mousemove "$(sx "$(hole_x 1)")" "$(sy "$HOLE_Y")" mousedown 1
 xdotool mousemove "$(sx 2500)" "$(sy 3000)"
 sleep 0.3
 shoot held
-expect_shown Red "$(peg_left 1)" $PEG_TOP >/dev/null
-xdotool mousemove "$(sx "$(hole_x 1)")" "$(sy $HOLE_Y)" mouseup 1
+expect_shown Red "$(peg_left 1)" "$PEG_TOP" >/dev/null
+xdotool mousemove "$(sx "$(hole_x 1)")" "$(sy "$HOLE_Y")" mouseup 1
 note "a held peg keeps its number"
 
 # Get Scores, then the code.
 click_box 5880 5640 1215 495
-peep_and_lose
+peep_and_lose "$TRIES"
 tries=0
 until shoot code && [ "$(colors_at $((1320 + 75)) $((120 + 225)))" != "$BACKGROUND" ]; do
     tries=$((tries + 1))
