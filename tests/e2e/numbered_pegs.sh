@@ -32,19 +32,8 @@ mkdir "$WORK/pictures"
 start_xvfb
 start_app "${command[@]}"
 
-# wait_fill LEFT TOP HEX WHAT: poll until the peg at that place (client
-# twips) shows the fill HEX beside its number, 5 px in from the left.
-wait_fill() {
-    local tries=0 seen
-    while :; do
-        shoot wait
-        seen=$(colors_at $(($1 + 75)) $(($2 + 225)))
-        [ "$seen" = "$3" ] && return 0
-        tries=$((tries + 1))
-        [ "$tries" -ge "$TRIES" ] && fail "$4: expected $3 beside the number of the peg at ($1,$2), saw $seen"
-        sleep 0.1
-    done
-}
+# A peg's fill is read beside its number, 5 px in from the left.
+PEG_FILL_X=75
 
 # expect_shown NAME LEFT TOP ...: the pegs at those client twips in the
 # current screenshot are the numbered pictures of those colours ("any": of
@@ -75,7 +64,7 @@ box=$(wait_window PegVault "the 'Restart game?' box") || exit 1
 answer_box "$box" Return
 wait_no_window PegVault "the 'Restart game?' box"
 read -r left top <<<"${PALETTE[Purple]}"
-wait_fill "$left" "$top" "${FILL[Purple]}" "the Purple palette peg at seven colours"
+wait_peg "$left" "$top" "${FILL[Purple]}" "the Purple palette peg at seven colours"
 shoot palette
 # shellcheck disable=SC2046 # one word per field
 expect_shown $(palette_args) >/dev/null
@@ -84,17 +73,17 @@ note "the seven palette pegs are numbered 1 to 7"
 # By keys: 1 (Red) into hole 1, 7 (Purple) into hole 2.
 timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
 xdotool key 1
-wait_fill "$(peg_left 1)" "$PEG_TOP" "${FILL[Red]}" "Red peg placed by key 1"
+wait_peg "$(peg_left 1)" "$PEG_TOP" "${FILL[Red]}" "Red peg placed by key 1"
 xdotool key 7
-wait_fill "$(peg_left 2)" "$PEG_TOP" "${FILL[Purple]}" "Purple peg placed by key 7"
+wait_peg "$(peg_left 2)" "$PEG_TOP" "${FILL[Purple]}" "Purple peg placed by key 7"
 
 # By mouse: Brown into hole 3, Orange into hole 4.
 read -r x y <<<"$(palette_middle Brown)"
 drag "$x" "$y" "$(hole_x 3)" "$HOLE_Y"
-wait_fill "$(peg_left 3)" "$PEG_TOP" "${FILL[Brown]}" "Brown peg dragged into hole 3"
+wait_peg "$(peg_left 3)" "$PEG_TOP" "${FILL[Brown]}" "Brown peg dragged into hole 3"
 read -r x y <<<"$(palette_middle Orange)"
 drag "$x" "$y" "$(hole_x 4)" "$HOLE_Y"
-wait_fill "$(peg_left 4)" "$PEG_TOP" "${FILL[Orange]}" "Orange peg dragged into hole 4"
+wait_peg "$(peg_left 4)" "$PEG_TOP" "${FILL[Orange]}" "Orange peg dragged into hole 4"
 shoot row1
 expect_shown Red "$(peg_left 1)" "$PEG_TOP" Purple "$(peg_left 2)" "$PEG_TOP" \
     Brown "$(peg_left 3)" "$PEG_TOP" Orange "$(peg_left 4)" "$PEG_TOP" >/dev/null
@@ -114,11 +103,12 @@ note "a held peg keeps its number"
 click_box 5880 5640 1215 495
 peep_and_lose "$TRIES"
 tries=0
-until shoot code && [ "$(colors_at $((1320 + 75)) $((120 + 225)))" != "$BACKGROUND" ]; do
+until [ "$(peg_color_now 1320 120 code)" != "$BACKGROUND" ]; do
     tries=$((tries + 1))
     [ "$tries" -ge "$TRIES" ] && fail "the code was not shown above the board"
     sleep 0.1
 done
+shoot code
 code=$(expect_shown any 1320 120 any 2040 120 any 2760 120 any 3480 120)
 note "the code shows as the numbered $code"
 
