@@ -179,16 +179,20 @@ def apart(args):
 
         labs = [[lab_of(p) for p in sq] for sq in squares]
         least, least_pair = math.inf, None
+        fewest, fewest_pair = math.inf, None
         for i in range(len(labs)):
             for j in range(i + 1, len(labs)):
                 differences = sorted((ciede2000(a, b) for a, b in zip(labs[i], labs[j])), reverse=True)
                 reached = differences[APART_PIXELS - 1]
                 if reached < least:
-                    least, least_pair = reached, (names[i], names[j])
+                    least, least_pair = reached, f"{names[i]}/{names[j]}"
+                far = sum(1 for d in differences if d >= APART_DIFFERENCE)
+                if far < fewest:
+                    fewest, fewest_pair = far, f"{names[i]}/{names[j]}"
         ok = least >= APART_DIFFERENCE
         failed |= not ok
-        print(f"{vision}: least pair {least_pair[0]}/{least_pair[1]} differs by {least:.1f} "
-              f"at its {APART_PIXELS}th pixel{'' if ok else ' (below 20)'}")
+        print(f"{vision}: least pair {least_pair} differs by {least:.1f} at its {APART_PIXELS}th pixel"
+              f"{'' if ok else ' (below 20)'}; fewest pixels 20 or more apart: {fewest} ({fewest_pair})")
         width, height, pixels = image
         shades = {}
         out = bytearray()
