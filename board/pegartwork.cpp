@@ -80,6 +80,10 @@ QPainterPath numberOutline(int number)
     digits.addText(0, 0, font, QStringLiteral("1234567"));
     QPainterPath digit;
     digit.addText(0, 0, font, QString::number(number));
+    // A desktop without any font has no outline to give: the peg stays plain.
+    if (digits.boundingRect().height() <= 0) {
+        return {};
+    }
     // One scale for all seven digits, so that they stand equally high.
     const double scale = NumberHeight / digits.boundingRect().height();
     const QRectF box = digit.boundingRect();
