@@ -1,9 +1,11 @@
+// The program: the command line, the application, the game's window.
 #include "app/commandline.h"
+#include "app/gamewindow.h"
 #include "app/version.h"
 #include "app/windowsystemstart.h"
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
-#include "board/translations.h"
+#include "desktop/translations.h"
 #include "game/randomsource.h"
 
 #include <QApplication>
@@ -28,7 +30,7 @@ int main(int argc, char* argv[])
     pegvault::forms::QtMessageBox messageBox;
     const pegvault::PegMarks marks =
         commandLine.wantsNumberedPegs() ? pegvault::PegMarks::Numbered : pegvault::PegMarks::Plain;
-    pegvault::FormMain window(random, messageBox, marks);
-    window.show();
+    const auto window = pegvault::makeGameWindow(random, messageBox, marks);
+    window->show();
     return QApplication::exec();
 }
