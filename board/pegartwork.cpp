@@ -1,4 +1,4 @@
-// The peg pictures, drawn per device pixel.
+// The peg pictures, plain or numbered, drawn per device pixel.
 #include "board/pegartwork.h"
 
 #include "board/boardcolors.h"

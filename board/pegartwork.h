@@ -1,4 +1,4 @@
-// The peg pictures, drawn per device pixel.
+// The peg pictures, plain or numbered, drawn per device pixel.
 #pragma once
 
 #include <QImage>
