@@ -66,7 +66,15 @@ constexpr std::array<CodePeg, 7> CodePegs{{
     {PegPicture::Purple, 7, "Purple"},
 }};
 
-constexpr std::array<qreal, 2> Ratios{1.0, 2.0};
+// One and two device pixels to the pixel, and a fractional scale between.
+constexpr std::array<qreal, 3> Ratios{1.0, 1.5, 2.0};
+
+// "Red_at_150": a case named after its subject and its scale in percent.
+template <typename Info> std::string caseName(const Info& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_at_" +
+           std::to_string(static_cast<int>(std::get<1>(info.param) * 100));
+}
 
 double linear(int channel)
 {
@@ -260,10 +268,8 @@ TEST_P(NumberedPairs, EveryPairLooksApartAtADozenPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVisions, NumberedPairs,
-                         testing::Combine(testing::ValuesIn(Visions), testing::ValuesIn(Ratios)), [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_at_" +
-                                    std::to_string(int(std::get<1>(info.param))) + "x";
-                         });
+                         testing::Combine(testing::ValuesIn(Visions), testing::ValuesIn(Ratios)),
+                         [](const auto& info) { return caseName(info); });
 
 // What the number is for: the plain pictures of red and brown, among others,
 // look alike to a deuteranope.
@@ -408,10 +414,7 @@ TEST_P(NumberedPeg, ReadsAsItsKey)
 
 INSTANTIATE_TEST_SUITE_P(CodePegs, NumberedPeg,
                          testing::Combine(testing::ValuesIn(CodePegs), testing::ValuesIn(Ratios)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_at_" +
-                                    std::to_string(int(std::get<1>(info.param))) + "x";
-                         });
+                         [](const auto& info) { return caseName(info); });
 
 // Score pegs stay plain: black and white already differ for every vision.
 TEST(NumberedScorePegs, AreThePlainPictures)
