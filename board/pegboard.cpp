@@ -5,7 +5,7 @@
 #include "geometry.h"
 #include "layout.h"
 #include "pegartwork.h"
-#include "translations.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "board/forms/accessiblename.h"
 #include "board/forms/twips.h"
-#include "geometry.h"
+#include "board/geometry.h"
 
 namespace pegvault {
 

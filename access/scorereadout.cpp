@@ -2,7 +2,7 @@
 
 #include "announcer.h"
 #include "board/forms/twips.h"
-#include "geometry.h"
+#include "board/geometry.h"
 
 namespace pegvault {
 

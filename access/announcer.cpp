@@ -1,7 +1,7 @@
 #include "announcer.h"
 
+#include "board/texts.h"
 #include "holespot.h"
-#include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>
