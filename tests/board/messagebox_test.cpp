@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace pegvault;
 using namespace pegvault::forms;
 
@@ -90,15 +92,16 @@ TEST(QtMessageBox, ShowsACarriageReturnAsALineBreakAndOffersOnlyOK)
 // the news still hears the text once.
 TEST(QtMessageBox, ItsTextTakesNoFocusAndSaysWhatTheBoxSaysWhereThatIsMore)
 {
-    const struct {
+    struct Case {
         const char* heard;
         const char* textSays;
-    } cases[] = {
-        {"The code is Red, Green, Blue, Yellow. Sorry... You lose! Click OK to watch the code",
-         "The code is Red, Green, Blue, Yellow. Sorry... You lose! Click OK to watch the code"},
-        {"Sorry... You lose! Click OK to watch the code", "Sorry... You lose! Click OK to watch the code"},
-        {"The code is Red, Green, Blue, Yellow", "Sorry... You lose!\nClick OK to watch the code"},
-        {"", "Sorry... You lose!\nClick OK to watch the code"},
+    };
+    const std::array cases{
+        Case{"The code is Red, Green, Blue, Yellow. Sorry... You lose! Click OK to watch the code",
+             "The code is Red, Green, Blue, Yellow. Sorry... You lose! Click OK to watch the code"},
+        Case{"Sorry... You lose! Click OK to watch the code", "Sorry... You lose! Click OK to watch the code"},
+        Case{"The code is Red, Green, Blue, Yellow", "Sorry... You lose!\nClick OK to watch the code"},
+        Case{"", "Sorry... You lose!\nClick OK to watch the code"},
     };
     for (const auto& c : cases) {
         Seen seen;
