@@ -21,14 +21,19 @@ void showTextOnly(QMessageBox& box)
 // A screen reader that has lost track of the focus (Orca 51 when a box opens
 // right after another one closed) takes the box for what the player is on
 // already: it says the title, but not the description, then only the texts
-// in the box that take no focus. The text takes none, and says what the box
-// says whenever that tells more than the text; otherwise it says itself, for
-// the screen readers that read the text and the description both.
+// in the box that take no focus. The text takes none (it is still selected
+// with the mouse, and a click on it leaves the focus on the button), and
+// says what the box says whenever that tells more than the text; otherwise
+// it says itself, for the screen readers that read the text and the
+// description both.
 void heardInText(QMessageBox& box, const QString& heard)
 {
-    box.setTextInteractionFlags(Qt::NoTextInteraction);
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label != nullptr && heard.contains(box.text().simplified())) {
+    if (label == nullptr) {
+        return;
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    if (heard.contains(box.text().simplified())) {
         label->setAccessibleName(heard);
     }
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ struct Seen {
     // What a screen reader finds as the box's text.
     QString textName;
     Qt::FocusPolicy textFocus = Qt::StrongFocus;
+    // What the mouse can do with the text, and what the style lets it do.
+    int textInteraction = 0;
+    int styleInteraction = -1;
 };
 
 // Opens the real box, looks at it once it is up, and presses `press`.
@@ -45,6 +49,9 @@ MsgBoxResult showAndPress(const QString& prompt, MsgBoxButtons style, QMessageBo
             if (label->text() == box->text()) {
                 seen.textName = label->accessibleName();
                 seen.textFocus = label->focusPolicy();
+                seen.textInteraction = int(label->textInteractionFlags());
+                seen.styleInteraction =
+                    box->style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, box);
             }
         }
         QAbstractButton* button = box->button(press);
@@ -89,7 +96,8 @@ TEST(QtMessageBox, ShowsACarriageReturnAsALineBreakAndOffersOnlyOK)
 
 // A screen reader that reads only the box's texts, and only those that take
 // no focus, still hears what the box says; one that reads the text and then
-// the news still hears the text once.
+// the news still hears the text once; the mouse does with the text what the
+// desktop's style lets it.
 TEST(QtMessageBox, ItsTextTakesNoFocusAndSaysWhatTheBoxSaysWhereThatIsMore)
 {
     struct Case {
@@ -110,6 +118,7 @@ TEST(QtMessageBox, ItsTextTakesNoFocusAndSaysWhatTheBoxSaysWhereThatIsMore)
         const QString textSays = seen.textName.isEmpty() ? seen.text : seen.textName;
         EXPECT_EQ(textSays.toStdString(), c.textSays) << "heard: " << c.heard;
         EXPECT_EQ(seen.textFocus, Qt::NoFocus) << "heard: " << c.heard;
+        EXPECT_EQ(seen.textInteraction, seen.styleInteraction) << "the mouse does with the text what it always did";
     }
 }
 
