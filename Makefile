@@ -57,6 +57,7 @@ test-sanitize: build-sanitize
 # `make test` inside a fresh minimal Debian system: DIST=bookworm, trixie or sid.
 # First a run that fails half-way, which must leave nothing behind.
 test-debian:
+	tools/install-deps.sh debian
 	tests/tools/test_debian_fails.sh $(DIST)
 	JOBS=$(JOBS) tools/test-debian.sh $(DIST)
 
