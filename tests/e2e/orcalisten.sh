@@ -19,5 +19,6 @@ game=$1
 shift
 orca_setup listen "$game"
 orca_start
+# shellcheck disable=SC2119 # the game takes no options here
 orca_start_game
 "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" listen "$@" || fail "Orca could not be followed"
