@@ -2,6 +2,7 @@
 
 #include "announcer.h"
 #include "board/forms/accessiblename.h"
+#include "board/forms/commandbutton.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/forms/imagecontrol.h"
@@ -24,7 +25,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
 #include <QWindow>
 
 namespace pegvault {
@@ -68,7 +71,7 @@ QFont labelFont(double pointSize, bool bold)
     QFont font;
     font.setFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(pointSize * forms::boardScale());
     font.setBold(bold);
     return font;
 }
@@ -103,8 +106,9 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
     WindowIcon::giveAfterFirstFrame(*this);
-    createControls();
     createMenus();
+    fitToScreen();
+    createControls();
     Form_Load();
 
     // A compositor may still maximise the window or make it full screen (some
@@ -124,6 +128,21 @@ void FormMain::fitFrameToState(Qt::WindowState state)
     if (filled) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+// The board is drawn smaller where the window would not fit the screen's
+// free area as designed. Its frame is not known before it is shown: a title
+// bar as high as the style draws one, and a border each side, are allowed for.
+void FormMain::fitToScreen()
+{
+    const QScreen* screen = this->screen();
+    const QStyle* style = this->style();
+    const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize frame(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QSize menu(0, menuBar()->sizeHint().height());
+    const QSize board(qRound(layout::ClientWidth / forms::TwipsPerPixel),
+                      qRound(layout::ClientHeight / forms::TwipsPerPixel));
+    forms::setBoardScale(forms::scaleToFit(board, frame + menu, screen->availableGeometry().size()));
 }
 
 FormMain::~FormMain() { BoardAccessible::detach(*m_surface); }
@@ -147,6 +166,8 @@ void FormMain::createControls()
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setFont(labelFont(layout::CaptionPointSize, false));
     m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_label2->setRoom(layout::Label2Room.Left, layout::Label2Room.Top, layout::Label2Room.Width,
+                      layout::Label2Room.Height);
     m_label2->onDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
 
     for (int i = 0; i < layout::RowLabelCount; ++i) {
@@ -156,20 +177,24 @@ void FormMain::createControls()
         label->setFont(labelFont(layout::RowNumberPointSize, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setCaption(QString::number(i + 1));
+        const layout::Box room = layout::Label1Room(i);
+        label->setRoom(room.Left, room.Top, room.Width, room.Height);
         label->onDragDrop([this, i](ImageControl& Source, float X, float Y) { Label1_DragDrop(i, Source, X, Y); });
         m_label1.at(i) = label;
     }
 
-    const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box) {
-        auto* button = new QPushButton(text, m_surface);
+    const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box,
+                                   const layout::Box& room) {
+        auto* button = new forms::CommandButton(text, m_surface, {box.Left, box.Top, box.Width, box.Height},
+                                                {room.Left, room.Top, room.Width, room.Height});
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(forms::pixelRect(box.Left, box.Top, box.Width, box.Height));
         button->setAutoDefault(false);
         return button;
     };
-    m_cmdStart = makeButton("CmdStart", QCoreApplication::translate("FormMain", "(Re)Start"), layout::CmdStart);
-    m_cmdGetScores =
-        makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"), layout::CmdGetScores);
+    m_cmdStart = makeButton("CmdStart", QCoreApplication::translate("FormMain", "(Re)Start"), layout::CmdStart,
+                            layout::CmdStartRoom);
+    m_cmdGetScores = makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"),
+                                layout::CmdGetScores, layout::CmdGetScoresRoom);
     connect(m_cmdStart, &QPushButton::clicked, this, [this] { CmdStart_Click(); });
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);

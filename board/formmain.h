@@ -58,6 +58,7 @@ public:
 private:
     void createControls();
     void createMenus();
+    void fitToScreen();
     void fitFrameToState(Qt::WindowState state);
 
     // Every new game: the rules' Initialize, then hole 1 selected and the
