@@ -57,9 +57,8 @@ check_button() {
     inside="$((fw - 2))x$((fh - 2))+$((fx + 1))+$((fy + 1))"
     read -r iw ih ix iy < <(extent "$inside" -colorspace Gray -threshold 35% -negate)
     note "$name: frame ${fw}x${fh}+${fx}+${fy}, ink ${iw}x${ih}+${ix}+${iy}"
-    [ "$iw" -gt 10 ] && [ "$ih" -gt 5 ] || fail "$name shows no text"
-    [ "$ix" -ge $((fx + 3)) ] && [ "$iy" -ge $((fy + 3)) ] \
-        && [ $((ix + iw)) -le $((fx + fw - 3)) ] && [ $((iy + ih)) -le $((fy + fh - 3)) ] \
+    ((iw > 10 && ih > 5)) || fail "$name shows no text"
+    ((ix >= fx + 3 && iy >= fy + 3 && ix + iw <= fx + fw - 3 && iy + ih <= fy + fh - 3)) \
         || fail "the text of $name runs to the edge of its frame"
 }
 

@@ -23,9 +23,9 @@ screen_h=${XVFB_SCREEN#*x}
 # The frame's extents as the window manager gives them: left, right, top, bottom.
 read -r left right top bottom < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | grep -o '[0-9].*' | tr -d ,)
 note "window $WIN_X,$WIN_Y ${WIN_W}x${WIN_H}, frame $left $right $top $bottom, screen $XVFB_SCREEN"
-[ $((WIN_X - left)) -ge 0 ] && [ $((WIN_Y - top)) -ge 0 ] \
+((WIN_X - left >= 0 && WIN_Y - top >= 0)) \
     || fail "the window's frame begins off the screen, at $((WIN_X - left)),$((WIN_Y - top))"
-[ $((WIN_X + WIN_W + right)) -le "$screen_w" ] && [ $((WIN_Y + WIN_H + bottom)) -le "$screen_h" ] \
+((WIN_X + WIN_W + right <= screen_w && WIN_Y + WIN_H + bottom <= screen_h)) \
     || fail "the window's frame ends off the screen, at $((WIN_X + WIN_W + right)),$((WIN_Y + WIN_H + bottom))"
 
 # The board drawn smaller keeps its shape: its grey, found on the screen,
@@ -41,9 +41,9 @@ while :; do
     sleep 0.1
 done
 note "the board shows as $board"
-[ $((bx + bw)) -le "$screen_w" ] && [ $((by + bh)) -le "$screen_h" ] || fail "the board $board runs off the screen"
+((bx + bw <= screen_w && by + bh <= screen_h)) || fail "the board $board runs off the screen"
 # (to within the two device pixels a rounded logical pixel may be at 200 %).
-[ $((bw * 535 - bh * 500)) -le 1070 ] && [ $((bh * 500 - bw * 535)) -le 1070 ] \
+((bw * 535 - bh * 500 <= 1070 && bh * 500 - bw * 535 <= 1070)) \
     || fail "the board $board is not drawn by one factor"
 
 # board_x X, board_y Y: the screen pixel of a point given in design twips.
