@@ -1,3 +1,4 @@
+// Forms: a command button placed in twips, grown about its centre where its text needs it.
 #include "commandbutton.h"
 
 #include "roomybox.h"

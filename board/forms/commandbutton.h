@@ -1,3 +1,4 @@
+// Forms: a command button placed in twips, grown about its centre where its text needs it.
 #pragma once
 
 #include <QPushButton>

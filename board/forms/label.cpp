@@ -1,3 +1,4 @@
+// Forms: a label, its caption's lines broken at carriage returns, grown where its text outgrows it.
 #include "label.h"
 
 #include "roomybox.h"

@@ -1,3 +1,4 @@
+// Forms: where a control stands whose text outgrows its designed box.
 #include "roomybox.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Forms: where a control stands whose text outgrows its designed box.
 #pragma once
 
 #include <QRect>

@@ -1,3 +1,4 @@
+// Forms: the one mapping of twips to pixels, by the scale that fits the window to its screen.
 #pragma once
 
 #include <QPoint>
