@@ -24,9 +24,11 @@ struct ScreenCase {
 
 // The scale is the largest sixteenth at which the board, its menu bar and a
 // frame fit: 640 x 480, 1366 x 768 at 150 % (911 x 512) and 1280 x 1024 at
-// 200 % (640 x 512) all leave 0.8125; the rest take the design.
+// 200 % (640 x 512) all leave 0.8125; the rest take the design, the text
+// alone drawn at 125 % and 150 % (120 and 144 dots per inch for type) too.
 const std::vector<ScreenCase> Screens{
-    {"large", 1.0}, {"vga", 0.8125}, {"laptop150", 0.8125}, {"sxga200", 0.8125}, {"largetext150", 1.0},
+    {"large", 1.0},      {"vga", 0.8125},       {"laptop150", 0.8125},
+    {"sxga200", 0.8125}, {"largetext125", 1.0}, {"largetext150", 1.0},
 };
 
 class ScreenFit : public WindowTest {
