@@ -160,8 +160,6 @@ void FormMain::createControls()
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setFont(labelFont(layout::CaptionPointSize, false));
     m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_label2->setRoom(layout::Label2Room.Left, layout::Label2Room.Top, layout::Label2Room.Width,
-                      layout::Label2Room.Height);
     m_label2->onDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
 
     for (int i = 0; i < layout::RowLabelCount; ++i) {
@@ -189,6 +187,8 @@ void FormMain::createControls()
                             layout::CmdStartRoom);
     m_cmdGetScores = makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"),
                                 layout::CmdGetScores, layout::CmdGetScoresRoom);
+    const layout::Box captionRoom = layout::Label2Room(forms::toTwips(QPointF(m_cmdStart->pos())).y());
+    m_label2->setRoom(captionRoom.Left, captionRoom.Top, captionRoom.Width, captionRoom.Height);
     connect(m_cmdStart, &QPushButton::clicked, this, [this] { CmdStart_Click(); });
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);

@@ -20,18 +20,20 @@ inline constexpr Box CmdGetScores{5880, 5640, 1215, 495};
 inline constexpr Box Label2{5520, 120, 1815, 1455};
 
 // Where a text that no longer fits its control (a larger font) may take
-// more room: the level caption and the buttons within the right-hand
-// column, clear of its line, of each other and of the palette; a row number
-// within the margin beside its row, between the row's lines.
+// more room: the buttons within the right-hand column, clear of its line,
+// of the level caption's box and of the palette; the level caption above
+// "(Re)Start", wherever that stands; a row number within the margin beside
+// its row, between the row's lines.
 inline constexpr double OnePixel = forms::TwipsPerPixel;
 inline constexpr double ColumnLeft = geometry::ScoreStripRight + OnePixel;
 inline constexpr double ColumnWidth = ClientWidth - ColumnLeft;
-inline constexpr double CaptionRoomBottom = 1800;
+inline constexpr double CaptionBottom = Label2.Top + Label2.Height;
 inline constexpr double PaletteTop = PaletteHome(PegColor::Purple).Top;
 inline constexpr double PaletteBottom = PaletteHome(PegColor::Red).Top + PegPicturePixels * OnePixel;
-inline constexpr Box Label2Room{ColumnLeft, 0, ColumnWidth, CaptionRoomBottom};
-inline constexpr Box CmdStartRoom{ColumnLeft, CaptionRoomBottom, ColumnWidth, PaletteTop - CaptionRoomBottom};
+inline constexpr Box CmdStartRoom{ColumnLeft, CaptionBottom, ColumnWidth, PaletteTop - CaptionBottom};
 inline constexpr Box CmdGetScoresRoom{ColumnLeft, PaletteBottom, ColumnWidth, ClientHeight - PaletteBottom};
+/* startTop: where "(Re)Start" stands, in twips */
+constexpr Box Label2Room(double startTop) { return {ColumnLeft, 0, ColumnWidth, startTop - OnePixel}; }
 
 // The row numbers sit this far in from the window's left edge and below
 // their row's upper line.

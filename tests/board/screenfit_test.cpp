@@ -138,7 +138,7 @@ bool hasInk(const QImage& shot)
 }
 
 // The buttons are as large as their style asks for their text; the labels'
-// ink stays clear of their edges.
+// ink stays clear of their edges, the level caption's at every level.
 TEST_F(ScreenFit, NoTextIsCutOff)
 {
     const std::vector<QPushButton*> buttons{&window->startButton(), &window->getScoresButton()};
@@ -146,14 +146,20 @@ TEST_F(ScreenFit, NoTextIsCutOff)
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
         EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString();
     }
-    std::vector<forms::Label*> labels{&window->levelCaptionLabel()};
+    const auto expectWhole = [](forms::Label& label) {
+        const QImage shot = label.grab().toImage();
+        EXPECT_TRUE(hasInk(shot)) << label.objectName().toStdString();
+        EXPECT_FALSE(inkTouchesTheEdge(shot)) << label.objectName().toStdString();
+    };
     for (int row = 1; row <= RowCount; ++row) {
-        labels.push_back(&window->rowLabel(row));
+        expectWhole(window->rowLabel(row));
     }
-    for (forms::Label* label : labels) {
-        const QImage shot = label->grab().toImage();
-        EXPECT_TRUE(hasInk(shot)) << label->objectName().toStdString();
-        EXPECT_FALSE(inkTouchesTheEdge(shot)) << label->objectName().toStdString();
+    for (const LevelEntry entry : LevelEntries) {
+        boxes.answers.push_back(MsgBoxResult::Yes);
+        random.script({1, 2, 3, 4}, levelColorCount(entry));
+        window->menuEntry(entry).trigger();
+        SCOPED_TRACE(window->levelCaptionLabel().Caption().toStdString());
+        expectWhole(window->levelCaptionLabel());
     }
 }
 
