@@ -163,4 +163,36 @@ TEST_F(ScreenFit, NoTextIsCutOff)
     }
 }
 
+// A window drawn smaller draws its pictures on fewer device pixels than the
+// design's, fewer than one a pixel too: a numbered peg's number (the pixels
+// where it differs from the plain peg) stays centred inside its fill.
+TEST(NumberedPegsDrawnSmaller, KeepTheirNumberCentredInTheFill)
+{
+    const std::vector<PegPicture> pictures{PegPicture::Red,    PegPicture::Green, PegPicture::Blue,  PegPicture::Yellow,
+                                           PegPicture::Orange, PegPicture::Brown, PegPicture::Purple};
+    for (const qreal ratio : {0.75, 0.8125, 1.0, 1.21875, 1.625}) {
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        const double centre = 15.0 * ratio;
+        const double fillRadius = 11.25 * ratio;
+        for (const PegPicture picture : pictures) {
+            SCOPED_TRACE(int(picture));
+            const QImage plain = drawPegPicture(picture, ratio, PegMarks::Plain);
+            const QImage numbered = drawPegPicture(picture, ratio, PegMarks::Numbered);
+            ASSERT_EQ(numbered.size(), plain.size());
+            QRect ink;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (numbered.pixel(x, y) != plain.pixel(x, y)) {
+                        ink |= QRect(x, y, 1, 1);
+                        EXPECT_LE(std::hypot(x + 0.5 - centre, y + 0.5 - centre), fillRadius) << x << "," << y;
+                    }
+                }
+            }
+            ASSERT_FALSE(ink.isEmpty()) << "no number";
+            EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, centre, 1.0);
+            EXPECT_NEAR((ink.top() + ink.bottom() + 1) / 2.0, centre, 1.0);
+        }
+    }
+}
+
 } // namespace
