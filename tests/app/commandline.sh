@@ -2,13 +2,15 @@
 # Usage: commandline.sh PATH_TO_PEGVAULT VERSION
 # Runs the program with no display, no Wayland socket and no chosen Qt
 # platform: --help and --version answer and exit 0, an unknown option is
-# refused by name with status 1. Any attempt to open a window fails here: the
+# refused by name with status 1; in German, under whichever variable names
+# the language, the help and the refusal are German. Any attempt to open a window fails here: the
 # program says in one line that it needs a graphical display and exits with
 # status 1, whichever platform is chosen.
 set -eu
 
 program=$1 version=$2
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 failures=0
 fail() {
@@ -52,6 +54,25 @@ check 0 "Pegvault $version" "" --version
 check 0 "Pegvault $version" "" -style fusion -v
 check 1 "" "pegvault: Unknown option 'frobnicate'." --frobnicate
 check 1 "" "pegvault: Unknown option 'colours'." -colours 7
+check 1 "" "Try 'pegvault --help' for more information." --frobnicate
+
+# german VARIABLE=VALUE: the program's answers in German when VARIABLE alone
+# names the language; Qt's own texts ("Optionen:") are German too.
+german() {
+    (
+        export "${1:?}"
+        check 0 "Aufruf: pegvault [Optionen]" "" --help
+        check 0 "Optionen:" "" --help
+        check 0 "  -h, --help     Zeigt Hilfe zu den Kommandozeilenoptionen an." "" -h
+        check 0 "Pegvault $version" "" --version
+        check 1 "" '„pegvault --help“ liefert weitere Informationen.' --frobnicate
+        [ "$failures" -eq 0 ] || exit 1
+    ) || fail "the answers above under $1"
+}
+german LANGUAGE=de
+german LANG=de_DE.UTF-8
+german LC_MESSAGES=de_DE.UTF-8
+german LC_ALL=de_DE.UTF-8
 
 # no_display [PLATFORM] [ARG...]: with QT_QPA_PLATFORM=PLATFORM ('' for
 # none), the program prints the one line on standard error, nothing else.
