@@ -56,7 +56,7 @@ test-sanitize: build-sanitize
 
 # `make test` inside a fresh minimal Debian system: DIST=bookworm, trixie or sid.
 test-debian:
-	JOBS=$(JOBS) tools/test-debian.sh $(DIST)
+	JOBS=$(JOBS) tools/test-debian.sh $(DIST) test package
 
 # A million random events on the real window, checking the board after each.
 soak:
