@@ -1,8 +1,16 @@
 #!/bin/sh
+# Usage: tools/install-deps.sh [--list] run|package|test
 # Installs the Debian/Ubuntu packages that `make run`, `make test` or
 # `make package` needs.
-# As root it runs apt-get; otherwise it prints the one line to run.
+# As root it runs apt-get; otherwise it prints the one line to run. With
+# --list it only prints the packages of the set, for removing them again.
 set -eu
+
+list=false
+if [ "${1:-}" = --list ]; then
+    list=true
+    shift
+fi
 
 run_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext libgl-dev fonts-dejavu-core"
 # dpkg-shlibdeps (dpkg-dev) and file name the package's dependencies; the
@@ -14,8 +22,12 @@ case "${1:-run}" in
     run) wanted=$run_packages ;;
     package) wanted=$package_packages ;;
     test) wanted=$test_packages ;;
-    *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
+    *) echo "usage: $0 [--list] run|package|test" >&2; exit 2 ;;
 esac
+if $list; then
+    echo "$wanted"
+    exit 0
+fi
 
 missing=""
 for package in $wanted; do
