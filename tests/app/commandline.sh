@@ -25,7 +25,8 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$out" "$err" "$XDG_RUNTIME_DIR"' EXIT
 
 # check STATUS STDOUT_LINE STDERR_LINE ARG...: exit status, a line expected in
-# standard output and one in standard error ('' for: nothing at all).
+# standard output and one in standard error ('' for: nothing at all; - for:
+# anything).
 check() {
     want_status=$1 want_out=$2 want_err=$3
     shift 3
@@ -41,7 +42,9 @@ check() {
 expect_line() {
     stream=$1 want=$2 file=$3
     shift 3
-    if [ -z "$want" ]; then
+    if [ "$want" = - ]; then
+        return 0
+    elif [ -z "$want" ]; then
         [ ! -s "$file" ] || fail "pegvault $*: printed on std$stream: $(cat "$file")"
     else
         grep -qxF -- "$want" "$file" || fail "pegvault $*: no line '$want' on std$stream: $(cat "$file")"
@@ -57,14 +60,16 @@ check 1 "" "pegvault: Unknown option 'colours'." -colours 7
 check 1 "" "Try 'pegvault --help' for more information." --frobnicate
 
 # german VARIABLE=VALUE: the program's answers in German when VARIABLE alone
-# names the language; Qt's own texts ("Optionen:") are German too.
+# names the language; Qt's own texts ("Optionen:") are German too. Where the
+# system has no German locale, Qt 6.5 and later warn of the C locale it
+# falls back to, on standard error.
 german() {
     (
         export "${1:?}"
-        check 0 "Aufruf: pegvault [Optionen]" "" --help
-        check 0 "Optionen:" "" --help
-        check 0 "  -h, --help     Zeigt Hilfe zu den Kommandozeilenoptionen an." "" -h
-        check 0 "Pegvault $version" "" --version
+        check 0 "Aufruf: pegvault [Optionen]" - --help
+        check 0 "Optionen:" - --help
+        check 0 "  -h, --help     Zeigt Hilfe zu den Kommandozeilenoptionen an." - -h
+        check 0 "Pegvault $version" - --version
         check 1 "" '„pegvault --help“ liefert weitere Informationen.' --frobnicate
         [ "$failures" -eq 0 ] || exit 1
     ) || fail "the answers above under $1"
