@@ -46,6 +46,6 @@ if [ "$(id -u)" -eq 0 ]; then
     apt-get install -y -q --no-install-recommends $missing
 else
     echo "Missing packages. Run:" >&2
-    echo "  sudo apt-get install -y$missing" >&2
+    echo "  sudo apt-get install -y --no-install-recommends$missing" >&2
     exit 1
 fi
