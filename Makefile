@@ -58,6 +58,7 @@ test-sanitize: build-sanitize
 # system of its own (DIST=bookworm, trixie or sid); the two packages are
 # then installed there with apt, verified and purged.
 test-debian:
+	tools/install-deps.sh debian
 	JOBS=$(JOBS) tools/test-debian.sh $(DIST) test package
 
 # A million random events on the real window, checking the board after each.

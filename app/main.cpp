@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(pegvault::Version));
 
     const QStringList arguments = pegvault::CommandLine::fromArgv(argc, argv);
-    if (pegvault::CommandLine(arguments).action() != pegvault::CommandLine::Action::Play) {
+    const pegvault::CommandLine commandLine(arguments);
+    if (commandLine.action() != pegvault::CommandLine::Action::Play) {
         // The answer is in the player's language, which needs no display.
         QCoreApplication core(argc, argv);
         pegvault::installTranslators(core);
@@ -31,7 +32,9 @@ int main(int argc, char* argv[])
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
-    const auto window = pegvault::makeGameWindow(random, messageBox);
+    const pegvault::PegMarks marks =
+        commandLine.wantsNumberedPegs() ? pegvault::PegMarks::Numbered : pegvault::PegMarks::Plain;
+    const auto window = pegvault::makeGameWindow(random, messageBox, marks);
     window->show();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Usage: tools/install-deps.sh [--list] run|package|test
-# Installs the Debian/Ubuntu packages that `make run`, `make test` or
-# `make package` needs.
+# Usage: tools/install-deps.sh [--list] run|package|test|debian
+# Installs the Debian/Ubuntu packages that `make run`, `make test`,
+# `make package` or `make test-debian` needs.
 # As root it runs apt-get; otherwise it prints the one line to run. With
 # --list it only prints the packages of the set, for removing them again.
 set -eu
@@ -18,11 +18,15 @@ run_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-trans
 package_packages="$run_packages dpkg-dev file appstream"
 test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox clang-format clang-tidy shellcheck"
 
+# `make test-debian` makes the fresh system with mmdebstrap.
+debian_packages="mmdebstrap"
+
 case "${1:-run}" in
     run) wanted=$run_packages ;;
     package) wanted=$package_packages ;;
     test) wanted=$test_packages ;;
-    *) echo "usage: $0 [--list] run|package|test" >&2; exit 2 ;;
+    debian) wanted=$debian_packages ;;
+    *) echo "usage: $0 [--list] run|package|test|debian" >&2; exit 2 ;;
 esac
 if $list; then
     echo "$wanted"

@@ -103,6 +103,10 @@
         <extracomment>The help&apos;s first line; %1 is the program&apos;s name, pegvault, and [options] stands for any options.</extracomment>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
+    <message>
+        <source>Shows on every coloured peg the number of the key that places it: 1 Red, 2 Green, 3 Blue, 4 Yellow, 5 Orange, 6 Brown, 7 Purple.</source>
+        <translation>Zeigt auf jedem farbigen Stift die Nummer der Taste, die ihn setzt: 1 Rot, 2 Grün, 3 Blau, 4 Gelb, 5 Orange, 6 Braun, 7 Lila.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>
@@ -130,6 +134,11 @@
         <source>Find the hidden code of four coloured pegs</source>
         <extracomment>The line under the game&apos;s name in a software centre.</extracomment>
         <translation>Finde den verborgenen Code aus vier farbigen Stiften</translation>
+    </message>
+    <message>
+        <source>Play with numbered pegs</source>
+        <extracomment>The desktop entry&apos;s action, in the launcher&apos;s menu of the game: the game with every coloured peg showing the number of the key that places it.</extracomment>
+        <translation>Mit nummerierten Stiften spielen</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,8 @@ expect_line() {
 }
 
 check 0 "Usage: pegvault [options]" "" --help
-check 0 "  -v, --version  Displays version information." "" -h
+check 0 "  -v, --version    Displays version information." "" -h
+check 0 "  --numbered-pegs  Shows on every coloured peg the number of the key that" "" --help
 check 0 "Pegvault $version" "" --version
 check 0 "Pegvault $version" "" -style fusion -v
 check 1 "" "pegvault: Unknown option 'frobnicate'." --frobnicate
@@ -68,7 +69,8 @@ german() {
         export "${1:?}"
         check 0 "Aufruf: pegvault [Optionen]" - --help
         check 0 "Optionen:" - --help
-        check 0 "  -h, --help     Zeigt Hilfe zu den Kommandozeilenoptionen an." - -h
+        check 0 "  -h, --help       Zeigt Hilfe zu den Kommandozeilenoptionen an." - -h
+        check 0 "  --numbered-pegs  Zeigt auf jedem farbigen Stift die Nummer der Taste, die ihn" - --help
         check 0 "Pegvault $version" - --version
         check 1 "" '„pegvault --help“ liefert weitere Informationen.' --frobnicate
         [ "$failures" -eq 0 ] || exit 1
