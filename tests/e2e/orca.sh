@@ -26,6 +26,8 @@ ORCA_LOG=""
 ORCA_PID=""
 OPENBOX_PID=""
 GAME=""
+# Options the game is started with, none unless a test sets them.
+GAME_OPTIONS=()
 
 # orca_setup NAME GAME: the work folder, the traps, the player's folders and
 # settings, and the game's binary where the player can run it. Sets GAME.
@@ -138,10 +140,10 @@ orca_start() {
     note "Orca runs as pid $ORCA_PID"
 }
 
-# orca_start_game [ARG...]: the game, with its accessibility bridge on and
-# those options.
+# orca_start_game: the game, with its accessibility bridge on and the
+# options in GAME_OPTIONS.
 orca_start_game() {
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "$@"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "${GAME_OPTIONS[@]}"
 }
 
 # orca_cleanup: ends Orca (which ignores SIGTERM) first, so that it says
