@@ -6,7 +6,8 @@ told unprompted.
 
 Usage: orcaplay.py ORCA_DEBUG_LOG SCENARIO
        orcaplay.py ORCA_DEBUG_LOG listen KEY...
-The caller has started Orca and the game (orca.sh); DISPLAY is the game's.
+The caller has started Orca and the game (orca.sh); DISPLAY is the game's,
+PEGVAULT_WINDOW its window's id.
 "listen" prints what Orca spoke at start and after each key (xdotool key
 names).
 """
@@ -25,6 +26,8 @@ QUIET = 1.0
 # A message box opening or closing may take longer to be read.
 BOX_QUIET = 1.5
 LONGEST = 60.0
+# How long a person holds a modifier before and after the key of a chord.
+HELD = 0.15
 FORBIDDEN = {"KP_Enter", "Insert", "KP_Insert"}
 
 START_LEVEL = "6 Colors, No Doubles"
@@ -72,13 +75,28 @@ class Ear:
         raise Heard("Orca did not fall quiet within %d s" % LONGEST)
 
     def press(self, key, quiet=QUIET):
-        """Presses one key; returns what Orca spoke after it."""
+        """Presses one key, a chord as a person does (the modifiers held down,
+        a pause, the key, a pause, the modifiers let go); returns what Orca
+        spoke after it."""
         if key in FORBIDDEN:
             raise Heard("%s is Orca's own key: everything must be told unprompted" % key)
+        *modifiers, last = key.split("+")
+        steps = []
+        if modifiers:
+            steps.append(["keydown"] + modifiers)
+        steps.append(["key", last])
+        if modifiers:
+            steps.append(["keyup"] + modifiers[::-1])
+        return self.act(steps, quiet)
+
+    def act(self, commands, quiet=QUIET):
+        """Runs xdotool commands one after the other, a short pause between
+        them; returns what Orca spoke after the last."""
         before = len(self.said())
-        # Held as a hand would: a chord typed at full speed is taken apart by
-        # the screen reader on its way to the game.
-        subprocess.run(["xdotool", "key", "--delay", "100", key], check=True, timeout=30)
+        for i, command in enumerate(commands):
+            if i:
+                time.sleep(HELD)
+            subprocess.run(["xdotool"] + command, check=True, timeout=30)
         self.settle(quiet)
         return self.said()[before:]
 
@@ -258,6 +276,36 @@ def twice(ear):
             raise Heard("(Re)Start pressed again: the new game is not told once: %s" % spoken)
 
 
+def back(ear):
+    """The window goes away and comes back by itself, no key of the player's
+    in between (minimised and restored, another window and back): the button
+    that has the focus is read each time it is back."""
+    level_at_start(ear)
+    window = os.environ["PEGVAULT_WINDOW"]
+    ear.press("1")
+    ear.act([["windowminimize", window]])
+    once(ear.act([["windowactivate", window]]), r"Get Scores", "Get Scores once the window is restored")
+    expect(ear.press("Tab"), re.escape("(Re)Start"), "Tab to (Re)Start")
+    other = subprocess.Popen(["xmessage", "-geometry", "+600+0", "another window"])
+    try:
+        ids = []
+        for _ in range(int(LONGEST / 0.1)):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "xmessage"],
+                                   capture_output=True, text=True, timeout=30)
+            ids = found.stdout.split()
+            if ids:
+                break
+            time.sleep(0.1)
+        if not ids:
+            raise Heard("the other window did not appear")
+        ear.act([["windowactivate", ids[0]]])
+        spoken = ear.act([["windowactivate", window]])
+        once(spoken, re.escape("(Re)Start"), "(Re)Start once the window is back from another")
+    finally:
+        other.kill()
+        other.wait()
+
+
 def listen(ear, keys):
     ear.settle(BOX_QUIET)
     print("start: %s" % ear.said(), flush=True)
@@ -266,7 +314,7 @@ def listen(ear, keys):
         print("%s: %s" % (key, ear.press(key, quiet)), flush=True)
 
 
-SCENARIOS = {f.__name__: f for f in (won, lost, peep, level, refused, twice)}
+SCENARIOS = {f.__name__: f for f in (won, lost, peep, level, refused, twice, back)}
 
 
 def main():

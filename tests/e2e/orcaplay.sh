@@ -10,5 +10,5 @@ set -u
 orca_setup "orca-$1" "$2"
 orca_start
 orca_start_game
-"$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$1" || fail "the game '$1' was not heard as it should be"
+PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$1" || fail "the game '$1' was not heard as it should be"
 note "the game '$1' was heard as it should be"
