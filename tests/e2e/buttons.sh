@@ -28,14 +28,13 @@ REVEAL_TOP=120
 
 press() { xdotool key --delay 100 "$@"; }
 
-# What the board shows: row 1's four holes, its four score slots and the
-# four places of the code, one colour each, in that order.
+# What the board shows in the last screenshot: row 1's four holes, its four
+# score slots and the four places of the code, one colour each, in order.
 board() {
     local points=() i
     for i in 1 2 3 4; do points+=($(($(hole_left "$i") + 225)) $(($(hole_top 1) + 225))); done
     for i in 0 1 2 3; do points+=($((SLOT_LEFT[i] + 225)) $((SLOT_TOP[i] + 225))); done
     for i in 1 2 3 4; do points+=($(($(hole_left "$i") + 225)) $((REVEAL_TOP + 225))); done
-    shoot board
     colors_at "${points[@]}" | tr '\n' ' '
 }
 EMPTY=""
@@ -46,6 +45,7 @@ for _ in {1..12}; do EMPTY+="$BACKGROUND "; done
 wait_board() {
     local tries=0 seen
     while :; do
+        shoot board
         seen=$(board)
         "$2" "$seen" && return 0
         tries=$((tries + 1))
