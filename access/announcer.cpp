@@ -201,20 +201,6 @@ QList<QWidget*> Announcer::holeSpots(std::int16_t position) const
     return {m_spots.at(position - 1)};
 }
 
-// A screen reader that did not see the player leave the window (another
-// window took the focus by itself) takes the widget the focus comes back to
-// for the one it still has, and says nothing. Forgotten as the window goes,
-// the widget is a new one to it when the focus comes back, and is read.
-void Announcer::seeAnew(QWidget& widget)
-{
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-    }
-}
-
 QString Announcer::takeNews()
 {
     noteBoardChanges();
@@ -272,6 +258,10 @@ QString Announcer::boxDescription(const QString& news, const QString& text) { re
 
 void Announcer::hush() { m_unheard.clear(); }
 
+// The screen readers that go with announcements read the widget the focus
+// comes back to however the window went away.
+void Announcer::seeAnew(QWidget& /*widget*/) {}
+
 #else
 
 // The news bar says the hole if it was selected, then the news; the same
@@ -304,6 +294,20 @@ void Announcer::hush()
         m_speaker->setAccessibleDescription(QString());
     }
     m_speaker.clear();
+}
+
+// A screen reader that did not see the player leave the window (another
+// window took the focus by itself) takes the widget the focus comes back to
+// for the one it still has, and says nothing. Forgotten as the window goes,
+// the widget is a new one to it when the focus comes back, and is read.
+void Announcer::seeAnew(QWidget& widget)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    }
 }
 
 #endif
