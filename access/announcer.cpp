@@ -1,3 +1,4 @@
+// The announcer: each change on the board told to a screen reader in words, through the one seam Qt's version decides.
 #include "announcer.h"
 
 #include "board/texts.h"

@@ -1,3 +1,4 @@
+// Play by keys and by ear, following the board window as its listener.
 #include "boardaccess.h"
 
 #include "announcer.h"

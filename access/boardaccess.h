@@ -1,3 +1,4 @@
+// Play by keys and by ear over the board window: the window's listener.
 #pragma once
 
 #include "board/boardlistener.h"

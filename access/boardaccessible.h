@@ -1,3 +1,4 @@
+// What a screen reader finds on the board: pictures, texts, and the board read row by row.
 #pragma once
 
 #include <QAccessibleWidget>

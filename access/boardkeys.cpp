@@ -1,3 +1,4 @@
+// The board's keys: pegs placed, selected and taken out without a mouse.
 #include "boardkeys.h"
 
 #include "announcer.h"

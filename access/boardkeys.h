@@ -1,3 +1,4 @@
+// The board's keys: pegs placed, selected and taken out without a mouse.
 #pragma once
 
 #include "game/gamestate.h"

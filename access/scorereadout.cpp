@@ -1,3 +1,4 @@
+// A scored row's score as a screen reader reads it.
 #include "scorereadout.h"
 
 #include "announcer.h"

@@ -1,3 +1,4 @@
+// The game's window as the player gets it.
 #include "app/gamewindow.h"
 
 #include "access/boardaccess.h"

@@ -1,3 +1,4 @@
+// The game's window as the player gets it.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The program: the command line, the application, the game's window.
 #include "app/commandline.h"
 #include "app/gamewindow.h"
 #include "app/version.h"

@@ -1,3 +1,4 @@
+// What the board window tells whoever follows the game beside the player's eye.
 #pragma once
 
 #include <QString>

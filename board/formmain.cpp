@@ -1,3 +1,4 @@
+// The board window: the one window of the game.
 #include "formmain.h"
 
 #include "board/forms/accessiblename.h"

@@ -1,3 +1,4 @@
+// The board window: the one window of the game.
 #pragma once
 
 #include "board/boardlistener.h"

@@ -1,3 +1,4 @@
+// The rules' texts in the player's language.
 #include "texts.h"
 
 #include "board/forms/text.h"

@@ -1,3 +1,4 @@
+// The rules' texts in the player's language.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The player's language: the game's translation and Qt's, chosen from the desktop's languages.
 #include "translations.h"
 
 #include <QCoreApplication>
