@@ -1,3 +1,4 @@
+// The window's news bar: a notification that a screen reader says wherever the focus is, for Qt without announcements.
 #include "newsbar.h"
 
 #include <QAccessible>
