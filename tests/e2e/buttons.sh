@@ -62,10 +62,11 @@ row1_is() {
     wait_board "row 1 is to hold $*" holds_row1
 }
 holds_row1() { [ "${1:0:${#ROW1}}" = "$ROW1" ]; }
+# The first score slot of row 1 holds a peg.
 scored() {
     local slots
     read -r -a slots <<<"$1"
-    [ "${slots[4]}" != "$BACKGROUND" ] && [ "${slots[5]}" != "$BACKGROUND" ]
+    [ "${slots[4]}" != "$BACKGROUND" ]
 }
 revealed() {
     local places
@@ -87,11 +88,13 @@ press space
 wait_board "Space again on (Re)Start, after a peg typed in" is_empty
 note "Space after (Re)Start starts a new game again"
 
-# A click on (Re)Start, a row typed in, then Tab and Space score it: four
-# colours of six share two with any code of six colours without doubles.
+# A click on (Re)Start, a row typed in, then Tab and Space score it. The row
+# has three colours, one twice: a code of four of the six colours without
+# doubles has one of the three at least, so the score shows, and is never
+# this row, so the game goes on.
 click_box 5880 2040 1215 495
-press 1 2 3 4
-row1_is Red Green Blue Yellow
+press 1 2 3 3
+row1_is Red Green Blue Blue
 press Tab space
 wait_board "Tab and Space after a click on (Re)Start" scored
 note "after a click on (Re)Start, Tab and Space score the row"
@@ -116,8 +119,8 @@ wait_board "Space after Peep Code" is_empty
 note "after Peep Code, Space starts the next game"
 
 # Tab from (Re)Start goes to Get Scores, which Space presses.
-press 1 2 3 4
-row1_is Red Green Blue Yellow
+press 1 2 3 3
+row1_is Red Green Blue Blue
 press Tab space
 wait_board "Tab and Space from (Re)Start" scored
 note "Tab from (Re)Start goes on to Get Scores"
