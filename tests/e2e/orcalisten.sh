@@ -21,4 +21,4 @@ orca_setup listen "$game"
 orca_start
 # shellcheck disable=SC2119 # the game takes no options here
 orca_start_game
-"$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" listen "$@" || fail "Orca could not be followed"
+PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" listen "$@" || fail "Orca could not be followed"
