@@ -1,10 +1,14 @@
 #include "board/windowicon.h"
 #include "tests/support/window.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -221,6 +225,52 @@ TEST(WindowIcon, AWindowShownMinimisedHasItAtOnce)
     WindowIcon::giveAfterFirstFrame(window);
     window.showMinimized();
     EXPECT_EQ(iconOf(window), installedIcon());
+}
+
+// An icon theme of the desktop that has the game's icon gives it, from any
+// of the folders its index names; the built-in pictures stand in where no
+// theme has it.
+TEST(WindowIcon, TheDesktopsThemeComesFirst)
+{
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    struct Case {
+        const char* what;
+        const char* index;
+        const char* folder; // where the theme's picture is
+        bool fromTheme;
+    };
+    const std::vector<Case> cases{
+        {"a folder of the index", "Directories=32x32/apps,48x48/apps\n", "48x48/apps", true},
+        {"a scaled folder of the index", "Directories=32x32/apps\nScaledDirectories=48x48@2/apps\n", "48x48@2/apps",
+         true},
+        {"a folder the index does not name", "Directories=32x32/apps\n", "48x48/apps", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString theme = root.filePath(QStringLiteral("desk"));
+        ASSERT_TRUE(QDir().mkpath(theme + QLatin1Char('/') + QLatin1String(c.folder)));
+        QFile index(theme + QStringLiteral("/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write(QByteArray("[Icon Theme]\nName=Desk\n") + c.index +
+                    "\n[32x32/apps]\nSize=32\n\n[48x48/apps]\nSize=48\n\n[48x48@2/apps]\nSize=48\nScale=2\n");
+        index.close();
+        QImage picture(48, 48, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        ASSERT_TRUE(picture.save(theme + QLatin1Char('/') + QLatin1String(c.folder) +
+                                 QStringLiteral("/org.pegvault.Pegvault.png")));
+        QIcon::setThemeSearchPaths({root.path()});
+        QIcon::setThemeName(QStringLiteral("desk"));
+
+        QWidget window;
+        WindowIcon::giveAfterFirstFrame(window);
+        window.showMinimized();
+        EXPECT_EQ(iconOf(window), c.fromTheme ? picture : installedIcon());
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 // Only the checked Level entry shows a mark; the others show nothing where it
