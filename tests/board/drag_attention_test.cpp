@@ -1,5 +1,6 @@
 #include "tests/support/window.h"
 
+#include "board/announcer.h"
 #include "board/boardkeys.h"
 #include "board/forms/dragcontroller.h"
 
@@ -352,7 +353,7 @@ constexpr int OutlineReach = 18;
 // Before each key: Red in hole (1, 1), hole 3 selected.
 TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
 {
-    enum class Focus { GetScores, Start };
+    enum class Focus { GetScores, Start, Hole };
     struct Case {
         const char* key;
         Qt::Key k;
@@ -388,6 +389,9 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         {"Return on (Re)Start", Qt::Key_Return, {}, Focus::Start, true, "____", 1, newGame},
         {"Enter on (Re)Start", Qt::Key_Enter, Qt::KeypadModifier, Focus::Start, false, "____", 1, newGame},
         {"Space on (Re)Start", Qt::Key_Space, {}, Focus::Start, true, "____", 1, newGame},
+        {"Space on Get Scores", Qt::Key_Space, {}, Focus::GetScores, false, "R___", 3, nothingMore},
+        {"Space on a hole", Qt::Key_Space, {}, Focus::Hole, true, "R___", 3, nothingMore},
+        {"Return on a hole", Qt::Key_Return, {}, Focus::Hole, false, "R___", 3, nothingMore},
         {"Tab", Qt::Key_Tab, {}, Focus::GetScores, false, "R___", 3, focused(start)},
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, Focus::Start, true, "R___", 3, focused(getScores)},
         {"Escape, a new peg", Qt::Key_Escape, {}, Focus::GetScores, false, "R___", 3, nothingMore},
@@ -403,7 +407,13 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         QTest::keyClick(handle(), Qt::Key_Right);
         ASSERT_EQ(window->keys().selected(), 3);
         // After the arrows, which may take the focus onto the holes.
-        (c.focus == Focus::Start ? start : getScores).setFocus();
+        if (c.focus == Focus::Hole) {
+            const QList<QWidget*> spots = window->announcer().holeSpots(3);
+            ASSERT_FALSE(spots.isEmpty());
+            spots.front()->setFocus();
+        } else {
+            (c.focus == Focus::Start ? start : getScores).setFocus();
+        }
         hold(c.boardPeg ? holeCentre(1, 1) : palettePoint(PegColor::Blue));
         ASSERT_GT(inkShownAround(*window, holeCentre(1, 2), OutlineReach), 0) << "the outline is shown";
 
