@@ -1,12 +1,14 @@
 #include "tests/support/window.h"
 
 #include "board/scorereadout.h"
+#include "board/boardkeys.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -242,14 +244,40 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
         EXPECT_EQ(window->grab().toImage(), before) << "nothing is shown";
     }
 
+}
+
+// Once the game is over, the keys that would play say so; the arrows still
+// move the selection, and keys that play nothing say nothing.
+TEST_F(Told, OnceTheGameIsOverOnlyKeysThatWouldPlaySaySo)
+{
     boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
-    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_Backspace}) {
+    ASSERT_TRUE(state().GameOver);
+    const std::string over = "The game is over";
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        std::optional<std::string> said; // nothing: nothing at all is said
+        int selected;
+    };
+    const std::vector<Case> cases{
+        {"Right", Qt::Key_Right, "Row 1, hole 2, empty", 2},
+        {"Right again", Qt::Key_Right, "Row 1, hole 3, empty", 3},
+        {"Left", Qt::Key_Left, "Row 1, hole 2, empty", 2},
+        {"a colour", Qt::Key_1, withHole("Row 1, hole 2, empty", over), 2},
+        {"7, no colour of the level", Qt::Key_7, withHole("Row 1, hole 2, empty", over), 2},
+        {"Backspace", Qt::Key_Backspace, withHole("Row 1, hole 2, empty", over), 2},
+        {"Delete", Qt::Key_Delete, withHole("Row 1, hole 2, empty", over), 2},
+        {"Return, Get Scores", Qt::Key_Return, withHole("Row 1, hole 2, empty", over), 2},
+        {"8, no colour at all", Qt::Key_8, std::nullopt, 2},
+        {"a letter", Qt::Key_A, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         heard.sinceLast();
-        press(key);
-        const Said said = heard.sinceLast();
-        ASSERT_EQ(said.size(), 1U);
-        EXPECT_TRUE(said.front().ends_with("The game is over")) << said.front();
+        press(c.key);
+        EXPECT_EQ(heard.sinceLast(), c.said ? Said{*c.said} : Said{});
+        EXPECT_EQ(window->keys().selected(), c.selected);
     }
 }
 
