@@ -5,6 +5,10 @@
 #include "tests/support/heard.h"
 
 #include <QAccessible>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -136,6 +140,53 @@ TEST_F(Told, OldNewsIsNotHeardAgain)
     heard.sinceLast();
     press(Qt::Key_Right);
     EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 4, empty"}) << "and the next change is told as before";
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Every announcement made: by which object, and what it said.
+std::vector<std::pair<const QObject*, std::string>> announced;
+
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Announcement) {
+        announced.emplace_back(event->object(),
+                               static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+    }
+}
+#endif
+
+// News told while the window is away is heard when the window is back, from
+// the widget that then gets the focus, which a screen reader reads; the
+// window itself says nothing.
+TEST_F(Told, NewsWhileTheWindowIsAwayComesWithTheFocusBack)
+{
+    window->getScoresButton().setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announced.clear();
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(recordAnnouncement);
+#endif
+    random.script({1, 2, 3, 4}, 6);
+    window->startButton().click();
+    other.hide();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* back = QApplication::focusWidget();
+    ASSERT_EQ(back, &window->getScoresButton()) << "the focus comes back where it was";
+    const std::string news = "Row 1, hole 1, empty. New game, level 6 Colors, No Doubles";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::setActive(false);
+    EXPECT_EQ(announced, (std::vector<std::pair<const QObject*, std::string>>{{back, news}}));
+#else
+    EXPECT_EQ(back->accessibleDescription().toStdString(), news);
+    EXPECT_EQ(window->accessibleDescription().toStdString(), "");
+#endif
 }
 
 // Where Qt has no announcements, what Orca hears is the focus landing on the
