@@ -56,9 +56,9 @@ QString couldNotStart(const QString& lastWord)
     if (unknown.isEmpty() || found) {
         return QStringLiteral("%1: %2").arg(program, QLatin1StringView(WindowSystemStart::NoDisplay));
     }
-    QString line = QStringLiteral("%1: %2 '%3'")
-                       .arg(program, QLatin1StringView(WindowSystemStart::UnknownPlatform),
-                            unknown.join(QStringLiteral("', '")));
+    QString line =
+        QStringLiteral("%1: %2 '%3'")
+            .arg(program, QLatin1StringView(WindowSystemStart::UnknownPlatform), unknown.join(QStringLiteral("', '")));
     const qsizetype at = lastWord.indexOf(Available);
     if (at >= 0) {
         const QString there = lastWord.mid(at + Available.size()).section(QLatin1Char('\n'), 0, 0);

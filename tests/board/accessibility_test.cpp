@@ -1,7 +1,7 @@
 #include "tests/support/window.h"
 
-#include "board/scorereadout.h"
 #include "board/boardkeys.h"
+#include "board/scorereadout.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
@@ -294,7 +294,6 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
         EXPECT_EQ(heard.sinceLast(), Said{c.said});
         EXPECT_EQ(window->grab().toImage(), before) << "nothing is shown";
     }
-
 }
 
 // Once the game is over, the keys that would play say so; the arrows still

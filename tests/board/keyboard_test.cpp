@@ -181,10 +181,7 @@ protected:
 
     // With a full row 1: whether Get Scores was pressed and whether
     // (Re)Start was.
-    Pressed pressed() const
-    {
-        return {state().CurrentRow == 2, state().Board(1, 1).Color.empty()};
-    }
+    Pressed pressed() const { return {state().CurrentRow == 2, state().Board(1, 1).Color.empty()}; }
     void fullRow()
     {
         open();
