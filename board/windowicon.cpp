@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace pegvault {
 
@@ -82,9 +85,11 @@ QIcon appIcon()
             return installed;
         }
     }
+    // Each picture becomes a pixmap in the memory it was decoded into.
     QIcon builtIn;
     for (const int size : AppIconSizes) {
-        builtIn.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(AppIconName), QSize(size, size));
+        QImage picture(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(AppIconName));
+        builtIn.addPixmap(QPixmap::fromImage(std::move(picture)));
     }
     return builtIn;
 }
