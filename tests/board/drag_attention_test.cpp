@@ -1,7 +1,9 @@
+#include "access/boardaccess.h"
+#include "app/gamewindow.h"
 #include "tests/support/window.h"
 
-#include "board/announcer.h"
-#include "board/boardkeys.h"
+#include "access/announcer.h"
+#include "access/boardkeys.h"
 #include "board/forms/dragcontroller.h"
 
 #include <QApplication>
@@ -83,7 +85,7 @@ protected:
     void SetUp() override
     {
         random.script({1, 2, 3, 4}, 6);
-        window = std::make_unique<FormMain>(random, played);
+        window = makeGameWindow(random, played);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -405,10 +407,10 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         dragFromPalette(PegColor::Red, holeCentre(1, 1));
         QTest::keyClick(handle(), Qt::Key_Right);
         QTest::keyClick(handle(), Qt::Key_Right);
-        ASSERT_EQ(window->keys().selected(), 3);
+        ASSERT_EQ(pegvault::testing::access(*window).keys().selected(), 3);
         // After the arrows, which may take the focus onto the holes.
         if (c.focus == Focus::Hole) {
-            const QList<QWidget*> spots = window->announcer().holeSpots(3);
+            const QList<QWidget*> spots = pegvault::testing::access(*window).announcer().holeSpots(3);
             ASSERT_FALSE(spots.isEmpty());
             spots.front()->setFocus();
         } else {
@@ -431,7 +433,7 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
             row += color.empty() ? '_' : color.front();
         }
         EXPECT_EQ(row, c.row) << "the held peg went back, then the key acted; the release dropped nothing";
-        EXPECT_EQ(window->keys().selected(), c.selected);
+        EXPECT_EQ(pegvault::testing::access(*window).keys().selected(), c.selected);
         if (!c.boardPeg) {
             EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr) << "the held new peg went back";
         }

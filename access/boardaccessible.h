@@ -1,3 +1,4 @@
+// What a screen reader finds on the board: pictures, texts, and the board read row by row.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -16,10 +17,11 @@ class BoardAccessible : public QAccessibleWidget {
 public:
     using Order = std::function<QList<QWidget*>()>;
 
-    // Once per program, before the first window is made.
+    // Once per program, before the first window is made: a picture or text
+    // a screen reader has met keeps what it was first found to be.
     static void install();
     // The client area's children are read in the order given until detach,
-    // which the window calls before anything that the order reads is gone.
+    // which comes before anything that the order reads is gone.
     static void attach(QWidget& surface, Order order);
     static void detach(QWidget& surface);
 

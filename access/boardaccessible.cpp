@@ -1,6 +1,8 @@
+// What a screen reader finds on the board: pictures, texts, and the board read row by row.
 #include "boardaccessible.h"
 
 #include "board/forms/imagecontrol.h"
+#include "board/forms/surface.h"
 #include "holespot.h"
 #include "scorereadout.h"
 
@@ -24,7 +26,7 @@ QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
     if (qobject_cast<ScoreReadout*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
-    if (orders().contains(object)) {
+    if (qobject_cast<forms::Surface*>(object) != nullptr) {
         return new BoardAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;

@@ -1,7 +1,9 @@
+#include "access/boardaccess.h"
+#include "app/gamewindow.h"
 #include "tests/support/window.h"
 
-#include "board/boardkeys.h"
-#include "board/scorereadout.h"
+#include "access/boardkeys.h"
+#include "access/scorereadout.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
@@ -34,7 +36,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {pegAt(PegColor::Brown, 1), "Brown peg"},
         {pegAt(PegColor::Red, 1), "Red peg, row 1, hole 1"},
         {pegAt(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
-        {window->scoreReadout(1), "Score of row 1: 1 black, 2 white"},
+        {pegvault::testing::access(*window).scoreReadout(1), "Score of row 1: 1 black, 2 white"},
         {window->scorePegs(ScorePeg::Black)(1), "Black score peg"},
         {window->scorePegs(ScorePeg::White)(2), "White score peg"},
         {pegAt(PegColor::Yellow, 1), "Yellow code peg, position 4"},
@@ -327,7 +329,7 @@ TEST_F(Told, OnceTheGameIsOverOnlyKeysThatWouldPlaySaySo)
         heard.sinceLast();
         press(c.key);
         EXPECT_EQ(heard.sinceLast(), c.said ? Said{*c.said} : Said{});
-        EXPECT_EQ(window->keys().selected(), c.selected);
+        EXPECT_EQ(pegvault::testing::access(*window).keys().selected(), c.selected);
     }
 }
 
@@ -388,11 +390,11 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     for (const auto& image : allImages()) {
         EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }
-    EXPECT_EQ(window->scoreReadout(3), nullptr);
+    EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(3), nullptr);
 
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
-    EXPECT_EQ(window->scoreReadout(1), nullptr) << "a new game has no scores";
+    EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(1), nullptr) << "a new game has no scores";
 }
 
 } // namespace
