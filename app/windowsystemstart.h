@@ -1,4 +1,4 @@
-// Starting the window system, and the one line said when there is none.
+// Starting the window system, and the one line said when it cannot start.
 #pragma once
 
 namespace pegvault {
