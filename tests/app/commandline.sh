@@ -115,7 +115,7 @@ unknown_platform nosuch env QT_QPA_PLATFORM=nosuch "$program"
 game=$!
 said=""
 for _ in $(seq 600); do
-    if grep -qxF "QApplication: invalid style override 'nosuchstyle' passed, ignoring it." "$err"; then
+    if grep -qF "QApplication: invalid style override 'nosuchstyle'" "$err"; then
         said=yes
         break
     fi
