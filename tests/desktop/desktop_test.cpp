@@ -170,7 +170,9 @@ TEST_F(DesktopWindow, MaximisedOrFullScreenTheBoardKeepsItsSizeAndPlays)
     for (const auto& [how, maximise] : routes) {
         SCOPED_TRACE(how);
         maximise();
-        QTRY_VERIFY(window->width() > normal.width() && window->height() > normal.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window->width() > normal.width() && window->height() > normal.height();
+        })) << "the window grew";
         EXPECT_EQ(window->clientArea().size(), QSize(500, 535));
         EXPECT_EQ(window->clientArea().pos(), QPoint(0, window->menuBar()->height()));
         // The limits the compositor is told admit the size it gave, or it
@@ -183,7 +185,7 @@ TEST_F(DesktopWindow, MaximisedOrFullScreenTheBoardKeepsItsSizeAndPlays)
         ++position;
 
         window->showNormal();
-        QTRY_COMPARE(window->size(), normal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == normal; })) << "back to the normal size";
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "back to a fixed size";
     }
 }
@@ -203,7 +205,7 @@ QImage iconOf(const QWidget& window)
 TEST_F(DesktopWindow, ShowsTheApplicationIcon)
 {
     ASSERT_FALSE(installedIcon().isNull());
-    QTRY_VERIFY(!window->windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); })) << "the icon came";
     EXPECT_EQ(iconOf(*window), installedIcon());
 }
 
@@ -215,7 +217,7 @@ TEST(WindowIcon, ComesAfterTheFirstFrame)
     EXPECT_TRUE(window.windowIcon().isNull()) << "no icon before the window is drawn";
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(!window.windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); })) << "the icon came";
     EXPECT_EQ(iconOf(window), installedIcon());
 }
 
