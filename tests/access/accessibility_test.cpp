@@ -2,8 +2,10 @@
 #include "app/gamewindow.h"
 #include "tests/support/window.h"
 
+#include "access/boardaccessible.h"
 #include "access/boardkeys.h"
 #include "access/scorereadout.h"
+#include "board/forms/focusframe.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
@@ -351,6 +353,7 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     for (int i = 0; i < board->childCount(); ++i) {
         QAccessibleInterface* child = board->child(i);
         ASSERT_NE(child, nullptr);
+        EXPECT_NE(child->object(), &pegvault::testing::access(*window).holeFrame()) << "the frame is no part of it";
         EXPECT_EQ(board->indexOfChild(child), i);
         EXPECT_EQ(child->parent(), board);
         read.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
@@ -395,6 +398,25 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
     EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(1), nullptr) << "a new game has no scores";
+}
+
+// Once the keys and the screen reader's share are gone, which happens first
+// when the window goes, the board is read as its own widgets again, not in
+// the order of what is gone.
+TEST(BoardAccess, OnceGoneTheBoardIsReadAsItsOwnWidgets)
+{
+    ScriptedRandom random;
+    random.script({1, 2, 3, 4}, 6);
+    ScriptedMessageBox boxes;
+    BoardAccessible::install();
+    FormMain window(random, boxes, {});
+    auto access = std::make_unique<BoardAccess>(window);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&window.clientArea());
+    ASSERT_NE(board, nullptr);
+    const auto own = int(window.clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+    EXPECT_LT(board->childCount(), own) << "read row by row, without the frame and the spots left aside";
+    access.reset();
+    EXPECT_EQ(board->childCount(), own);
 }
 
 } // namespace
