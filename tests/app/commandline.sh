@@ -54,8 +54,11 @@ A code-breaking game: find the hidden code of four coloured pegs in six rows.
 Qt's standard options, such as -style and -platform, are accepted too.
 
 Options:
-  -h, --help     Displays help on commandline options.
-  -v, --version  Displays version information."
+  -h, --help       Displays help on commandline options.
+  -v, --version    Displays version information.
+  --numbered-pegs  Shows on every coloured peg the number of the key that
+                   places it: 1 Red, 2 Green, 3 Blue, 4 Yellow, 5 Orange, 6
+                   Brown, 7 Purple."
 for option in --help -h; do
     check 0 "Usage: pegvault [options]" "" "$option"
     [ "$(cat "$out")" = "$help" ] || fail "pegvault $option: the help is not whole and alone: $(cat "$out")"

@@ -20,12 +20,18 @@ import time
 from orcaheard import SpeechLog
 from solver import COLORS, Solver, names
 
-# After a key, the log has to be quiet this long before the next one.
+# A player waits for the answer to a key (or for what the key is to bring),
+# however long a busy machine takes to give it, then until the log has been
+# quiet this long before the next key.
 QUIET = 1.0
-# A message box opening or closing may take longer to be read.
+# A message box opening or closing may go on longer.
 BOX_QUIET = 1.5
 LONGEST = 60.0
 FORBIDDEN = {"KP_Enter", "Insert", "KP_Insert"}
+# Held as a hand holds it: modifier down, a pause, the key, a pause, up. A
+# chord typed at full speed is taken apart by the screen reader on its way
+# to the game.
+CHORD_PAUSE = 0.15
 
 START_LEVEL = "6 Colors, No Doubles"
 NEW_GAME = re.compile(r"New game, level (\d) Colors, (No Doubles|1 Double Allowed|More Doubles Allowed)")
@@ -71,14 +77,45 @@ class Ear:
             time.sleep(0.05)
         raise Heard("Orca did not fall quiet within %d s" % LONGEST)
 
-    def press(self, key, quiet=QUIET):
-        """Presses one key; returns what Orca spoke after it."""
+    def wait_for(self, heard, since, what):
+        """Waits until what was spoken from utterance `since` on satisfies
+        `heard` (a pattern, or a test of the utterances); returns them."""
+        test = heard if callable(heard) else lambda spoken: find(spoken, heard) is not None
+        deadline = time.monotonic() + LONGEST
+        while True:
+            spoken = self.said()[since:]
+            if test(spoken):
+                return spoken
+            if time.monotonic() > deadline:
+                raise Heard("%s: not heard within %d s; heard %s" % (what, LONGEST, spoken))
+            time.sleep(0.05)
+
+    def listen(self, pattern, spoken, what, quiet=QUIET):
+        """`spoken` and what follows it until `pattern` is heard, then until quiet."""
+        if find(spoken, pattern) is not None:
+            return spoken
+        since = len(self.said())
+        self.wait_for(pattern, since, what)
+        self.settle(quiet)
+        return spoken + self.said()[since:]
+
+    def press(self, key, quiet=QUIET, until=None):
+        """Presses one key and waits for its answer (`until`, a pattern, or
+        else anything besides the key's own name); returns what Orca spoke
+        after it."""
         if key in FORBIDDEN:
             raise Heard("%s is Orca's own key: everything must be told unprompted" % key)
         before = len(self.said())
-        # Held as a hand would: a chord typed at full speed is taken apart by
-        # the screen reader on its way to the game.
-        subprocess.run(["xdotool", "key", "--delay", "100", key], check=True, timeout=30)
+        *modifiers, last = key.split("+")
+        for modifier in modifiers:
+            xdotool("keydown", modifier)
+            time.sleep(CHORD_PAUSE)
+        xdotool("key", last)
+        for modifier in reversed(modifiers):
+            time.sleep(CHORD_PAUSE)
+            xdotool("keyup", modifier)
+        answer = until if until is not None else lambda spoken: any(not is_echo(key, text) for text in spoken)
+        self.wait_for(answer, before, "the answer to %s" % key)
         self.settle(quiet)
         return self.said()[before:]
 
@@ -90,6 +127,18 @@ class Ear:
             if any(wanted in s for s in spoken):
                 return spoken
         raise Heard("%s %d times: never heard %r, heard %s" % (key, tries, wanted, spoken))
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=30)
+
+
+def is_echo(key, text):
+    """Whether an utterance only names the key, or a part of a chord, as
+    Orca echoes it ("return", "left alt", "1")."""
+    said = text.strip(" .").lower()
+    parts = [part.lower() for part in key.split("+")]
+    return said in parts or said in ("left " + part for part in parts) or said in ("right " + part for part in parts)
 
 
 def find(spoken, pattern):
@@ -120,6 +169,7 @@ def once(spoken, pattern, what):
 
 def level_at_start(ear):
     """The level of the first game, as told when the window came up."""
+    ear.wait_for(NEW_GAME, 0, "the first game and its level")
     ear.settle(BOX_QUIET)
     level = expect(ear.said(), NEW_GAME, "the first game and its level")
     if "%s Colors, %s" % level.groups() != START_LEVEL:
@@ -130,15 +180,16 @@ def level_at_start(ear):
 def place(ear, guess, row):
     """Types a guess into the current row; the last peg must be heard going in."""
     spoken = []
-    for peg in guess:
-        spoken += ear.press(str(peg))
+    for hole, peg in enumerate(guess, 1):
+        placed = "%s peg placed in row %d, hole %d" % (COLORS[peg - 1], row, hole)
+        spoken += ear.press(str(peg), until=re.escape(placed))
     last = "%s peg placed in row %d, hole 4" % (COLORS[guess[3] - 1], row)
     expect(spoken, re.escape(last), "the fourth peg of row %d" % row)
 
 
 def get_scores(ear, row, quiet=QUIET):
     """Return on the board or Get Scores; the score of the row must be heard."""
-    spoken = ear.press("Return", quiet)
+    spoken = ear.press("Return", quiet, until=SCORE)
     told = expect(spoken, SCORE, "the score of row %d" % row)
     if int(told.group(1)) != row:
         raise Heard("row %d was scored as row %d" % (row, int(told.group(1))))
@@ -148,7 +199,7 @@ def get_scores(ear, row, quiet=QUIET):
 def close_box_hearing_code(ear, spoken):
     """OK to the box that ends the game; the code must be heard with the
     box or as it closes. Returns its colours."""
-    spoken = spoken + ear.press("Return", BOX_QUIET)
+    spoken = spoken + ear.press("Return", BOX_QUIET, until=None if find(spoken, CODE) else CODE)
     told = expect(spoken, CODE, "the code")
     return [told.group(i) for i in range(1, 5)]
 
@@ -162,7 +213,7 @@ def won(ear):
         black, white, spoken = get_scores(ear, row, BOX_QUIET)
         print("orca: row %d: %s -> %d black, %d white" % (row, " ".join(names(guess)), black, white), flush=True)
         if black == 4:
-            expect(spoken, re.escape(WINNER), "the winner's box")
+            spoken = ear.listen(re.escape(WINNER), spoken, "the winner's box", BOX_QUIET)
             code = close_box_hearing_code(ear, spoken)
             if code != names(guess):
                 raise Heard("the code told, %s, is not the winning row" % code)
@@ -186,7 +237,7 @@ def lost(ear):
         if white != 0 or black > 1:
             raise Heard("row %d of one colour scored %d black, %d white" % (row, black, white))
         black_by_color[COLORS[row - 1]] = black
-    expect(spoken, re.escape(LOSER), "the loser's box")
+    spoken = ear.listen(re.escape(LOSER), spoken, "the loser's box", BOX_QUIET)
     code = close_box_hearing_code(ear, spoken)
     if sorted(code) != sorted(c for c, b in black_by_color.items() if b == 1):
         raise Heard("the code told, %s, does not fit the scores heard, %s" % (code, black_by_color))
@@ -194,8 +245,8 @@ def lost(ear):
 
 def open_cheat_menu(ear):
     """Alt+L opens the Level menu, Right goes on to Cheat, where Peep Code is."""
-    spoken = ear.press("alt+l")
-    spoken += ear.press_until("Right", "Peep Code")
+    spoken = ear.press("alt+l", until=re.escape(START_LEVEL))
+    spoken += ear.press("Right", until="Peep Code")
     return spoken
 
 
@@ -203,57 +254,53 @@ def peep(ear):
     """Cheat > Peep Code, Yes: the question, the code and the loss are heard."""
     level_at_start(ear)
     open_cheat_menu(ear)
-    spoken = ear.press("Return", BOX_QUIET)
+    spoken = ear.press("Return", BOX_QUIET, until=re.escape(CHEAT_LOSES))
     expect(spoken, re.escape(CHEAT), "the question before peeping")
-    expect(spoken, re.escape(CHEAT_LOSES), "that peeping loses the game")
-    spoken = ear.press("Return", BOX_QUIET)
-    expect(spoken, re.escape(LOSER), "the loser's box after peeping")
+    spoken = ear.press("Return", BOX_QUIET, until=re.escape(LOSER))
     close_box_hearing_code(ear, spoken)
 
 
 def level(ear):
     """Level > 7 Colors, No Doubles, Yes: the question and the new game are heard."""
     level_at_start(ear)
-    ear.press("alt+l")
+    ear.press("alt+l", until=re.escape(START_LEVEL))
     ear.press_until("Down", "7 Colors, No Doubles")
-    spoken = ear.press("Return", BOX_QUIET)
-    expect(spoken, re.escape(RESTART), "the question before changing the level")
-    spoken = ear.press("Return", BOX_QUIET)
-    expect(spoken, re.escape("New game, level 7 Colors, No Doubles"), "the new game at its new level")
+    ear.press("Return", BOX_QUIET, until=re.escape(RESTART))
+    ear.press("Return", BOX_QUIET, until=re.escape("New game, level 7 Colors, No Doubles"))
 
 
 def refused(ear):
     """Keys that do nothing say so, and Backspace then takes out the peg they left."""
     level_at_start(ear)
-    expect(ear.press("Return"), r"Row 1 is not full", "Get Scores on an empty row")
-    expect(ear.press("BackSpace"), r"No peg to take out", "Backspace on an empty row")
-    expect(ear.press("7"), r"Only 6 colours are in play", "a seventh colour with six in play")
+    ear.press("Return", until=r"Row 1 is not full")
+    ear.press("BackSpace", until=r"No peg to take out")
+    ear.press("7", until=r"Only 6 colours are in play")
     ear.press("1")
     ear.press("Left")
-    expect(ear.press("2"), r"Hole 1 is taken", "a peg on a filled hole")
-    expect(ear.press("BackSpace"), r"Red peg taken out of row 1, hole 1", "Backspace on a filled hole")
+    ear.press("2", until=r"Hole 1 is taken")
+    ear.press("BackSpace", until=r"Red peg taken out of row 1, hole 1")
     open_cheat_menu(ear)
-    ear.press("Return", BOX_QUIET)
-    ear.press("Return", BOX_QUIET)
+    ear.press("Return", BOX_QUIET, until=re.escape(CHEAT_LOSES))
+    ear.press("Return", BOX_QUIET, until=re.escape(LOSER))
     ear.press("Return", BOX_QUIET)
     for key in ("3", "BackSpace", "Return"):
-        expect(ear.press(key), r"The game is over", "%s after the end of the game" % key)
+        ear.press(key, until=r"The game is over")
 
 
 def twice(ear):
     """The same news again is told again."""
     level_at_start(ear)
     for _ in range(2):
-        once(ear.press("Left"), r"Row 1, hole 1, empty", "Left at hole 1")
+        once(ear.press("Left", until=r"Row 1, hole 1, empty"), r"Row 1, hole 1, empty", "Left at hole 1")
     ear.press("Right")
     ear.press("Right")
     for _ in range(3):
-        once(ear.press("Right"), r"Row 1, hole 4, empty", "Right to hole 4 and on")
+        once(ear.press("Right", until=r"Row 1, hole 4, empty"), r"Row 1, hole 4, empty", "Right to hole 4 and on")
     # A new game may take the focus to the board: (Re)Start is found by ear
     # each time.
     for _ in range(2):
         ear.press_until("Tab", "(Re)Start")
-        spoken = ear.press("Return")
+        spoken = ear.press("Return", until=NEW_GAME)
         if count(spoken, NEW_GAME) != 1:
             raise Heard("(Re)Start pressed again: the new game is not told once: %s" % spoken)
 
