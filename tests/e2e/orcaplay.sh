@@ -10,7 +10,8 @@ set -u
 scenario=$1
 orca_setup "orca-$scenario" "$2"
 shift 2
+GAME_OPTIONS=("$@")
 orca_start
-orca_start_game "$@"
+orca_start_game
 "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" || fail "the game '$scenario' was not heard as it should be"
 note "the game '$scenario' was heard as it should be"
