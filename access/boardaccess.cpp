@@ -31,9 +31,6 @@ BoardAccess::BoardAccess(FormMain& window)
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
     BoardAccessible::attach(window.clientArea(), [this] { return accessibleOrder(); });
     m_keys->watch(window.getScoresButton(), window.startButton());
-    for (HoleSpot* hole : window.clientArea().findChildren<HoleSpot*>()) {
-        m_keys->watchHole(*hole);
-    }
 }
 
 BoardAccess::~BoardAccess() { BoardAccessible::detach(m_window.clientArea()); }

@@ -4,6 +4,7 @@
 #include "board/forms/imagecontrol.h"
 #include "board/forms/surface.h"
 #include "holespot.h"
+#include "newsbar.h"
 #include "scorereadout.h"
 
 #include <map>
@@ -25,6 +26,12 @@ QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
     }
     if (qobject_cast<ScoreReadout*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    }
+    if (NewsBar::isNewsBar(object)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    }
+    if (NewsBar::isNotification(object)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     if (qobject_cast<forms::Surface*>(object) != nullptr) {
         return new BoardAccessible(static_cast<QWidget*>(object));

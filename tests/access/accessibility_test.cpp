@@ -4,6 +4,7 @@
 
 #include "access/boardaccessible.h"
 #include "access/boardkeys.h"
+#include "access/newsbar.h"
 #include "access/scorereadout.h"
 #include "board/forms/focusframe.h"
 #include "tests/support/heard.h"
@@ -55,34 +56,27 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 }
 
 // What a screen reader hears unprompted after each action: where Qt has
-// announcements, the focused widget announces it; where it has not, the
-// focus moves to the selected hole, whose name is heard before the news.
+// announcements, the focused widget announces it; where it has not, a
+// notification of the window says it.
 class Told : public WindowTest {
 protected:
     Heard heard{window};
 
     void press(Qt::Key key) { QTest::keyClick(handle(), key); }
 
-    // The news of an action that selected no hole: where the focus carries
-    // it, the hole it lands on is heard first.
-    static std::string withHole(const std::string& hole, const std::string& news)
-    {
-        return FocusCarriesNews ? hole + ". " + news : news;
-    }
-
     // What a message box says besides what is read of it anyway: where the
     // news comes by announcement, the screen reader leaves a short text out
-    // and the box says it too; where it comes with the focus, the screen
-    // reader reads the text itself.
+    // and the box says it too; where it does not, the screen reader reads
+    // the text itself.
     static std::string boxSays(const std::string& news, const std::string& text)
     {
-        if (FocusCarriesNews) {
+        if (!Announced) {
             return news;
         }
         return news.empty() ? text : news + ". " + text;
     }
 
-    static constexpr bool FocusCarriesNews = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+    static constexpr bool Announced = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
     using Said = std::vector<std::string>;
 };
 
@@ -98,11 +92,9 @@ TEST_F(Told, EveryChangeIsHeardAsItHappens)
     const std::vector<Step> steps{
         {[&] { press(Qt::Key_1); }, {"Row 1, hole 2, empty. Red peg placed in row 1, hole 1"}},
         {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, Red peg"}},
-        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); },
-         {withHole("Row 1, hole 1, Red peg", "Orange peg placed in row 1, hole 4")}},
+        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, {"Orange peg placed in row 1, hole 4"}},
         {[&] { dragBetween(holeCentre(1, 4), holeCentre(1, 3)); },
-         {withHole("Row 1, hole 1, Red peg",
-                   "Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3")}},
+         {"Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3"}},
         {[&] { press(Qt::Key_Right); }, {"Row 1, hole 2, empty"}},
         {[&] { press(Qt::Key_Backspace); }, {"Row 1, hole 1, empty. Red peg taken out of row 1, hole 1"}},
         {[&] { dragFromPalette(PegColor::Blue, inWindow(7000, 7800)); }, {}},
@@ -193,31 +185,28 @@ TEST_F(Told, NewsWhileTheWindowIsAwayComesWithTheFocusBack)
 #endif
 }
 
-// Where Qt has no announcements, what Orca hears is the focus landing on the
-// selected hole: its name, then its description.
-TEST_F(Told, TheFocusCarriesTheNewsWhereQtHasNoAnnouncements)
+// Where Qt has no announcements, the news is a notification in a status bar
+// that is never shown: what a screen reader is handed is a notification it
+// says by its text alone, wherever the focus is, and finds nothing of on the
+// screen. (That it is said is the real screen reader's to prove.)
+TEST_F(Told, WithoutAnnouncementsANotificationHoldsTheNews)
 {
-    if (!FocusCarriesNews) {
+    if (Announced) {
         GTEST_SKIP() << "announced by the focused widget";
     }
-    const auto landed = [] {
-        const QWidget* focus = QApplication::focusWidget();
-        return spoken(const_cast<QWidget*>(focus)) + " | " + focus->accessibleDescription().toStdString();
-    };
+    const auto* bar = window->findChild<NewsBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->children().size(), 1);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(bar->children().front());
+    ASSERT_NE(notice, nullptr);
     press(Qt::Key_1);
-    EXPECT_EQ(landed(), "Row 1, hole 2, empty | Red peg placed in row 1, hole 1");
-    press(Qt::Key_Right);
-    press(Qt::Key_Right);
-    const QWidget* first = QApplication::focusWidget();
-    EXPECT_EQ(landed(), "Row 1, hole 4, empty | ");
-    press(Qt::Key_Right);
-    EXPECT_NE(QApplication::focusWidget(), first) << "the same hole again is a focus move too";
-    EXPECT_EQ(landed(), "Row 1, hole 4, empty | ");
-    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        press(Qt::Key_Left);
-        press(key);
-        EXPECT_EQ(QApplication::focusWidget(), &window->startButton()) << "from a hole, Tab goes on as from Get Scores";
-    }
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "Row 1, hole 2, empty. Red peg placed in row 1, hole 1");
+    ASSERT_NE(notice->parent(), nullptr);
+    EXPECT_EQ(notice->parent()->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(notice->state().invisible);
+    EXPECT_TRUE(notice->parent()->state().invisible);
+    EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
 }
 
 TEST_F(Told, ScoresRowsAndGamesAreHeard)
@@ -258,8 +247,7 @@ TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
               boxSays("Score of row 6: 0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
     const Said after = heard.sinceLast();
     ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.back(), withHole("Row 6, hole 1, Orange peg", "The code is Red, Green, Blue, Yellow"))
-        << "the code, once the box is closed";
+    EXPECT_EQ(after.back(), "The code is Red, Green, Blue, Yellow") << "the code, once the box is closed";
 }
 
 TEST_F(Told, AKeyThatDoesNothingSaysWhy)
@@ -270,21 +258,11 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
         std::string said;
     };
     const std::vector<Case> cases{
-        {"a colour on a filled hole",
-         {Qt::Key_1, Qt::Key_Left, Qt::Key_2},
-         withHole("Row 1, hole 1, Red peg", "Hole 1 is taken")},
-        {"Get Scores on a row not full",
-         {Qt::Key_1, Qt::Key_Return},
-         withHole("Row 1, hole 2, empty", "Row 1 is not full")},
-        {"Backspace with nothing on the left",
-         {Qt::Key_Left, Qt::Key_Backspace},
-         withHole("Row 1, hole 1, empty", "No peg to take out")},
-        {"Delete on an empty hole",
-         {Qt::Key_1, Qt::Key_Delete},
-         withHole("Row 1, hole 2, empty", "No peg to take out")},
-        {"a colour not in play",
-         {Qt::Key_Left, Qt::Key_7},
-         withHole("Row 1, hole 1, empty", "Only 6 colours are in play")},
+        {"a colour on a filled hole", {Qt::Key_1, Qt::Key_Left, Qt::Key_2}, "Hole 1 is taken"},
+        {"Get Scores on a row not full", {Qt::Key_1, Qt::Key_Return}, "Row 1 is not full"},
+        {"Backspace with nothing on the left", {Qt::Key_Left, Qt::Key_Backspace}, "No peg to take out"},
+        {"Delete on an empty hole", {Qt::Key_1, Qt::Key_Delete}, "No peg to take out"},
+        {"a colour not in play", {Qt::Key_Left, Qt::Key_7}, "Only 6 colours are in play"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,11 +296,11 @@ TEST_F(Told, OnceTheGameIsOverOnlyKeysThatWouldPlaySaySo)
         {"Right", Qt::Key_Right, "Row 1, hole 2, empty", 2},
         {"Right again", Qt::Key_Right, "Row 1, hole 3, empty", 3},
         {"Left", Qt::Key_Left, "Row 1, hole 2, empty", 2},
-        {"a colour", Qt::Key_1, withHole("Row 1, hole 2, empty", over), 2},
-        {"7, no colour of the level", Qt::Key_7, withHole("Row 1, hole 2, empty", over), 2},
-        {"Backspace", Qt::Key_Backspace, withHole("Row 1, hole 2, empty", over), 2},
-        {"Delete", Qt::Key_Delete, withHole("Row 1, hole 2, empty", over), 2},
-        {"Return, Get Scores", Qt::Key_Return, withHole("Row 1, hole 2, empty", over), 2},
+        {"a colour", Qt::Key_1, over, 2},
+        {"7, no colour of the level", Qt::Key_7, over, 2},
+        {"Backspace", Qt::Key_Backspace, over, 2},
+        {"Delete", Qt::Key_Delete, over, 2},
+        {"Return, Get Scores", Qt::Key_Return, over, 2},
         {"8, no colour at all", Qt::Key_8, std::nullopt, 2},
         {"a letter", Qt::Key_A, std::nullopt, 2},
     };

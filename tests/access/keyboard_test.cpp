@@ -5,11 +5,12 @@
 #include "tests/support/lonepegboard.h"
 
 #include "access/boardkeys.h"
-#include "access/holespot.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/geometry.h"
 #include "board/pegboard.h"
+
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -96,11 +97,89 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
         EXPECT_EQ(row(1), c.row);
         EXPECT_EQ(selected(), c.selected);
         EXPECT_EQ(state().CurrentRow, 1);
-        const auto* hole = qobject_cast<const HoleSpot*>(QApplication::focusWidget());
-        EXPECT_TRUE(QApplication::focusWidget() == &window->getScoresButton() ||
-                    (hole != nullptr && hole->position() == selected()))
-            << "the focus stays on Get Scores, or goes with the selected hole";
+        EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton()) << "the focus stays on Get Scores";
         expectBoardInvariants();
+    }
+}
+
+// Whatever was clicked, dropped or typed, the focus rests on one of the two
+// buttons, Tab and Shift+Tab go from one to the other, and Space and Return
+// press the one that has it.
+TEST_F(Keyboard, TheFocusStaysOnTheButtonsWhateverWasDone)
+{
+    enum class Act { ClickStart, ClickGetScores, Drop, Digit, FillRow, Space, Return, Tab, Backtab, Left, PeepCode };
+    enum class Focus { GetScores, Start };
+    struct Case {
+        const char* what;
+        std::vector<Act> acts;
+        Focus focus;
+    };
+    using enum Act;
+    const std::vector<Case> cases{
+        {"the window opens", {}, Focus::GetScores},
+        {"a colour key", {Digit}, Focus::GetScores},
+        {"a peg dropped with the mouse", {Drop}, Focus::GetScores},
+        {"Left and a colour key", {Left, Digit}, Focus::GetScores},
+        {"Space on Get Scores with the row not full, a colour key", {Space, Digit}, Focus::GetScores},
+        {"a row scored by Return, Left", {FillRow, Return, Left}, Focus::GetScores},
+        {"a click on (Re)Start", {ClickStart}, Focus::Start},
+        {"a click on (Re)Start, Tab", {ClickStart, Tab}, Focus::GetScores},
+        {"a click on (Re)Start, a colour key", {ClickStart, Digit}, Focus::Start},
+        {"Tab, Space on (Re)Start, a colour key", {Tab, Space, Digit}, Focus::Start},
+        {"Tab, Return on (Re)Start, a peg dropped", {Tab, Return, Drop}, Focus::Start},
+        {"Tab twice", {Tab, Tab}, Focus::GetScores},
+        {"Tab, Shift+Tab, a click on Get Scores, a drop", {Tab, Backtab, ClickGetScores, Drop}, Focus::GetScores},
+        {"a click on Get Scores, Tab, a colour key", {ClickGetScores, Tab, Digit}, Focus::Start},
+        {"Peep Code", {PeepCode}, Focus::GetScores},
+        {"Tab, a colour key, Peep Code", {Tab, Digit, PeepCode}, Focus::Start},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        for (int game = 0; game < 3; ++game) {
+            random.script({1, 2, 3, 4}, 6);
+        }
+        QPushButton& getScores = window->getScoresButton();
+        QPushButton& start = window->startButton();
+        for (const Act act : c.acts) {
+            switch (act) {
+            case ClickStart: clickButton(start); break;
+            case ClickGetScores: clickButton(getScores); break;
+            case Drop: dragFromPalette(PegColor::Brown, holeCentre(state().CurrentRow, 3)); break;
+            case Digit: press(Qt::Key_5); break;
+            case FillRow: type({Qt::Key_5, Qt::Key_6, Qt::Key_5, Qt::Key_6}); break;
+            case Space: press(Qt::Key_Space); break;
+            case Return: press(Qt::Key_Return); break;
+            case Tab: press(Qt::Key_Tab); break;
+            case Backtab: press(Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Left: press(Qt::Key_Left); break;
+            case PeepCode:
+                boxes.answers = {MsgBoxResult::Yes};
+                window->peepCodeEntry().trigger();
+                break;
+            }
+        }
+        QPushButton* focused = c.focus == Focus::GetScores ? &getScores : &start;
+        QPushButton* other = focused == &getScores ? &start : &getScores;
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        if (QApplication::focusWidget() != focused) {
+            continue;
+        }
+        for (const auto& [key, pressed] : {std::pair(Qt::Key_Space, focused), std::pair(Qt::Key_Return, focused),
+                                           std::pair(Qt::Key_Tab, other), std::pair(Qt::Key_Backtab, focused)}) {
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                EXPECT_EQ(QApplication::focusWidget(), pressed) << "Tab and Shift+Tab go to the other button";
+                continue;
+            }
+            QSignalSpy startClicks(&start, &QPushButton::clicked);
+            QSignalSpy getScoresClicks(&getScores, &QPushButton::clicked);
+            press(key);
+            const char* name = key == Qt::Key_Space ? "Space" : "Return";
+            EXPECT_EQ(startClicks.count(), pressed == &start ? 1 : 0) << name;
+            EXPECT_EQ(getScoresClicks.count(), pressed == &getScores ? 1 : 0) << name;
+            EXPECT_EQ(QApplication::focusWidget(), focused) << "pressing a button leaves the focus on it";
+        }
     }
 }
 
@@ -162,22 +241,15 @@ void PrintTo(const Pressed& p, std::ostream* os)
     *os << "{Get Scores " << p.getScores << ", (Re)Start " << p.start << '}';
 }
 
-// Return, Enter and Space press Get Scores (or a hole, which stands for it)
-// and (Re)Start when they are let go, not when they go down; a key let go
-// where it was not pressed presses nothing.
+// Return, Enter and Space press Get Scores and (Re)Start when they are let
+// go, not when they go down; a key let go where it was not pressed presses
+// nothing.
 class ButtonKeys : public Keyboard {
 protected:
-    enum class On { GetScores, Hole, Start };
+    enum class On { GetScores, Start };
 
     QWidget& widget(On on)
     {
-        if (on == On::Hole) {
-            for (HoleSpot* hole : window->clientArea().findChildren<HoleSpot*>()) {
-                if (hole->position() == 1) {
-                    return *hole;
-                }
-            }
-        }
         return on == On::Start ? static_cast<QWidget&>(window->startButton()) : window->getScoresButton();
     }
 
@@ -205,9 +277,6 @@ TEST_F(ButtonKeys, PressWhenTheKeyIsLetGo)
         {"Return on Get Scores", Qt::Key_Return, {}, On::GetScores, {true, false}},
         {"Enter on Get Scores", Qt::Key_Enter, Qt::KeypadModifier, On::GetScores, {true, false}},
         {"Space on Get Scores", Qt::Key_Space, {}, On::GetScores, {true, false}},
-        {"Return on a hole", Qt::Key_Return, {}, On::Hole, {true, false}},
-        {"Enter on a hole", Qt::Key_Enter, Qt::KeypadModifier, On::Hole, {true, false}},
-        {"Space on a hole", Qt::Key_Space, {}, On::Hole, {true, false}},
         {"Return on (Re)Start", Qt::Key_Return, {}, On::Start, {false, true}},
         {"Enter on (Re)Start", Qt::Key_Enter, Qt::KeypadModifier, On::Start, {false, true}},
         {"Space on (Re)Start", Qt::Key_Space, {}, On::Start, {false, true}},
@@ -250,8 +319,6 @@ TEST_F(ButtonKeys, AKeyLetGoWhereItWasNotPressedPressesNothing)
     const std::vector<Case> cases{
         {"pressed on Get Scores, let go on (Re)Start", on(On::GetScores, On::Start), On::Start},
         {"pressed on (Re)Start, let go on Get Scores", on(On::Start, On::GetScores), On::GetScores},
-        {"pressed on (Re)Start, let go on a hole", on(On::Start, On::Hole), On::Hole},
-        {"pressed on a hole, let go on Get Scores", on(On::Hole, On::GetScores), On::GetScores},
         {"pressed in another window, let go on Get Scores", elsewhere, On::GetScores},
         {"let go once more after a stroke on (Re)Start",
          [&] {

@@ -2,7 +2,6 @@
 #include "app/gamewindow.h"
 #include "tests/support/window.h"
 
-#include "access/announcer.h"
 #include "access/boardkeys.h"
 #include "board/forms/dragcontroller.h"
 
@@ -355,7 +354,7 @@ constexpr int OutlineReach = 18;
 // Before each key: Red in hole (1, 1), hole 3 selected.
 TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
 {
-    enum class Focus { GetScores, Start, Hole };
+    enum class Focus { GetScores, Start };
     struct Case {
         const char* key;
         Qt::Key k;
@@ -392,8 +391,6 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         {"Enter on (Re)Start", Qt::Key_Enter, Qt::KeypadModifier, Focus::Start, false, "____", 1, newGame},
         {"Space on (Re)Start", Qt::Key_Space, {}, Focus::Start, true, "____", 1, newGame},
         {"Space on Get Scores", Qt::Key_Space, {}, Focus::GetScores, false, "R___", 3, nothingMore},
-        {"Space on a hole", Qt::Key_Space, {}, Focus::Hole, true, "R___", 3, nothingMore},
-        {"Return on a hole", Qt::Key_Return, {}, Focus::Hole, false, "R___", 3, nothingMore},
         {"Tab", Qt::Key_Tab, {}, Focus::GetScores, false, "R___", 3, focused(start)},
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, Focus::Start, true, "R___", 3, focused(getScores)},
         {"Escape, a new peg", Qt::Key_Escape, {}, Focus::GetScores, false, "R___", 3, nothingMore},
@@ -409,13 +406,7 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         QTest::keyClick(handle(), Qt::Key_Right);
         ASSERT_EQ(pegvault::testing::access(*window).keys().selected(), 3);
         // After the arrows, which may take the focus onto the holes.
-        if (c.focus == Focus::Hole) {
-            const QList<QWidget*> spots = pegvault::testing::access(*window).announcer().holeSpots(3);
-            ASSERT_FALSE(spots.isEmpty());
-            spots.front()->setFocus();
-        } else {
-            (c.focus == Focus::Start ? start : getScores).setFocus();
-        }
+        (c.focus == Focus::Start ? start : getScores).setFocus();
         hold(c.boardPeg ? holeCentre(1, 1) : palettePoint(PegColor::Blue));
         ASSERT_GT(inkShownAround(*window, holeCentre(1, 2), OutlineReach), 0) << "the outline is shown";
 

@@ -192,7 +192,6 @@ TEST_P(Texts, ToldChanges)
         const std::vector<std::string> said = heard.sinceLast();
         return said.empty() ? std::string() : said.back();
     };
-    const bool focusCarriesNews = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
     EXPECT_EQ(told(), expectedText({"Row 1, hole 1, empty. New game, level 6 Colors, No Doubles",
                                     "Reihe 1, Loch 1, leer. Neues Spiel, Stufe 6 Farben, ohne Doppel"}));
     QTest::keyClick(handle(), Qt::Key_2);
@@ -214,10 +213,7 @@ TEST_P(Texts, ToldChanges)
     QTest::keyClick(handle(), Qt::Key_Left);
     told();
     QTest::keyClick(handle(), Qt::Key_3);
-    const std::string taken = expectedText({"Hole 1 is taken", "Loch 1 ist besetzt"});
-    EXPECT_EQ(told(), focusCarriesNews
-                          ? expectedText({"Row 2, hole 1, Red peg", "Reihe 2, Loch 1, Stift Rot"}) + ". " + taken
-                          : taken);
+    EXPECT_EQ(told(), expectedText({"Hole 1 is taken", "Loch 1 ist besetzt"}));
 }
 
 // The restart question on the real message box, Qt's own buttons included.

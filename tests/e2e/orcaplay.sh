@@ -13,5 +13,5 @@ shift 2
 GAME_OPTIONS=("$@")
 orca_start
 orca_start_game
-"$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" || fail "the game '$scenario' was not heard as it should be"
+PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" || fail "the game '$scenario' was not heard as it should be"
 note "the game '$scenario' was heard as it should be"
