@@ -1,18 +1,22 @@
-// Starting the window system, and the one line said when there is none.
+// Starting the window system, and the one line said when it cannot start.
 #pragma once
 
 namespace pegvault {
 
 // Holds Qt's messages while QApplication starts the window system. When Qt
-// cannot start it (no display to open the window on, or a chosen platform
-// that cannot start), the program prints one plain line saying that it needs
-// a graphical display and exits with status 1, instead of Qt's messages and
-// abort. Once the window system has started, finish() passes the held
-// messages on to the handler that was there before.
+// cannot start it, the program prints one plain line and exits with status
+// 1, instead of Qt's messages and abort: that the platform asked for is
+// unknown, when no platform of that name is there, else that it needs a
+// graphical display (no display to open the window on, or a chosen platform
+// that cannot start). Once the window system has started, finish() passes
+// the held messages on to the handler that was there before.
 class WindowSystemStart {
 public:
-    // What the program prints, on standard error, when it cannot start.
+    // What the program prints, on standard error, when it cannot start:
+    // NoDisplay, or UnknownPlatform with the platform's name and those there
+    // are, as Qt lists them.
     static const char* const NoDisplay;
+    static const char* const UnknownPlatform;
 
     // Only one at a time: it is the program's message handler until finish().
     WindowSystemStart();

@@ -40,6 +40,8 @@ using pegvault::bench::summary;
 using pegvault::bench::verdict;
 
 constexpr double TargetRatio = 1.10;
+// Peak memory, game against bare window.
+constexpr double PeakTargetRatio = 1.05;
 
 long long monotonicNanoseconds()
 {
@@ -225,8 +227,8 @@ int main(int argc, char* argv[])
     const double peakBare = median(bareFigures.peak);
     const double frameRatio = frameGame / frameBare;
     const double peakRatio = peakGame / peakBare;
-    std::printf(" game/bare: first frame %.3f, to exit %.3f, peak RSS %.3f (targets <= %.2f)\n\n", frameRatio,
-                exitGame / exitBare, peakRatio, TargetRatio);
+    std::printf(" game/bare: first frame %.3f (target <= %.2f), to exit %.3f, peak RSS %.3f (target <= %.2f)\n\n",
+                frameRatio, TargetRatio, exitGame / exitBare, peakRatio, PeakTargetRatio);
 
     // Both launchers inherit the environment, so a bridge turned on there is
     // on in both, and both start on the same desktop language (the game
@@ -240,8 +242,8 @@ int main(int argc, char* argv[])
             fixed(frameRatio, 3) + " (" + fixed(frameGame, 1) + " / " + fixed(frameBare, 1) + " ms)", "<= 1.10",
             verdict(frameRatio <= TargetRatio));
     summary("start-up peak RSS, game/bare" + on,
-            fixed(peakRatio, 3) + " (" + fixed(peakGame, 1) + " / " + fixed(peakBare, 1) + " MiB)", "<= 1.10",
-            verdict(peakRatio <= TargetRatio));
+            fixed(peakRatio, 3) + " (" + fixed(peakGame, 1) + " / " + fixed(peakBare, 1) + " MiB)", "<= 1.05",
+            verdict(peakRatio <= PeakTargetRatio));
     summary("start-up to exit, game/bare" + on,
             fixed(exitGame / exitBare, 3) + " (" + fixed(exitGame, 1) + " / " + fixed(exitBare, 1) + " ms)", "-",
             "recorded");

@@ -2,14 +2,22 @@
 #include "app/gamewindow.h"
 #include "tests/support/window.h"
 
+#include "access/boardaccessible.h"
+#include "access/boardkeys.h"
 #include "access/newsbar.h"
 #include "access/scorereadout.h"
+#include "board/forms/focusframe.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -130,6 +138,53 @@ TEST_F(Told, OldNewsIsNotHeardAgain)
     EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 4, empty"}) << "and the next change is told as before";
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Every announcement made: by which object, and what it said.
+std::vector<std::pair<const QObject*, std::string>> announced;
+
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Announcement) {
+        announced.emplace_back(event->object(),
+                               static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+    }
+}
+#endif
+
+// News told while the window is away is heard when the window is back, from
+// the widget that then gets the focus, which a screen reader reads; the
+// window itself says nothing.
+TEST_F(Told, NewsWhileTheWindowIsAwayComesWithTheFocusBack)
+{
+    window->getScoresButton().setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announced.clear();
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(recordAnnouncement);
+#endif
+    random.script({1, 2, 3, 4}, 6);
+    window->startButton().click();
+    other.hide();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* back = QApplication::focusWidget();
+    ASSERT_EQ(back, &window->getScoresButton()) << "the focus comes back where it was";
+    const std::string news = "Row 1, hole 1, empty. New game, level 6 Colors, No Doubles";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::setActive(false);
+    EXPECT_EQ(announced, (std::vector<std::pair<const QObject*, std::string>>{{back, news}}));
+#else
+    EXPECT_EQ(back->accessibleDescription().toStdString(), news);
+    EXPECT_EQ(window->accessibleDescription().toStdString(), "");
+#endif
+}
+
 // Where Qt has no announcements, the news is a notification in a status bar
 // that is never shown: what a screen reader is handed is a notification it
 // says by its text alone, wherever the focus is, and finds nothing of on the
@@ -221,15 +276,40 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
         EXPECT_EQ(heard.sinceLast(), Said{c.said});
         EXPECT_EQ(window->grab().toImage(), before) << "nothing is shown";
     }
+}
 
+// Once the game is over, the keys that would play say so; the arrows still
+// move the selection, and keys that play nothing say nothing.
+TEST_F(Told, OnceTheGameIsOverOnlyKeysThatWouldPlaySaySo)
+{
     boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
-    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_Backspace}) {
+    ASSERT_TRUE(state().GameOver);
+    const std::string over = "The game is over";
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        std::optional<std::string> said; // nothing: nothing at all is said
+        int selected;
+    };
+    const std::vector<Case> cases{
+        {"Right", Qt::Key_Right, "Row 1, hole 2, empty", 2},
+        {"Right again", Qt::Key_Right, "Row 1, hole 3, empty", 3},
+        {"Left", Qt::Key_Left, "Row 1, hole 2, empty", 2},
+        {"a colour", Qt::Key_1, over, 2},
+        {"7, no colour of the level", Qt::Key_7, over, 2},
+        {"Backspace", Qt::Key_Backspace, over, 2},
+        {"Delete", Qt::Key_Delete, over, 2},
+        {"Return, Get Scores", Qt::Key_Return, over, 2},
+        {"8, no colour at all", Qt::Key_8, std::nullopt, 2},
+        {"a letter", Qt::Key_A, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         heard.sinceLast();
-        press(key);
-        const Said said = heard.sinceLast();
-        ASSERT_EQ(said.size(), 1U);
-        EXPECT_TRUE(said.front().ends_with("The game is over")) << said.front();
+        press(c.key);
+        EXPECT_EQ(heard.sinceLast(), c.said ? Said{*c.said} : Said{});
+        EXPECT_EQ(pegvault::testing::access(*window).keys().selected(), c.selected);
     }
 }
 
@@ -251,6 +331,7 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     for (int i = 0; i < board->childCount(); ++i) {
         QAccessibleInterface* child = board->child(i);
         ASSERT_NE(child, nullptr);
+        EXPECT_NE(child->object(), &pegvault::testing::access(*window).holeFrame()) << "the frame is no part of it";
         EXPECT_EQ(board->indexOfChild(child), i);
         EXPECT_EQ(child->parent(), board);
         read.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
@@ -295,6 +376,25 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
     EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(1), nullptr) << "a new game has no scores";
+}
+
+// Once the keys and the screen reader's share are gone, which happens first
+// when the window goes, the board is read as its own widgets again, not in
+// the order of what is gone.
+TEST(BoardAccess, OnceGoneTheBoardIsReadAsItsOwnWidgets)
+{
+    ScriptedRandom random;
+    random.script({1, 2, 3, 4}, 6);
+    ScriptedMessageBox boxes;
+    BoardAccessible::install();
+    FormMain window(random, boxes, {});
+    auto access = std::make_unique<BoardAccess>(window);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&window.clientArea());
+    ASSERT_NE(board, nullptr);
+    const auto own = int(window.clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+    EXPECT_LT(board->childCount(), own) << "read row by row, without the frame and the spots left aside";
+    access.reset();
+    EXPECT_EQ(board->childCount(), own);
 }
 
 } // namespace

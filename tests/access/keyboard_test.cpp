@@ -12,6 +12,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace pegvault;
 using namespace pegvault::testing;
 
@@ -224,6 +226,117 @@ TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButton)
 
     press(Qt::Key_6);
     EXPECT_EQ(row(1), "B___") << "the keys work while (Re)Start has the focus";
+}
+
+// Which buttons a key pressed: Get Scores (row 1 scored), (Re)Start (a new
+// game, whose row 1 is empty).
+struct Pressed {
+    bool getScores;
+    bool start;
+    bool operator==(const Pressed&) const = default;
+};
+
+void PrintTo(const Pressed& p, std::ostream* os)
+{
+    *os << "{Get Scores " << p.getScores << ", (Re)Start " << p.start << '}';
+}
+
+// Return, Enter and Space press Get Scores and (Re)Start when they are let
+// go, not when they go down; a key let go where it was not pressed presses
+// nothing.
+class ButtonKeys : public Keyboard {
+protected:
+    enum class On { GetScores, Start };
+
+    QWidget& widget(On on)
+    {
+        return on == On::Start ? static_cast<QWidget&>(window->startButton()) : window->getScoresButton();
+    }
+
+    // With a full row 1: whether Get Scores was pressed and whether
+    // (Re)Start was.
+    Pressed pressed() const { return {state().CurrentRow == 2, state().Board(1, 1).Color.empty()}; }
+    void fullRow()
+    {
+        open();
+        type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5});
+        random.script({1, 2, 3, 4}, 6);
+    }
+};
+
+TEST_F(ButtonKeys, PressWhenTheKeyIsLetGo)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        On on;
+        Pressed done;
+    };
+    const std::vector<Case> cases{
+        {"Return on Get Scores", Qt::Key_Return, {}, On::GetScores, {true, false}},
+        {"Enter on Get Scores", Qt::Key_Enter, Qt::KeypadModifier, On::GetScores, {true, false}},
+        {"Space on Get Scores", Qt::Key_Space, {}, On::GetScores, {true, false}},
+        {"Return on (Re)Start", Qt::Key_Return, {}, On::Start, {false, true}},
+        {"Enter on (Re)Start", Qt::Key_Enter, Qt::KeypadModifier, On::Start, {false, true}},
+        {"Space on (Re)Start", Qt::Key_Space, {}, On::Start, {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fullRow();
+        widget(c.on).setFocus();
+        QTest::keyPress(handle(), c.key, c.modifiers);
+        EXPECT_EQ(pressed(), (Pressed{false, false})) << "nothing while the key is down";
+        QTest::keyRelease(handle(), c.key, c.modifiers);
+        EXPECT_EQ(pressed(), c.done) << "pressed once it is let go";
+    }
+}
+
+TEST_F(ButtonKeys, AKeyLetGoWhereItWasNotPressedPressesNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> down; // the key goes down somewhere, and the focus moves
+        On up;
+    };
+    QWidget other;
+    const auto elsewhere = [&] {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QTest::keyPress(other.windowHandle(), Qt::Key_Return);
+        other.hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    };
+    const auto on = [this](On from, On to) {
+        return [this, from, to] {
+            widget(from).setFocus();
+            QTest::keyPress(handle(), Qt::Key_Return);
+            widget(to).setFocus();
+        };
+    };
+    const std::vector<Case> cases{
+        {"pressed on Get Scores, let go on (Re)Start", on(On::GetScores, On::Start), On::Start},
+        {"pressed on (Re)Start, let go on Get Scores", on(On::Start, On::GetScores), On::GetScores},
+        {"pressed in another window, let go on Get Scores", elsewhere, On::GetScores},
+        {"let go once more after a stroke on (Re)Start",
+         [&] {
+             widget(On::Start).setFocus();
+             QTest::keyClick(handle(), Qt::Key_Return);
+             ASSERT_TRUE(state().Board(1, 1).Color.empty()) << "the stroke was a new game";
+             type({Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5});
+         },
+         On::Start},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fullRow();
+        c.down();
+        widget(c.up).setFocus();
+        QTest::keyRelease(handle(), Qt::Key_Return);
+        EXPECT_EQ(pressed(), (Pressed{false, false}));
+    }
 }
 
 TEST_F(Keyboard, NothingChangesInScoredRowsOrAfterTheEnd)

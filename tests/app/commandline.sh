@@ -3,9 +3,12 @@
 # Runs the program with no display, no Wayland socket and no chosen Qt
 # platform: --help and --version answer and exit 0, an unknown option is
 # refused by name with status 1; in German, under whichever variable names
-# the language, the help and the refusal are German. Any attempt to open a window fails here: the
-# program says in one line that it needs a graphical display and exits with
-# status 1, whichever platform is chosen.
+# the language, the help and the refusal are German. Any attempt to open a
+# window on a display fails here: the program says in one line that it needs
+# a graphical display and exits with status 1, whichever platform is chosen;
+# a platform that is not there is named as unknown instead. On the offscreen
+# platform, which needs no display, the game starts and Qt's own messages are
+# passed on.
 set -eu
 
 program=$1 version=$2
@@ -51,9 +54,21 @@ expect_line() {
     fi
 }
 
-check 0 "Usage: pegvault [options]" "" --help
-check 0 "  -v, --version    Displays version information." "" -h
-check 0 "  --numbered-pegs  Shows on every coloured peg the number of the key that" "" --help
+# The whole help, line for line.
+help="Usage: pegvault [options]
+A code-breaking game: find the hidden code of four coloured pegs in six rows.
+Qt's standard options, such as -style and -platform, are accepted too.
+
+Options:
+  -h, --help       Displays help on commandline options.
+  -v, --version    Displays version information.
+  --numbered-pegs  Shows on every coloured peg the number of the key that
+                   places it: 1 Red, 2 Green, 3 Blue, 4 Yellow, 5 Orange, 6
+                   Brown, 7 Purple."
+for option in --help -h; do
+    check 0 "Usage: pegvault [options]" "" "$option"
+    [ "$(cat "$out")" = "$help" ] || fail "pegvault $option: the help is not whole and alone: $(cat "$out")"
+done
 check 0 "Pegvault $version" "" --version
 check 0 "Pegvault $version" "" -style fusion -v
 check 1 "" "pegvault: Unknown option 'frobnicate'." --frobnicate
@@ -105,6 +120,44 @@ no_display ""
 no_display xcb
 no_display wayland
 no_display "" -platform xcb -style fusion
-no_display nosuchplatform
+
+# unknown_platform NAME COMMAND...: named as unknown, with the platforms
+# there are, in one line.
+unknown_platform() {
+    name=$1
+    shift
+    status=0
+    "$@" >"$out" 2>"$err" || status=$?
+    [ "$status" -eq 1 ] || fail "$*: status $status, expected 1"
+    [ ! -s "$out" ] || fail "$*: printed on stdout: $(cat "$out")"
+    if [ "$(wc -l <"$err")" -ne 1 ] \
+        || ! grep -q "^pegvault: knows no window system platform called '$name' (there are: .*offscreen.*)\$" "$err"; then
+        fail "$*: printed on stderr: $(cat "$err")"
+    fi
+}
+
+unknown_platform nosuch "$program" -platform nosuch
+unknown_platform nosuchplatform "$program" -platform nosuchplatform -style fusion
+unknown_platform nosuch env QT_QPA_PLATFORM=nosuch "$program"
+
+# On offscreen the game starts, and Qt's own warning about the style reaches
+# standard error; the game is ended once it is there.
+"$program" -platform offscreen -style nosuchstyle >"$out" 2>"$err" &
+game=$!
+said=""
+for _ in $(seq 600); do
+    if grep -qF "QApplication: invalid style override 'nosuchstyle'" "$err"; then
+        said=yes
+        break
+    fi
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+running=yes
+kill -0 "$game" 2>/dev/null || running=""
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+[ -n "$running" ] || fail "pegvault -platform offscreen -style nosuchstyle: did not start: $(cat "$err")"
+[ -n "$said" ] || fail "pegvault -platform offscreen -style nosuchstyle: Qt's warning was not passed on: $(cat "$err")"
 
 [ "$failures" -eq 0 ]

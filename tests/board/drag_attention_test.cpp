@@ -390,6 +390,7 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         {"Return on (Re)Start", Qt::Key_Return, {}, Focus::Start, true, "____", 1, newGame},
         {"Enter on (Re)Start", Qt::Key_Enter, Qt::KeypadModifier, Focus::Start, false, "____", 1, newGame},
         {"Space on (Re)Start", Qt::Key_Space, {}, Focus::Start, true, "____", 1, newGame},
+        {"Space on Get Scores", Qt::Key_Space, {}, Focus::GetScores, false, "R___", 3, nothingMore},
         {"Tab", Qt::Key_Tab, {}, Focus::GetScores, false, "R___", 3, focused(start)},
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, Focus::Start, true, "R___", 3, focused(getScores)},
         {"Escape, a new peg", Qt::Key_Escape, {}, Focus::GetScores, false, "R___", 3, nothingMore},

@@ -292,6 +292,7 @@ TEST_P(NumberedPeg, IsInkOnFillOnly)
 {
     const auto cover = inkCover(image, fill, ink, ratio);
     int solid = 0;
+    int blended = 0;
     std::string foreign;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -299,11 +300,13 @@ TEST_P(NumberedPeg, IsInkOnFillOnly)
             if (share < 0)
                 foreign += "(" + std::to_string(x) + "," + std::to_string(y) + ") ";
             solid += share > 0.99 ? 1 : 0;
+            blended += share > 0.1 && share < 0.9 ? 1 : 0;
         }
     }
     EXPECT_EQ(foreign, "") << "pixels neither fill nor " << (ink == qRgb(0, 0, 0) ? "black" : "white") << " ink";
-    // A bold digit: a good part of it in solid ink.
+    // A bold digit: a good part of it in solid ink, its edges smoothed.
     EXPECT_GE(solid, 25 * ratio * ratio);
+    EXPECT_GE(blended, 10 * ratio) << "the edges are stepped, not smoothed";
 }
 
 // The first and last rows and columns where pixels are mostly ink.

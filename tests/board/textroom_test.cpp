@@ -76,6 +76,24 @@ TEST_F(InterfaceFont, ButtonsGrowAboutTheirCentreOnlyWhenTheTextNeedsIt)
     }
 }
 
+// The desktop's interface font changed while the game runs: the buttons fit
+// their text again at once, grown for a larger font and back to their
+// design for a smaller one.
+TEST_F(InterfaceFont, ButtonsFitAFontChangedWhileTheGameRuns)
+{
+    openWithFont(9);
+    QPushButton& start = window->startButton();
+    const QRect designed(392, 136, 81, 33);
+    ASSERT_EQ(start.geometry(), designed);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    QCoreApplication::processEvents();
+    EXPECT_NE(start.geometry(), designed) << "grown for the larger font";
+    EXPECT_EQ(start.geometry().size(), start.sizeHint().expandedTo(designed.size()));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start.geometry(), designed) << "back to its design";
+}
+
 // A grown button takes its click over the whole of what it shows, beyond
 // the designed box too.
 TEST_F(InterfaceFont, AGrownButtonIsPressedWhereItStands)

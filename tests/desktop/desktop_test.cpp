@@ -1,10 +1,14 @@
 #include "desktop/windowicon.h"
 #include "tests/support/window.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -166,7 +170,9 @@ TEST_F(DesktopWindow, MaximisedOrFullScreenTheBoardKeepsItsSizeAndPlays)
     for (const auto& [how, maximise] : routes) {
         SCOPED_TRACE(how);
         maximise();
-        QTRY_VERIFY(window->width() > normal.width() && window->height() > normal.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window->width() > normal.width() && window->height() > normal.height();
+        })) << "the window grew";
         EXPECT_EQ(window->clientArea().size(), QSize(500, 535));
         EXPECT_EQ(window->clientArea().pos(), QPoint(0, window->menuBar()->height()));
         // The limits the compositor is told admit the size it gave, or it
@@ -179,7 +185,7 @@ TEST_F(DesktopWindow, MaximisedOrFullScreenTheBoardKeepsItsSizeAndPlays)
         ++position;
 
         window->showNormal();
-        QTRY_COMPARE(window->size(), normal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == normal; })) << "back to the normal size";
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "back to a fixed size";
     }
 }
@@ -199,7 +205,7 @@ QImage iconOf(const QWidget& window)
 TEST_F(DesktopWindow, ShowsTheApplicationIcon)
 {
     ASSERT_FALSE(installedIcon().isNull());
-    QTRY_VERIFY(!window->windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); })) << "the icon came";
     EXPECT_EQ(iconOf(*window), installedIcon());
 }
 
@@ -211,7 +217,7 @@ TEST(WindowIcon, ComesAfterTheFirstFrame)
     EXPECT_TRUE(window.windowIcon().isNull()) << "no icon before the window is drawn";
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(!window.windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); })) << "the icon came";
     EXPECT_EQ(iconOf(window), installedIcon());
 }
 
@@ -221,6 +227,52 @@ TEST(WindowIcon, AWindowShownMinimisedHasItAtOnce)
     WindowIcon::giveAfterFirstFrame(window);
     window.showMinimized();
     EXPECT_EQ(iconOf(window), installedIcon());
+}
+
+// An icon theme of the desktop that has the game's icon gives it, from any
+// of the folders its index names; the built-in pictures stand in where no
+// theme has it.
+TEST(WindowIcon, TheDesktopsThemeComesFirst)
+{
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    struct Case {
+        const char* what;
+        const char* index;
+        const char* folder; // where the theme's picture is
+        bool fromTheme;
+    };
+    const std::vector<Case> cases{
+        {"a folder of the index", "Directories=32x32/apps,48x48/apps\n", "48x48/apps", true},
+        {"a scaled folder of the index", "Directories=32x32/apps\nScaledDirectories=48x48@2/apps\n", "48x48@2/apps",
+         true},
+        {"a folder the index does not name", "Directories=32x32/apps\n", "48x48/apps", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString theme = root.filePath(QStringLiteral("desk"));
+        ASSERT_TRUE(QDir().mkpath(theme + QLatin1Char('/') + QLatin1String(c.folder)));
+        QFile index(theme + QStringLiteral("/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write(QByteArray("[Icon Theme]\nName=Desk\n") + c.index +
+                    "\n[32x32/apps]\nSize=32\n\n[48x48/apps]\nSize=48\n\n[48x48@2/apps]\nSize=48\nScale=2\n");
+        index.close();
+        QImage picture(48, 48, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        ASSERT_TRUE(picture.save(theme + QLatin1Char('/') + QLatin1String(c.folder) +
+                                 QStringLiteral("/org.pegvault.Pegvault.png")));
+        QIcon::setThemeSearchPaths({root.path()});
+        QIcon::setThemeName(QStringLiteral("desk"));
+
+        QWidget window;
+        WindowIcon::giveAfterFirstFrame(window);
+        window.showMinimized();
+        EXPECT_EQ(iconOf(window), c.fromTheme ? picture : installedIcon());
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 // Only the checked Level entry shows a mark; the others show nothing where it
