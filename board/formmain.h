@@ -64,6 +64,9 @@ private:
     // game and its level told.
     void newGame();
     QList<QWidget*> accessibleOrder() const;
+    // A row label as a screen reader names it.
+    /* 1 <= row <= 6 */
+    static QString rowName(std::int16_t row, bool current);
     /* 1 <= row <= 6 */
     QList<QWidget*> rowHoles(int row) const;
 

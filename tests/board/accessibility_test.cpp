@@ -32,7 +32,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {window->scorePegs(ScorePeg::Black)(1), "Black score peg"},
         {window->scorePegs(ScorePeg::White)(2), "White score peg"},
         {pegAt(PegColor::Yellow, 1), "Yellow code peg, position 4"},
-        {&window->rowLabel(2), "Row 2, current row"},
+        {&window->rowLabel(2), "Row 2"},
         {&window->rowLabel(1), "Row 1"},
         {&window->levelCaptionLabel(), "Level: 6 Colors No Doubles"},
         {&window->startButton(), "(Re)Start"},
@@ -44,21 +44,15 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
     }
 }
 
-// What a screen reader hears unprompted after each action: where Qt has
-// announcements, the focused widget announces it; where it has not, the
-// focus moves to the selected hole, whose name is heard before the news.
+// What a screen reader hears unprompted after each action, what it did
+// first, then the selected hole if it moved: where Qt has announcements, the
+// focused widget announces it; where it has not, the focus moves to the
+// selected hole, named with it.
 class Told : public WindowTest {
 protected:
     Heard heard{window};
 
     void press(Qt::Key key) { QTest::keyClick(handle(), key); }
-
-    // The news of an action that selected no hole: where the focus carries
-    // it, the hole it lands on is heard first.
-    static std::string withHole(const std::string& hole, const std::string& news)
-    {
-        return FocusCarriesNews ? hole + ". " + news : news;
-    }
 
     // What a message box says besides what is read of it anyway: where the
     // news comes by announcement, the screen reader leaves a short text out
@@ -80,24 +74,26 @@ TEST_F(Told, EveryChangeIsHeardAsItHappens)
 {
     const Said start = heard.sinceLast();
     ASSERT_FALSE(start.empty());
-    EXPECT_EQ(start.back(), "Row 1, hole 1, empty. New game, level 6 Colors, No Doubles") << "told from the start";
+    EXPECT_EQ(start.back(), "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty") << "told from the start";
     struct Step {
         std::function<void()> act;
         Said said;
     };
     const std::vector<Step> steps{
-        {[&] { press(Qt::Key_1); }, {"Row 1, hole 2, empty. Red peg placed in row 1, hole 1"}},
-        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, Red peg"}},
-        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); },
-         {withHole("Row 1, hole 1, Red peg", "Orange peg placed in row 1, hole 4")}},
-        {[&] { dragBetween(holeCentre(1, 4), holeCentre(1, 3)); },
-         {withHole("Row 1, hole 1, Red peg",
-                   "Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3")}},
-        {[&] { press(Qt::Key_Right); }, {"Row 1, hole 2, empty"}},
-        {[&] { press(Qt::Key_Backspace); }, {"Row 1, hole 1, empty. Red peg taken out of row 1, hole 1"}},
+        {[&] { press(Qt::Key_1); }, {"Red in hole 1. Hole 2, empty"}},
+        {[&] { press(Qt::Key_Left); }, {"Hole 1, Red"}},
+        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, {"Orange in hole 4"}},
+        {[&] { dragBetween(holeCentre(1, 4), holeCentre(1, 3)); }, {"Orange taken out of hole 4. Orange in hole 3"}},
+        {[&] { press(Qt::Key_Right); }, {"Hole 2, empty"}},
+        {[&] { press(Qt::Key_Backspace); }, {"Red taken out of hole 1"}},
         {[&] { dragFromPalette(PegColor::Blue, inWindow(7000, 7800)); }, {}},
-        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, empty"}},
-        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, empty"}},
+        {[&] { press(Qt::Key_Left); }, {"Hole 1, empty"}},
+        {[&] { press(Qt::Key_Left); }, {"Hole 1, empty"}},
+        {[&] { press(Qt::Key_Right); }, {"Hole 2, empty"}},
+        {[&] { press(Qt::Key_4); }, {"Yellow in hole 2. Hole 4, empty"}},
+        {[&] { press(Qt::Key_Right); }, {"Hole 4, empty"}},
+        {[&] { press(Qt::Key_5); }, {"Orange in hole 4. Hole 1, empty"}},
+        {[&] { press(Qt::Key_6); }, {"Brown in hole 1"}},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
@@ -107,21 +103,28 @@ TEST_F(Told, EveryChangeIsHeardAsItHappens)
 
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &window->startButton()) << "Tab still goes to the buttons";
+    press(Qt::Key_Delete);
+    EXPECT_EQ(heard.sinceLast(), Said{"Brown taken out of hole 1"});
     press(Qt::Key_2);
-    EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 2, empty. Green peg placed in row 1, hole 1"});
+    EXPECT_EQ(heard.sinceLast(), Said{"Green in hole 1"});
 }
 
 // What a screen reader reads of the widget the focus comes back to is what
 // it is, not what was last told.
 TEST_F(Told, OldNewsIsNotHeardAgain)
 {
-    const auto described = [] { return QApplication::focusWidget()->accessibleDescription().toStdString(); };
+    const auto described = [] {
+        QWidget* focus = QApplication::focusWidget();
+        return spoken(focus) + " | " + focus->accessibleDescription().toStdString();
+    };
     press(Qt::Key_1);
     press(Qt::Key_Tab);
     press(Qt::Key_Backtab);
-    EXPECT_EQ(described(), "") << "old news is not read again on focus";
+    EXPECT_EQ(described(), "Get Scores | ") << "old news is not read again on focus";
 
-    press(Qt::Key_Right);
+    press(Qt::Key_2);
+    const std::string news = "Green in hole 2";
+    ASSERT_TRUE(heard.sinceLast().back().starts_with(news));
     QWidget other;
     other.show();
     other.activateWindow();
@@ -129,15 +132,17 @@ TEST_F(Told, OldNewsIsNotHeardAgain)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget()->window(), window.get());
-    EXPECT_EQ(described(), "") << "nor when the window comes back";
+    EXPECT_EQ(described().find(news), std::string::npos) << "nor when the window comes back: " << described();
+    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(), "");
 
     heard.sinceLast();
     press(Qt::Key_Right);
-    EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 4, empty"}) << "and the next change is told as before";
+    EXPECT_EQ(heard.sinceLast(), Said{"Hole 4, empty"}) << "and the next change is told as before";
 }
 
 // Where Qt has no announcements, what Orca hears is the focus landing on the
-// selected hole: its name, then its description.
+// selected hole, named with the message, which it says first; the name is
+// the hole's own again once the focus has left it.
 TEST_F(Told, TheFocusCarriesTheNewsWhereQtHasNoAnnouncements)
 {
     if (!FocusCarriesNews) {
@@ -148,14 +153,16 @@ TEST_F(Told, TheFocusCarriesTheNewsWhereQtHasNoAnnouncements)
         return spoken(const_cast<QWidget*>(focus)) + " | " + focus->accessibleDescription().toStdString();
     };
     press(Qt::Key_1);
-    EXPECT_EQ(landed(), "Row 1, hole 2, empty | Red peg placed in row 1, hole 1");
+    EXPECT_EQ(landed(), "Red in hole 1. Hole 2, empty | ");
+    QWidget* speaker = QApplication::focusWidget();
     press(Qt::Key_Right);
+    EXPECT_EQ(spoken(speaker), "Hole 2, empty") << "the hole left is named as it is";
     press(Qt::Key_Right);
     const QWidget* first = QApplication::focusWidget();
-    EXPECT_EQ(landed(), "Row 1, hole 4, empty | ");
+    EXPECT_EQ(landed(), "Hole 4, empty | ");
     press(Qt::Key_Right);
     EXPECT_NE(QApplication::focusWidget(), first) << "the same hole again is a focus move too";
-    EXPECT_EQ(landed(), "Row 1, hole 4, empty | ");
+    EXPECT_EQ(landed(), "Hole 4, empty | ");
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         press(Qt::Key_Left);
         press(key);
@@ -168,8 +175,7 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     heard.sinceLast();
     press(Qt::Key_Return);
-    EXPECT_EQ(heard.sinceLast(),
-              Said{"Row 2, hole 1, empty. Score of row 1: 0 black, 0 white. Row 2 is the current row"});
+    EXPECT_EQ(heard.sinceLast(), Said{"0 black, 0 white. Row 2, hole 1, empty"}) << "the score first";
 
     fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
     heard.sinceLast();
@@ -178,14 +184,16 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(
         boxes.shown.back().heard,
-        boxSays("Score of row 2: 4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+        boxSays("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+    EXPECT_EQ(spoken(&window->rowLabel(2)), "Row 2") << "no row is current once the game is over";
 
     for (int twice = 0; twice < 2; ++twice) {
         random.script({4, 3, 2, 1}, 6);
         boxes.answers = {MsgBoxResult::Yes};
         window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
         EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
-        EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 1, empty. New game, level 6 Colors, 1 Double Allowed"});
+        EXPECT_EQ(heard.sinceLast(), Said{"New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty"});
+        EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1, current row");
     }
 }
 
@@ -198,11 +206,11 @@ TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
     ASSERT_TRUE(state().GameOver);
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().heard,
-              boxSays("Score of row 6: 0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
+              boxSays("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
     const Said after = heard.sinceLast();
     ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.back(), withHole("Row 6, hole 1, Orange peg", "The code is Red, Green, Blue, Yellow"))
-        << "the code, once the box is closed";
+    EXPECT_EQ(after.back(), "The code is Red, Green, Blue, Yellow") << "the code, once the box is closed";
+    EXPECT_EQ(spoken(&window->rowLabel(RowCount)), "Row 6") << "no row is current once the game is over";
 }
 
 TEST_F(Told, AKeyThatDoesNothingSaysWhy)
@@ -213,21 +221,11 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
         std::string said;
     };
     const std::vector<Case> cases{
-        {"a colour on a filled hole",
-         {Qt::Key_1, Qt::Key_Left, Qt::Key_2},
-         withHole("Row 1, hole 1, Red peg", "Hole 1 is taken")},
-        {"Get Scores on a row not full",
-         {Qt::Key_1, Qt::Key_Return},
-         withHole("Row 1, hole 2, empty", "Row 1 is not full")},
-        {"Backspace with nothing on the left",
-         {Qt::Key_Left, Qt::Key_Backspace},
-         withHole("Row 1, hole 1, empty", "No peg to take out")},
-        {"Delete on an empty hole",
-         {Qt::Key_1, Qt::Key_Delete},
-         withHole("Row 1, hole 2, empty", "No peg to take out")},
-        {"a colour not in play",
-         {Qt::Key_Left, Qt::Key_7},
-         withHole("Row 1, hole 1, empty", "Only 6 colours are in play")},
+        {"a colour on a filled hole", {Qt::Key_1, Qt::Key_Left, Qt::Key_2}, "Hole 1 is taken"},
+        {"Get Scores on a row not full", {Qt::Key_1, Qt::Key_Return}, "Row not full"},
+        {"Backspace with nothing on the left", {Qt::Key_Left, Qt::Key_Backspace}, "No peg to take out"},
+        {"Delete on an empty hole", {Qt::Key_1, Qt::Key_Delete}, "No peg to take out"},
+        {"a colour not in play", {Qt::Key_Left, Qt::Key_7}, "Only 6 colours are in play"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,12 +242,11 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
 
     boxes.answers = {MsgBoxResult::Yes};
     window->peepCodeEntry().trigger();
+    EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1") << "no row is current once the game is over";
     for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_Backspace}) {
         heard.sinceLast();
         press(key);
-        const Said said = heard.sinceLast();
-        ASSERT_EQ(said.size(), 1U);
-        EXPECT_TRUE(said.front().ends_with("The game is over")) << said.front();
+        EXPECT_EQ(heard.sinceLast(), Said{"The game is over"});
     }
 }
 
@@ -292,11 +289,11 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
         {Graphic, "Brown peg, row 2, hole 3"},
         {Graphic, "Brown peg, row 2, hole 4"},
         {StaticText, "Score of row 2: 0 black, 0 white"},
-        {StaticText, "Row 3, current row"},
-        {Graphic, "Row 3, hole 1, empty"},
-        {Graphic, "Row 3, hole 2, empty"},
-        {Graphic, "Row 3, hole 3, empty"},
-        {Graphic, "Row 3, hole 4, empty"},
+        {StaticText, "Row 3"},
+        {Graphic, "Hole 1, empty"},
+        {Graphic, "Hole 2, empty"},
+        {Graphic, "Hole 3, empty"},
+        {Graphic, "Hole 4, empty"},
         {StaticText, "Row 4"},
         {StaticText, "Row 5"},
         {StaticText, "Row 6"},

@@ -170,7 +170,7 @@ TEST_P(Texts, SpokenPegsAndRows)
         {window->scorePegs(ScorePeg::Black)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
         {window->scorePegs(ScorePeg::White)(1), {"White score peg", "Weißer Wertungsstift"}},
         {pegAt(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
-        {&window->rowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
+        {&window->rowLabel(2), {"Row 2", "Reihe 2"}},
         {&window->rowLabel(1), {"Row 1", "Reihe 1"}},
     };
     for (const auto& [widget, wording] : names) {
@@ -189,32 +189,31 @@ TEST_P(Texts, ToldChanges)
         const std::vector<std::string> said = heard.sinceLast();
         return said.empty() ? std::string() : said.back();
     };
-    const bool focusCarriesNews = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
-    EXPECT_EQ(told(), expectedText({"Row 1, hole 1, empty. New game, level 6 Colors, No Doubles",
-                                    "Reihe 1, Loch 1, leer. Neues Spiel, Stufe 6 Farben, ohne Doppel"}));
-    QTest::keyClick(handle(), Qt::Key_2);
-    EXPECT_EQ(told(), expectedText({"Row 1, hole 2, empty. Green peg placed in row 1, hole 1",
-                                    "Reihe 1, Loch 2, leer. Stift Grün in Reihe 1, Loch 1 gesetzt"}));
-    QTest::keyClick(handle(), Qt::Key_Backspace);
-    EXPECT_EQ(told(), expectedText({"Row 1, hole 1, empty. Green peg taken out of row 1, hole 1",
-                                    "Reihe 1, Loch 1, leer. Stift Grün aus Reihe 1, Loch 1 genommen"}));
-    QTest::keyClick(handle(), Qt::Key_Return);
-    const std::string refused = told();
-    EXPECT_TRUE(refused.ends_with(expectedText({"Row 1 is not full", "Reihe 1 ist nicht voll"}))) << refused;
+    EXPECT_EQ(told(), expectedText({"New game, level 6 Colors, No Doubles. Row 1, hole 1, empty",
+                                    "Neues Spiel, Stufe 6 Farben, ohne Doppel. Reihe 1, Loch 1, leer"}));
+    struct Step {
+        Qt::Key key;
+        Wording said;
+    };
+    const std::vector<Step> steps{
+        {Qt::Key_2, {"Green in hole 1. Hole 2, empty", "Grün in Loch 1. Loch 2, leer"}},
+        {Qt::Key_Left, {"Hole 1, Green", "Loch 1, Grün"}},
+        {Qt::Key_Backspace, {"Green taken out of hole 1", "Grün aus Loch 1 genommen"}},
+        {Qt::Key_Return, {"Row not full", "Reihe nicht voll"}},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(handle(), step.key);
+        EXPECT_EQ(told(), expectedText(step.said));
+    }
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     told();
     QTest::keyClick(handle(), Qt::Key_Return);
-    EXPECT_EQ(told(), expectedText({"Row 2, hole 1, empty. Score of row 1: 0 black, 0 white. Row 2 is the current row",
-                                    "Reihe 2, Loch 1, leer. Wertung der Reihe 1: 0 schwarz, 0 weiß. "
-                                    "Reihe 2 ist die aktuelle Reihe"}));
+    EXPECT_EQ(told(), expectedText({"0 black, 0 white. Row 2, hole 1, empty", "0 schwarz, 0 weiß. Reihe 2, Loch 1, leer"}));
     QTest::keyClick(handle(), Qt::Key_1);
     QTest::keyClick(handle(), Qt::Key_Left);
     told();
     QTest::keyClick(handle(), Qt::Key_3);
-    const std::string taken = expectedText({"Hole 1 is taken", "Loch 1 ist besetzt"});
-    EXPECT_EQ(told(), focusCarriesNews
-                          ? expectedText({"Row 2, hole 1, Red peg", "Reihe 2, Loch 1, Stift Rot"}) + ". " + taken
-                          : taken);
+    EXPECT_EQ(told(), expectedText({"Hole 1 is taken", "Loch 1 ist besetzt"}));
 }
 
 // The restart question on the real message box, Qt's own buttons included.
