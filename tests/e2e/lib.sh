@@ -156,10 +156,11 @@ start_weston() {
 }
 
 # start_app BINARY [ARG...]: runs the game, in English whatever the machine's
-# language (the tests use its access keys), and waits for its main window.
+# language (the tests use its access keys) unless APP_LANG names another
+# ("de_DE.UTF-8"), and waits for its main window.
 start_app() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=${APP_LANG:-C.UTF-8} LANGUAGE='' LC_ALL='' LC_MESSAGES='' "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     local tries=0 w
     WIN=""

@@ -4,11 +4,15 @@ the game is what Orca spoke ("SPEECH OUTPUT" in its debug log). Orca's own
 where-am-I keys (KP_Enter, Insert) are never pressed: everything must be
 told unprompted.
 
-Usage: orcaplay.py ORCA_DEBUG_LOG SCENARIO
+What a player waits through is judged too: after a key, Orca's speech
+(less its echo of the key) must bring the news first and within a budget of
+characters, about 15 of them a second at Orca's default rate.
+
+Usage: orcaplay.py ORCA_DEBUG_LOG SCENARIO [LANGUAGE]
        orcaplay.py ORCA_DEBUG_LOG listen KEY...
-The caller has started Orca and the game (orca.sh); DISPLAY is the game's.
-"listen" prints what Orca spoke at start and after each key (xdotool key
-names).
+The caller has started Orca and the game (orca.sh), in LANGUAGE ("de") if
+given, else in English; DISPLAY is the game's. "listen" prints what Orca
+spoke at start and after each key (xdotool key names).
 """
 
 import os
@@ -27,12 +31,57 @@ BOX_QUIET = 1.5
 LONGEST = 60.0
 FORBIDDEN = {"KP_Enter", "Insert", "KP_Insert"}
 
-START_LEVEL = "6 Colors, No Doubles"
-NEW_GAME = re.compile(r"New game, level (\d) Colors, (No Doubles|1 Double Allowed|More Doubles Allowed)")
-DOUBLES = {"No Doubles": 0, "1 Double Allowed": 1, "More Doubles Allowed": 2}
-SCORE = re.compile(r"Score of row (\d): (\d) black, (\d) white")
-CODE = re.compile(r"The code is (\w+), (\w+), (\w+), (\w+)")
-WINNER = "Yes! You're a winner!"
+# Characters of speech after a key, besides the key's echo: a peg placed,
+# and a score with the news of the next row.
+PLACED_MOST = 40
+SCORED_MOST = 60
+# Orca echoes a key by a name of its own.
+ECHOES = {"Return": "return", "BackSpace": "backspace", "Delete": "delete"}
+
+
+class Words:
+    """What the game says in one language, as the games by ear listen for it."""
+
+    def __init__(self, colors, start_level, new_game, doubles, score, code, placed, next_row, winner, loser):
+        self.colors = colors
+        self.start_level = start_level
+        self.new_game = re.compile(new_game)
+        self.doubles = doubles
+        self.score = re.compile(score)
+        self.code = re.compile(code)
+        self.placed = placed
+        self.next_row = next_row
+        self.winner = winner
+        self.loser = loser
+
+
+LANGUAGES = {
+    "en": Words(
+        COLORS,
+        "6 Colors, No Doubles",
+        r"New game, level (\d) Colors, (No Doubles|1 Double Allowed|More Doubles Allowed)",
+        {"No Doubles": 0, "1 Double Allowed": 1, "More Doubles Allowed": 2},
+        r"^(\d) black, (\d) white",
+        r"The code is (\w+), (\w+), (\w+), (\w+)",
+        "%s in hole %d",
+        "Row %d, hole 1, empty",
+        "Yes! You're a winner!",
+        "Sorry... You lose!",
+    ),
+    "de": Words(
+        ["Rot", "Grün", "Blau", "Gelb", "Orange", "Braun", "Lila"],
+        "6 Farben, ohne Doppel",
+        r"Neues Spiel, Stufe (\d) Farben, (ohne Doppel|1 Doppel erlaubt|mehr Doppel erlaubt)",
+        {"ohne Doppel": 0, "1 Doppel erlaubt": 1, "mehr Doppel erlaubt": 2},
+        r"^(\d) schwarz, (\d) weiß",
+        r"Der Code ist (\w+), (\w+), (\w+), (\w+)",
+        "%s in Loch %d",
+        "Reihe %d, Loch 1, leer",
+        "Ja! Du hast gewonnen!",
+        "Schade... Du hast verloren!",
+    ),
+}
+WORDS = LANGUAGES["en"]
 LOSER = "Sorry... You lose!"
 WATCH = "Click OK to watch the code"
 CHEAT = "Do you realy want to cheat and watch the code?"
@@ -118,38 +167,80 @@ def once(spoken, pattern, what):
         raise Heard("%s: heard %d times, not once: %s" % (what, times, spoken))
 
 
+def news(spoken, key):
+    """What was spoken after a key, less Orca's echo of the key itself."""
+    echo = ECHOES.get(key, key)
+    rest = list(spoken)
+    for i, text in enumerate(rest):
+        if text.rstrip(".").lower() == echo.lower():
+            del rest[i]
+            break
+    return rest
+
+
+def within(told, most, what):
+    """The news of a key is `most` characters of speech at most."""
+    length = sum(len(text) for text in told)
+    if length > most:
+        raise Heard("%s: %d characters, more than %d: %s" % (what, length, most, told))
+    print("orca: %s: %d characters: %s" % (what, length, told), flush=True)
+
+
 def level_at_start(ear):
     """The level of the first game, as told when the window came up."""
     ear.settle(BOX_QUIET)
-    level = expect(ear.said(), NEW_GAME, "the first game and its level")
-    if "%s Colors, %s" % level.groups() != START_LEVEL:
+    level = expect(ear.said(), WORDS.new_game, "the first game and its level")
+    if level.group(0).split(" ", 3)[-1] != WORDS.start_level:
         raise Heard("the first game is at level %s" % level.group(0))
-    return int(level.group(1)), DOUBLES[level.group(2)]
+    return int(level.group(1)), WORDS.doubles[level.group(2)]
 
 
 def place(ear, guess, row):
-    """Types a guess into the current row; the last peg must be heard going in."""
-    spoken = []
-    for peg in guess:
-        spoken += ear.press(str(peg))
-    last = "%s peg placed in row %d, hole 4" % (COLORS[guess[3] - 1], row)
-    expect(spoken, re.escape(last), "the fourth peg of row %d" % row)
+    """Types a guess into the current row: each peg is heard going in, first
+    and within its budget."""
+    for hole, peg in enumerate(guess, 1):
+        told = news(ear.press(str(peg)), str(peg))
+        placed = WORDS.placed % (WORDS.colors[peg - 1], hole)
+        if not told or not told[0].startswith(placed):
+            raise Heard("peg %d of row %d: %r is not heard first: %s" % (hole, row, placed, told))
+        within(told, PLACED_MOST, "peg %d of row %d" % (hole, row))
 
 
 def get_scores(ear, row, quiet=QUIET):
-    """Return on the board or Get Scores; the score of the row must be heard."""
+    """Return on the board or Get Scores: the score of the row is the first
+    thing heard."""
     spoken = ear.press("Return", quiet)
-    told = expect(spoken, SCORE, "the score of row %d" % row)
-    if int(told.group(1)) != row:
-        raise Heard("row %d was scored as row %d" % (row, int(told.group(1))))
-    return int(told.group(2)), int(told.group(3)), spoken
+    told = news(spoken, "Return")
+    if told and told[0].startswith("alert "):
+        # The box that ends the game is read as a box is, its title first
+        # and, on some Orcas, its own text; then the score.
+        told = [t for t in told[1:] if not t.startswith((WORDS.winner, WORDS.loser))]
+    score = WORDS.score.match(told[0]) if told else None
+    if score is None:
+        raise Heard("the score of row %d is not heard first: %s" % (row, told))
+    return int(score.group(1)), int(score.group(2)), spoken
+
+
+def moved_on(spoken, row):
+    """After the score of a row that did not end the game: the next row and
+    its first hole, with the score and within their budget."""
+    told = news(spoken, "Return")
+    score = WORDS.score.match(told[0]).group(0)
+    if len(told) != 1 or not told[0].startswith("%s. %s" % (score, WORDS.next_row % (row + 1))):
+        raise Heard("the move to row %d is not heard with the score: %s" % (row + 1, told))
+    within(told, SCORED_MOST, "the score of row %d and the next row" % row)
+
+
+def scores_heard(ear):
+    """How many scores were heard over the game."""
+    return count(ear.said(), WORDS.score.pattern.lstrip("^"))
 
 
 def close_box_hearing_code(ear, spoken):
     """OK to the box that ends the game; the code must be heard with the
     box or as it closes. Returns its colours."""
     spoken = spoken + ear.press("Return", BOX_QUIET)
-    told = expect(spoken, CODE, "the code")
+    told = expect(spoken, WORDS.code, "the code")
     return [told.group(i) for i in range(1, 5)]
 
 
@@ -162,14 +253,14 @@ def won(ear):
         black, white, spoken = get_scores(ear, row, BOX_QUIET)
         print("orca: row %d: %s -> %d black, %d white" % (row, " ".join(names(guess)), black, white), flush=True)
         if black == 4:
-            expect(spoken, re.escape(WINNER), "the winner's box")
+            expect(spoken, re.escape(WORDS.winner), "the winner's box")
             code = close_box_hearing_code(ear, spoken)
-            if code != names(guess):
+            if code != [WORDS.colors[peg - 1] for peg in guess]:
                 raise Heard("the code told, %s, is not the winning row" % code)
-            for scored in range(1, row + 1):
-                once(ear.said(), r"Score of row %d:" % scored, "the score of row %d over the game" % scored)
+            if scores_heard(ear) != row:
+                raise Heard("%d scores heard over a game of %d rows: %s" % (scores_heard(ear), row, ear.said()))
             return
-        expect(spoken, r"Row %d is the current row" % (row + 1), "the move to row %d" % (row + 1))
+        moved_on(spoken, row)
         if not solver.told(guess, black, white):
             raise Heard("no code fits the scores heard")
     raise Heard("the solver lost the game")
@@ -185,6 +276,8 @@ def lost(ear):
         black, white, spoken = get_scores(ear, row, BOX_QUIET)
         if white != 0 or black > 1:
             raise Heard("row %d of one colour scored %d black, %d white" % (row, black, white))
+        if row < 6:
+            moved_on(spoken, row)
         black_by_color[COLORS[row - 1]] = black
     expect(spoken, re.escape(LOSER), "the loser's box")
     code = close_box_hearing_code(ear, spoken)
@@ -225,13 +318,13 @@ def level(ear):
 def refused(ear):
     """Keys that do nothing say so, and Backspace then takes out the peg they left."""
     level_at_start(ear)
-    expect(ear.press("Return"), r"Row 1 is not full", "Get Scores on an empty row")
+    expect(ear.press("Return"), r"Row not full", "Get Scores on an empty row")
     expect(ear.press("BackSpace"), r"No peg to take out", "Backspace on an empty row")
     expect(ear.press("7"), r"Only 6 colours are in play", "a seventh colour with six in play")
     ear.press("1")
     ear.press("Left")
     expect(ear.press("2"), r"Hole 1 is taken", "a peg on a filled hole")
-    expect(ear.press("BackSpace"), r"Red peg taken out of row 1, hole 1", "Backspace on a filled hole")
+    expect(ear.press("BackSpace"), r"Red taken out of hole 1", "Backspace on a filled hole")
     open_cheat_menu(ear)
     ear.press("Return", BOX_QUIET)
     ear.press("Return", BOX_QUIET)
@@ -244,17 +337,17 @@ def twice(ear):
     """The same news again is told again."""
     level_at_start(ear)
     for _ in range(2):
-        once(ear.press("Left"), r"Row 1, hole 1, empty", "Left at hole 1")
+        once(ear.press("Left"), r"Hole 1, empty", "Left at hole 1")
     ear.press("Right")
     ear.press("Right")
     for _ in range(3):
-        once(ear.press("Right"), r"Row 1, hole 4, empty", "Right to hole 4 and on")
+        once(ear.press("Right"), r"Hole 4, empty", "Right to hole 4 and on")
     # A new game may take the focus to the board: (Re)Start is found by ear
     # each time.
     for _ in range(2):
         ear.press_until("Tab", "(Re)Start")
         spoken = ear.press("Return")
-        if count(spoken, NEW_GAME) != 1:
+        if count(spoken, WORDS.new_game) != 1:
             raise Heard("(Re)Start pressed again: the new game is not told once: %s" % spoken)
 
 
@@ -273,11 +366,13 @@ def main():
     if len(sys.argv) < 3 or (sys.argv[2] not in SCENARIOS and sys.argv[2] != "listen"):
         print(__doc__.split("\n\n", 1)[1], file=sys.stderr)
         return 2
+    global WORDS
     ear = Ear(sys.argv[1])
     try:
         if sys.argv[2] == "listen":
             listen(ear, sys.argv[3:])
         else:
+            WORDS = LANGUAGES[sys.argv[3] if len(sys.argv) > 3 else "en"]
             SCENARIOS[sys.argv[2]](ear)
     except Heard as error:
         print("FAIL: %s" % error, file=sys.stderr)
