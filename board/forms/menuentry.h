@@ -10,6 +10,7 @@ namespace pegvault::forms {
 // action, choosing it does not toggle the mark: only setChecked changes it.
 // Checked() reads the mark and setChecked sets it; they stand for QAction's
 // isChecked and setChecked, which this entry's users leave alone.
+// Its click runs after the entry is chosen, from the event loop.
 class MenuEntry : public QAction {
     Q_OBJECT
 

@@ -21,7 +21,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
 
     const std::vector<std::pair<QWidget*, std::string>> names{
         {pegAt(PegColor::Red, 0), "Red palette peg"},
@@ -190,7 +190,7 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     for (int twice = 0; twice < 2; ++twice) {
         random.script({4, 3, 2, 1}, 6);
         boxes.answers = {MsgBoxResult::Yes};
-        window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
+        choose(window->menuEntry(LevelEntry::Mnu6Colors1Double));
         EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
         EXPECT_EQ(heard.sinceLast(), Said{"New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty"});
         EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1, current row");
@@ -241,7 +241,7 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
     }
 
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
     EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1") << "no row is current once the game is over";
     for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_Backspace}) {
         heard.sinceLast();
@@ -260,7 +260,7 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     clickButton(window->getScoresButton());
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
 
     QAccessibleInterface* board = accessible(&window->clientArea());
     ASSERT_NE(board, nullptr);

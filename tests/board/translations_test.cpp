@@ -88,7 +88,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
     for (const auto& [entry, wording] : captions) {
         boxes.answers.push_back(MsgBoxResult::Yes);
         random.script({1, 2, 3, 4}, levelColorCount(entry));
-        window->menuEntry(entry).trigger();
+        choose(window->menuEntry(entry));
         EXPECT_EQ(caption.Caption().toStdString(), expectedText(wording));
         // The English is the layout's own; with the fallback font "More
         // Doubles" runs a pixel or two over, so only the German is measured.
@@ -113,13 +113,13 @@ TEST_P(Texts, EveryMessage)
         {"a level chosen",
          [&] {
              boxes.answers = {MsgBoxResult::No};
-             window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+             choose(window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles));
          },
          {{"Restart game?", "Spiel neu starten?"}}},
         {"a peek",
          [&] {
              boxes.answers = {MsgBoxResult::Yes};
-             window->peepCodeEntry().trigger();
+             choose(window->peepCodeEntry());
          },
          {{"Do you realy want to cheat and watch the code?\rYou will lose this game!",
            "Willst du wirklich schummeln und den Code ansehen?\rDamit verlierst du dieses Spiel!"},
@@ -160,7 +160,7 @@ TEST_P(Texts, SpokenPegsAndRows)
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
 
     const std::vector<std::pair<QWidget*, Wording>> names{
         {pegAt(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
@@ -225,6 +225,9 @@ TEST_P(Texts, RealRestartQuestion)
     std::string text;
     std::string title;
     std::vector<std::string> buttons;
+    // The box is answered once it is open: after the entry's click, which
+    // the entry runs from the event loop.
+    game.menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -235,7 +238,7 @@ TEST_P(Texts, RealRestartQuestion)
         }
         box->button(QMessageBox::No)->click();
     });
-    game.menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+    QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(text, expectedText({"Restart game?", "Spiel neu starten?"}));
     EXPECT_EQ(title, "PegVault");
