@@ -297,7 +297,7 @@ def peep(ear):
     level_at_start(ear)
     open_cheat_menu(ear)
     spoken = ear.press("Return", BOX_QUIET)
-    expect(spoken, re.escape(CHEAT), "the question before peeping")
+    once(spoken, re.escape(CHEAT), "the question before peeping, read whole once")
     expect(spoken, re.escape(CHEAT_LOSES), "that peeping loses the game")
     spoken = ear.press("Return", BOX_QUIET)
     expect(spoken, re.escape(LOSER), "the loser's box after peeping")
@@ -310,7 +310,7 @@ def level(ear):
     ear.press("alt+l")
     ear.press_until("Down", "7 Colors, No Doubles")
     spoken = ear.press("Return", BOX_QUIET)
-    expect(spoken, re.escape(RESTART), "the question before changing the level")
+    once(spoken, re.escape(RESTART), "the question before changing the level, read whole once")
     spoken = ear.press("Return", BOX_QUIET)
     expect(spoken, re.escape("New game, level 7 Colors, No Doubles"), "the new game at its new level")
 
