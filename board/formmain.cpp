@@ -98,7 +98,8 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget*
       m_drag(new forms::DragController(this))
 {
     BoardAccessible::install();
-    BoardAccessible::attach(*m_surface, [this] { return accessibleOrder(); });
+    BoardAccessible::attach(
+        *m_surface, [this] { return accessibleOrder(); }, [this](const QWidget& part) { return readingLine(part); });
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
@@ -254,11 +255,13 @@ void FormMain::newGame()
 }
 
 // Row by row: its number, its holes (the pegs in them and the empty holes
-// of the current row), its score and the score pegs; then the code once
-// shown; then the rest in the order they were made.
+// of the current row) and its score; then the code once shown; then the
+// rest in the order they were made. The score pegs are left out: the score
+// says them.
 QList<QWidget*> FormMain::accessibleOrder() const
 {
     QList<QWidget*> order;
+    QSet<QWidget*> left;
     if (m_announcer != nullptr) {
         for (int r = 1; r <= RowCount; ++r) {
             order << m_label1.at(r - 1) << rowHoles(r);
@@ -266,22 +269,39 @@ QList<QWidget*> FormMain::accessibleOrder() const
                 order << m_scores.at(r - 1);
             }
             for (ImageControl* peg : m_pegs->rowScorePegs(r)) {
-                order << peg;
+                left << peg;
             }
         }
         for (ImageControl* peg : m_pegs->revealedPegs()) {
             order << peg;
         }
     }
-    const QSet<QWidget*> board(order.cbegin(), order.cend());
+    left += QSet<QWidget*>(order.cbegin(), order.cend());
     for (QObject* child : m_surface->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget != nullptr && widget != m_frame && qobject_cast<HoleSpot*>(widget) == nullptr &&
-            !board.contains(widget)) {
+            !left.contains(widget)) {
             order << widget;
         }
     }
     return order;
+}
+
+// A row's number, the pegs in its holes, its holes and its score stand
+// across the row's band.
+QRect FormMain::readingLine(const QWidget& part) const
+{
+    if (m_announcer == nullptr) {
+        return {};
+    }
+    for (int r = 1; r <= RowCount; ++r) {
+        const QList<QWidget*> row = QList<QWidget*>{m_label1.at(r - 1), m_scores.at(r - 1)} + rowHoles(r);
+        if (row.contains(&part)) {
+            const geometry::Box band = geometry::scoreBox(r);
+            return forms::pixelRect(band.Left, band.Top, band.Width, band.Height);
+        }
+    }
+    return {};
 }
 
 QList<QWidget*> FormMain::rowHoles(int row) const

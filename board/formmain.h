@@ -69,6 +69,8 @@ private:
     static QString rowName(std::int16_t row, bool current);
     /* 1 <= row <= 6 */
     QList<QWidget*> rowHoles(int row) const;
+    // The band a control of the board is read across, if it is one of a row.
+    QRect readingLine(const QWidget& part) const;
 
     void Form_Load();
     void CmdStart_Click();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -265,12 +266,14 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     QAccessibleInterface* board = accessible(&window->clientArea());
     ASSERT_NE(board, nullptr);
     std::vector<std::pair<QAccessible::Role, std::string>> read;
+    std::vector<QRect> stands;
     for (int i = 0; i < board->childCount(); ++i) {
         QAccessibleInterface* child = board->child(i);
         ASSERT_NE(child, nullptr);
         EXPECT_EQ(board->indexOfChild(child), i);
         EXPECT_EQ(child->parent(), board);
         read.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
+        stands.push_back(child->rect());
     }
     using enum QAccessible::Role;
     const std::vector<std::pair<QAccessible::Role, std::string>> start{
@@ -280,9 +283,6 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
         {Graphic, "Green peg, row 1, hole 3"},
         {Graphic, "Orange peg, row 1, hole 4"},
         {StaticText, "Score of row 1: 1 black, 2 white"},
-        {Graphic, "Black score peg"},
-        {Graphic, "White score peg"},
-        {Graphic, "White score peg"},
         {StaticText, "Row 2"},
         {Graphic, "Orange peg, row 2, hole 1"},
         {Graphic, "Brown peg, row 2, hole 2"},
@@ -304,6 +304,26 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     };
     ASSERT_GE(read.size(), start.size());
     EXPECT_EQ(std::vector(read.begin(), read.begin() + std::ptrdiff_t(start.size())), start);
+
+    // A review of the window reads a line of what stands across the same
+    // height: each row's parts stand across one band, its own, which
+    // nothing else of the window shares.
+    const auto band = [](const QRect& r) { return std::pair{r.top(), r.height()}; };
+    std::map<std::pair<int, int>, std::string> rows;
+    std::string row;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const std::string& name = start.at(i).second;
+        if (name.starts_with("Row ")) {
+            row = name;
+            EXPECT_FALSE(rows.contains(band(stands.at(i)))) << name << " shares its band";
+            rows[band(stands.at(i))] = row;
+        } else if (name.find("code peg") == std::string::npos) {
+            EXPECT_EQ(rows[band(stands.at(i))], row) << name << " is not read on the line of " << row;
+        }
+    }
+    for (std::size_t i = start.size(); i < read.size(); ++i) {
+        EXPECT_FALSE(rows.contains(band(stands.at(i)))) << read.at(i).second << " is read on a row's line";
+    }
     for (const auto& image : allImages()) {
         EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }
