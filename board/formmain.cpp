@@ -288,7 +288,10 @@ QList<QWidget*> FormMain::accessibleOrder() const
 }
 
 // A row's number, the pegs in its holes, its holes and its score stand
-// across the row's band.
+// from the top of the row's pegs down to the row's lower line. The palette
+// pegs, the buttons and the score templates beside the rows stand at a
+// row's middle, between two rows or near them, and a review of the window
+// would read them on a row's line if the row stood just where they do.
 QRect FormMain::readingLine(const QWidget& part) const
 {
     if (m_announcer == nullptr) {
@@ -298,7 +301,8 @@ QRect FormMain::readingLine(const QWidget& part) const
         const QList<QWidget*> row = QList<QWidget*>{m_label1.at(r - 1), m_scores.at(r - 1)} + rowHoles(r);
         if (row.contains(&part)) {
             const geometry::Box band = geometry::scoreBox(r);
-            return forms::pixelRect(band.Left, band.Top, band.Width, band.Height);
+            const double top = geometry::HolePlace(1, r).Top;
+            return forms::pixelRect(band.Left, top, band.Width, band.Top + band.Height - top);
         }
     }
     return {};

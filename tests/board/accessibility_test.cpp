@@ -6,8 +6,8 @@
 #include <QAccessible>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
-#include <map>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -305,25 +305,32 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     ASSERT_GE(read.size(), start.size());
     EXPECT_EQ(std::vector(read.begin(), read.begin() + std::ptrdiff_t(start.size())), start);
 
-    // A review of the window reads a line of what stands across the same
-    // height: each row's parts stand across one band, its own, which
-    // nothing else of the window shares.
-    const auto band = [](const QRect& r) { return std::pair{r.top(), r.height()}; };
-    std::map<std::pair<int, int>, std::string> rows;
-    std::string row;
+    // A review of the window reads as one line what overlaps in height with
+    // middles at most 5 pixels apart (Orca's rule): each row's parts are on
+    // the line of its number, and nothing else is on a row's line.
+    const auto oneLine = [](const QRect& a, const QRect& b) {
+        return std::max(a.top(), b.top()) <= std::min(a.bottom(), b.bottom()) &&
+               std::abs(a.center().y() - b.center().y()) <= 5;
+    };
+    std::vector<std::size_t> labels;
     for (std::size_t i = 0; i < start.size(); ++i) {
         const std::string& name = start.at(i).second;
         if (name.starts_with("Row ")) {
-            row = name;
-            EXPECT_FALSE(rows.contains(band(stands.at(i)))) << name << " shares its band";
-            rows[band(stands.at(i))] = row;
+            for (const std::size_t other : labels) {
+                EXPECT_FALSE(oneLine(stands.at(i), stands.at(other))) << name << " and " << start.at(other).second;
+            }
+            labels.push_back(i);
         } else if (name.find("code peg") == std::string::npos) {
-            EXPECT_EQ(rows[band(stands.at(i))], row) << name << " is not read on the line of " << row;
+            EXPECT_TRUE(oneLine(stands.at(i), stands.at(labels.back()))) << name << " is not read on its row's line";
         }
     }
     for (std::size_t i = start.size(); i < read.size(); ++i) {
-        EXPECT_FALSE(rows.contains(band(stands.at(i)))) << read.at(i).second << " is read on a row's line";
+        for (const std::size_t label : labels) {
+            EXPECT_FALSE(oneLine(stands.at(i), stands.at(label)))
+                << read.at(i).second << " is read on the line of " << start.at(label).second;
+        }
     }
+
     for (const auto& image : allImages()) {
         EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }
