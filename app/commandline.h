@@ -1,3 +1,4 @@
+// The command line: --help, --version, the game's own options and Qt's.
 #pragma once
 
 #include <QString>

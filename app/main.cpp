@@ -1,9 +1,11 @@
+// The program: the command line, the application, the game's window.
 #include "app/commandline.h"
+#include "app/gamewindow.h"
 #include "app/version.h"
 #include "app/windowsystemstart.h"
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
-#include "board/translations.h"
+#include "desktop/translations.h"
 #include "game/randomsource.h"
 
 #include <QApplication>
@@ -26,7 +28,7 @@ int main(int argc, char* argv[])
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
-    pegvault::FormMain window(random, messageBox);
-    window.show();
+    const auto window = pegvault::makeGameWindow(random, messageBox);
+    window->show();
     return QApplication::exec();
 }

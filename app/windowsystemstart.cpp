@@ -1,3 +1,4 @@
+// Starting the window system, and the one line said when there is none.
 #include "app/windowsystemstart.h"
 
 #include "app/version.h"

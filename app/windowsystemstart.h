@@ -1,3 +1,4 @@
+// Starting the window system, and the one line said when there is none.
 #pragma once
 
 namespace pegvault {

@@ -22,9 +22,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #else
+#include "app/gamewindow.h"
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
-#include "board/translations.h"
+#include "desktop/translations.h"
 #include "game/randomsource.h"
 #endif
 
@@ -105,7 +106,8 @@ int main(int argc, char* argv[])
 #else
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
-    pegvault::FormMain window(random, messageBox);
+    const auto game = pegvault::makeGameWindow(random, messageBox);
+    QMainWindow& window = *game;
 #endif
     pegvault::bench::mark("window");
     pegvault::bench::exitAfterFirstFrame(window);

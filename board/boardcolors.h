@@ -1,3 +1,4 @@
+// The board's own colours.
 #pragma once
 
 #include <QRgb>

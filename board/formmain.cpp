@@ -1,30 +1,23 @@
+// The board window: the one window of the game.
 #include "formmain.h"
 
-#include "announcer.h"
 #include "board/forms/accessiblename.h"
 #include "board/forms/dragcontroller.h"
-#include "board/forms/focusframe.h"
 #include "board/forms/imagecontrol.h"
 #include "board/forms/label.h"
 #include "board/forms/menuentry.h"
 #include "board/forms/menumarkstyle.h"
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
-#include "boardaccessible.h"
 #include "boardcolors.h"
-#include "boardkeys.h"
-#include "holespot.h"
 #include "layout.h"
 #include "pegboard.h"
-#include "scorereadout.h"
-#include "translations.h"
-#include "windowicon.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSet>
 #include <QWindow>
 
 namespace pegvault {
@@ -90,22 +83,21 @@ std::size_t slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
 
 } // namespace
 
-FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget* parent)
+FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower, QWidget* parent)
     : QMainWindow(parent),
       m_messageBox(messageBox),
       m_game(m_state, *this, random, *this),
       m_surface(new forms::Surface(this)),
       m_drag(new forms::DragController(this))
 {
-    BoardAccessible::install();
-    BoardAccessible::attach(
-        *m_surface, [this] { return accessibleOrder(); }, [this](const QWidget& part) { return readingLine(part); });
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
-    WindowIcon::giveAfterFirstFrame(*this);
     createControls();
     createMenus();
+    if (follower) {
+        m_listener = follower(*this);
+    }
     Form_Load();
 
     // A compositor may still maximise the window or make it full screen (some
@@ -127,7 +119,8 @@ void FormMain::fitFrameToState(Qt::WindowState state)
     }
 }
 
-FormMain::~FormMain() { BoardAccessible::detach(*m_surface); }
+// The listener goes first, while everything it follows is still there.
+FormMain::~FormMain() { m_listener.reset(); }
 
 void FormMain::createControls()
 {
@@ -185,15 +178,6 @@ void FormMain::createControls()
             Peg_DragDrop(color, Index, Source, X, Y);
         });
     }
-
-    m_frame = new forms::FocusFrame(m_surface);
-    m_frame->setObjectName(QStringLiteral("HoleFrame"));
-    m_announcer = std::make_unique<Announcer>(*this, *m_surface, m_state);
-    m_keys = std::make_unique<BoardKeys>(m_state, *m_pegs, *m_drag, *m_announcer, *m_frame);
-    m_keys->watch(*m_cmdGetScores, *m_cmdStart);
-    for (HoleSpot* hole : m_surface->findChildren<HoleSpot*>()) {
-        m_keys->watchHole(*hole);
-    }
 }
 
 void FormMain::createMenus()
@@ -247,82 +231,10 @@ void FormMain::newGame()
     m_game.Initialize();
     for (const LevelEntry entry : LevelEntries) {
         if (menuEntry(entry).Checked()) {
-            m_announcer->newGame(menuEntry(entry).text());
+            m_listener->newGame(menuEntry(entry).text());
         }
     }
-    m_keys->newGame();
-    m_announcer->tell();
-}
-
-// Row by row: its number, its holes (the pegs in them and the empty holes
-// of the current row) and its score; then the code once shown; then the
-// rest in the order they were made. The score pegs are left out: the score
-// says them.
-QList<QWidget*> FormMain::accessibleOrder() const
-{
-    QList<QWidget*> order;
-    QSet<QWidget*> left;
-    if (m_announcer != nullptr) {
-        for (int r = 1; r <= RowCount; ++r) {
-            order << m_label1.at(r - 1) << rowHoles(r);
-            if (m_scores.at(r - 1) != nullptr) {
-                order << m_scores.at(r - 1);
-            }
-            for (ImageControl* peg : m_pegs->rowScorePegs(r)) {
-                left << peg;
-            }
-        }
-        for (ImageControl* peg : m_pegs->revealedPegs()) {
-            order << peg;
-        }
-    }
-    left += QSet<QWidget*>(order.cbegin(), order.cend());
-    for (QObject* child : m_surface->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget != m_frame && qobject_cast<HoleSpot*>(widget) == nullptr &&
-            !left.contains(widget)) {
-            order << widget;
-        }
-    }
-    return order;
-}
-
-// A row's number, the pegs in its holes, its holes and its score stand
-// from the top of the row's pegs down to the row's lower line. The palette
-// pegs, the buttons and the score templates beside the rows stand at a
-// row's middle, between two rows or near them, and a review of the window
-// would read them on a row's line if the row stood just where they do.
-QRect FormMain::readingLine(const QWidget& part) const
-{
-    if (m_announcer == nullptr) {
-        return {};
-    }
-    for (int r = 1; r <= RowCount; ++r) {
-        const QList<QWidget*> row = QList<QWidget*>{m_label1.at(r - 1), m_scores.at(r - 1)} + rowHoles(r);
-        if (row.contains(&part)) {
-            const geometry::Box band = geometry::scoreBox(r);
-            const double top = geometry::HolePlace(1, r).Top;
-            return forms::pixelRect(band.Left, top, band.Width, band.Top + band.Height - top);
-        }
-    }
-    return {};
-}
-
-QList<QWidget*> FormMain::rowHoles(int row) const
-{
-    QList<QWidget*> holes;
-    for (std::int16_t p = 1; p <= PositionCount; ++p) {
-        const BoardCell& cell = m_state.Board(row, p);
-        const auto color = colorNamed(cell.Color);
-        ImageControl* peg = color ? m_pegs->images(*color)(cell.PegIndex) : nullptr;
-        if (peg != nullptr) {
-            holes << peg;
-        }
-        if (row == m_state.CurrentRow) {
-            holes << m_announcer->holeSpots(p);
-        }
-    }
-    return holes;
+    m_listener->tell();
 }
 
 void FormMain::Form_Load()
@@ -337,16 +249,15 @@ void FormMain::CmdGetScores_Click()
 {
     const std::int16_t row = m_state.CurrentRow;
     if (m_state.GameOver) {
-        m_announcer->gameOver();
+        m_listener->gameOver();
     } else if (!m_game.rowIsFull()) {
-        m_announcer->rowNotFull();
+        m_listener->rowNotFull();
     }
     m_game.scoreCurrentRow();
     if (m_state.CurrentRow != row) {
-        m_announcer->currentRow();
-        m_keys->selectFirstHole();
+        m_listener->currentRow(m_state.CurrentRow);
     }
-    m_announcer->tell();
+    m_listener->tell();
 }
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
@@ -367,16 +278,16 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 void FormMain::MnuPeepCode_Click()
 {
     if (m_state.GameOver) {
-        m_announcer->gameOver();
+        m_listener->gameOver();
     }
     m_game.peepCode();
-    m_announcer->tell();
+    m_listener->tell();
 }
 
 void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X, Y);
-    m_announcer->tell();
+    m_listener->tell();
 }
 
 // Drops on a label or a peg arrive measured from its own corner; the board
@@ -385,13 +296,13 @@ void FormMain::Label1_DragDrop(int Index, ImageControl& Source, float X, float Y
 {
     const forms::Label& label = *m_label1.at(Index);
     m_pegs->DragDropRoutine(Source, X + float(label.Left()), Y + float(label.Top()));
-    m_announcer->tell();
+    m_listener->tell();
 }
 
 void FormMain::Label2_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X + float(m_label2->Left()), Y + float(m_label2->Top()));
-    m_announcer->tell();
+    m_listener->tell();
 }
 
 // The peg dropped on is placed the same way, so a peg clicked without moving
@@ -403,16 +314,13 @@ void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& So
         return;
     }
     m_pegs->DragDropRoutine(Source, X + float(target->Left()), Y + float(target->Top()));
-    m_announcer->tell();
+    m_listener->tell();
 }
 
 void FormMain::RemoveImages()
 {
     m_pegs->RemoveImages();
-    for (ScoreReadout*& score : m_scores) {
-        delete score;
-        score = nullptr;
-    }
+    m_listener->boardCleared();
 }
 
 void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
@@ -450,9 +358,7 @@ void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
     if (!m_pegs->PutScore(Row, Black, White)) {
         return;
     }
-    delete m_scores.at(Row - 1);
-    m_scores.at(Row - 1) = new ScoreReadout(m_surface, Row, Black, White);
-    m_announcer->scored(Black, White);
+    m_listener->scored(Row, Black, White);
 }
 
 // The code is shown when the game ends: no row is the current one any more.
@@ -460,7 +366,7 @@ void FormMain::PrintCode()
 {
     m_pegs->PrintCode();
     forms::setAccessibleNameOnChange(rowLabel(m_state.CurrentRow), rowName(m_state.CurrentRow, false));
-    m_announcer->codeShown();
+    m_listener->codeShown();
 }
 
 // A box takes the focus and the player's ear: what has changed is said by
@@ -468,7 +374,7 @@ void FormMain::PrintCode()
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
     const QString text = translated("MessageBox", prompt);
-    const QString heard = m_announcer->boxSays(text);
+    const QString heard = m_listener->boxSays(text);
     return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);
 }
 

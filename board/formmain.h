@@ -1,11 +1,14 @@
+// The board window: the one window of the game.
 #pragma once
 
+#include "board/boardlistener.h"
 #include "board/forms/messagebox.h"
 #include "game/game.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -14,7 +17,6 @@ namespace pegvault {
 
 namespace forms {
 class DragController;
-class FocusFrame;
 class ImageArray;
 class ImageControl;
 class Label;
@@ -22,21 +24,23 @@ class MenuEntry;
 class Surface;
 } // namespace forms
 
-class Announcer;
-class BoardKeys;
 class PegBoard;
-class ScoreReadout;
 
 // Which of the two score-peg arrays.
 enum class ScorePeg { Black, White };
 
 // The board window: the one window of the game. It lays out the controls,
-// hands their events to the rules, and carries out what the rules ask.
+// hands their events to the rules, and carries out what the rules ask. What
+// changes it tells its listener, when it has one.
 class FormMain : public QMainWindow, private View, private LevelMarks {
     Q_OBJECT
 
 public:
-    FormMain(RandomSource& random, forms::MessageBox& messageBox, QWidget* parent = nullptr);
+    // Makes the window's listener once the controls are made, before the first game.
+    using Follower = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
+
+    FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower = {},
+             QWidget* parent = nullptr);
     ~FormMain() override;
 
     const GameState& state() const { return m_state; }
@@ -49,28 +53,20 @@ public:
     QPushButton& startButton() { return *m_cmdStart; }
     QPushButton& getScoresButton() { return *m_cmdGetScores; }
     forms::Surface& clientArea() { return *m_surface; }
-    /* nullptr until the row is scored */
-    ScoreReadout* scoreReadout(int row) { return m_scores.at(row - 1); }
-    forms::FocusFrame& holeFrame() { return *m_frame; }
-    const BoardKeys& keys() const { return *m_keys; }
-    const Announcer& announcer() const { return *m_announcer; }
+    PegBoard& pegs() { return *m_pegs; }
+    forms::DragController& drag() { return *m_drag; }
+    BoardListener& listener() { return *m_listener; }
 
 private:
     void createControls();
     void createMenus();
     void fitFrameToState(Qt::WindowState state);
 
-    // Every new game: the rules' Initialize, then hole 1 selected and the
-    // game and its level told.
+    // Every new game: the rules' Initialize, then the game and its level told.
     void newGame();
-    QList<QWidget*> accessibleOrder() const;
     // A row label as a screen reader names it.
     /* 1 <= row <= 6 */
     static QString rowName(std::int16_t row, bool current);
-    /* 1 <= row <= 6 */
-    QList<QWidget*> rowHoles(int row) const;
-    // The band a control of the board is read across, if it is one of a row.
-    QRect readingLine(const QWidget& part) const;
 
     void Form_Load();
     void CmdStart_Click();
@@ -102,10 +98,7 @@ private:
     forms::Surface* m_surface;
     forms::DragController* m_drag;
     std::unique_ptr<PegBoard> m_pegs;
-    forms::FocusFrame* m_frame = nullptr;
-    std::unique_ptr<Announcer> m_announcer;
-    std::unique_ptr<BoardKeys> m_keys;
-    std::array<ScoreReadout*, RowCount> m_scores{};
+    std::unique_ptr<BoardListener> m_listener = std::make_unique<BoardListener>();
     std::array<forms::Label*, RowCount> m_label1{};
     forms::Label* m_label2 = nullptr;
     QPushButton* m_cmdStart = nullptr;

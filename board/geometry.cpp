@@ -1,3 +1,4 @@
+// The board's geometry: holes, score slots and the code's places.
 #include "geometry.h"
 
 #include "game/gamestate.h"

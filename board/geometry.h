@@ -1,3 +1,4 @@
+// The board's geometry: holes, score slots and the code's places.
 #pragma once
 
 #include "game/gamestate.h"

@@ -1,3 +1,4 @@
+// The window's layout table: the places and sizes of its controls, in twips.
 #pragma once
 
 #include "geometry.h"

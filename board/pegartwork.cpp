@@ -1,3 +1,4 @@
+// The peg pictures, drawn per device pixel.
 #include "board/pegartwork.h"
 
 #include "board/boardcolors.h"

@@ -1,3 +1,4 @@
+// The peg pictures, drawn per device pixel.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// The board's pegs: the palette, drag and drop, score pegs and the code.
 #include "pegboard.h"
 
 #include "board/forms/imagecontrol.h"
@@ -5,7 +6,7 @@
 #include "geometry.h"
 #include "layout.h"
 #include "pegartwork.h"
-#include "translations.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 

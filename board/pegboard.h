@@ -1,3 +1,4 @@
+// The board's pegs: the palette, drag and drop, score pegs and the code.
 #pragma once
 
 #include "board/forms/dragcontroller.h"

@@ -1,3 +1,4 @@
+// The code: four colour names, and the count of four that the whole game is made for.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The game's rules: a new game, Get Scores and Peep Code.
 #include "game.h"
 
 #include "score.h"

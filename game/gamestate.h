@@ -1,3 +1,4 @@
+// The game's state: GameState and BoardCell.
 #pragma once
 
 #include "code.h"

@@ -1,3 +1,4 @@
+// The levels: the Level menu's entries, their colours and their rule on doubles.
 #include "level.h"
 
 #include "view.h"

@@ -1,3 +1,4 @@
+// The message box's buttons and answers, as the rules ask for them.
 #pragma once
 
 namespace pegvault {

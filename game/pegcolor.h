@@ -1,3 +1,4 @@
+// The peg colours, by number and by name.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The random numbers the code is drawn from.
 #include "randomsource.h"
 
 #include <chrono>

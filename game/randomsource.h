@@ -1,3 +1,4 @@
+// The random numbers the code is drawn from.
 #pragma once
 
 #include <cstdint>

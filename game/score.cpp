@@ -1,3 +1,4 @@
+// ScoreGuess: the black and white score pegs of a guess.
 #include "score.h"
 
 namespace pegvault {

@@ -1,3 +1,4 @@
+// View: the window's effects, as the rules ask for them.
 #pragma once
 
 #include "msgbox.h"

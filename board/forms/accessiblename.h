@@ -1,3 +1,4 @@
+// Forms: a control's accessible name, renamed only when it changes.
 #pragma once
 
 #include <QString>

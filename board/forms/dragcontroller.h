@@ -1,3 +1,4 @@
+// Forms: the manual drag of an image control, dropped on the control under the pointer.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// Forms: drops on a control handed to its drop handler.
 #include "dropforwarder.h"
 
 #include <utility>

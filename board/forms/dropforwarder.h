@@ -1,3 +1,4 @@
+// Forms: drops on a control handed to its drop handler.
 #pragma once
 
 #include "droptarget.h"

@@ -1,3 +1,4 @@
+// Forms: a control that takes drops.
 #pragma once
 
 namespace pegvault::forms {

@@ -1,3 +1,4 @@
+// Forms: a thin frame around a place of the board.
 #include "focusframe.h"
 
 #include "twips.h"

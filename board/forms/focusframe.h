@@ -1,3 +1,4 @@
+// Forms: a thin frame around a place of the board.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// Forms: a control array of images, with Load and Unload.
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// Forms: an image control, placed in twips.
 #include "imagecontrol.h"
 
 #include "imagearray.h"

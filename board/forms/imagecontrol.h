@@ -1,3 +1,4 @@
+// Forms: an image control, placed in twips.
 #pragma once
 
 #include "droptarget.h"

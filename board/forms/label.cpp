@@ -1,3 +1,4 @@
+// Forms: a label, its caption's lines broken at carriage returns.
 #include "label.h"
 
 #include "twips.h"

@@ -1,3 +1,4 @@
+// Forms: a menu entry with its check mark.
 #include "menuentry.h"
 
 namespace pegvault::forms {

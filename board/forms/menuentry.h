@@ -1,3 +1,4 @@
+// Forms: a menu entry with its check mark.
 #pragma once
 
 #include <QAction>

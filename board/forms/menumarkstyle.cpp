@@ -1,3 +1,4 @@
+// Forms: the check mark of a menu entry, drawn alike on every desktop.
 #include "menumarkstyle.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Forms: the modal message box.
 #include "messagebox.h"
 
 #include <QAbstractButton>

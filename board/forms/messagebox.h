@@ -1,3 +1,4 @@
+// Forms: the modal message box.
 #pragma once
 
 #include "game/msgbox.h"

@@ -1,3 +1,4 @@
+// Forms: the client area, with its lines and its drops.
 #include "surface.h"
 
 #include "twips.h"

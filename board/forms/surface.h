@@ -1,3 +1,4 @@
+// Forms: the client area, with its lines and its drops.
 #pragma once
 
 #include "dropforwarder.h"

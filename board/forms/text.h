@@ -1,3 +1,4 @@
+// Forms: the rules' UTF-8 texts as Qt strings.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Forms: the one mapping of twips to pixels.
 #pragma once
 
 #include <QPoint>

@@ -1,6 +1,8 @@
+#include "access/boardaccess.h"
+#include "app/gamewindow.h"
 #include "tests/support/window.h"
 
-#include "board/boardkeys.h"
+#include "access/boardkeys.h"
 #include "board/forms/dragcontroller.h"
 
 #include <QApplication>
@@ -82,7 +84,7 @@ protected:
     void SetUp() override
     {
         random.script({1, 2, 3, 4}, 6);
-        window = std::make_unique<FormMain>(random, played);
+        window = makeGameWindow(random, played);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -401,7 +403,7 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
         dragFromPalette(PegColor::Red, holeCentre(1, 1));
         QTest::keyClick(handle(), Qt::Key_Right);
         QTest::keyClick(handle(), Qt::Key_Right);
-        ASSERT_EQ(window->keys().selected(), 3);
+        ASSERT_EQ(pegvault::testing::access(*window).keys().selected(), 3);
         // After the arrows, which may take the focus onto the holes.
         (c.focus == Focus::Start ? start : getScores).setFocus();
         hold(c.boardPeg ? holeCentre(1, 1) : palettePoint(PegColor::Blue));
@@ -421,7 +423,7 @@ TEST_F(DragAttention, AKeyThatActsEndsTheDragFirst)
             row += color.empty() ? '_' : color.front();
         }
         EXPECT_EQ(row, c.row) << "the held peg went back, then the key acted; the release dropped nothing";
-        EXPECT_EQ(window->keys().selected(), c.selected);
+        EXPECT_EQ(pegvault::testing::access(*window).keys().selected(), c.selected);
         if (!c.boardPeg) {
             EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr) << "the held new peg went back";
         }

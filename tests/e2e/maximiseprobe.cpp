@@ -12,6 +12,7 @@
 // File > Quit from the keyboard in the open menu; the exit status is the
 // game's own.
 
+#include "app/gamewindow.h"
 #include "board/formmain.h"
 #include "board/forms/messagebox.h"
 #include "board/forms/surface.h"
@@ -68,7 +69,8 @@ int main(int argc, char* argv[])
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
-    pegvault::FormMain window(random, messageBox);
+    const auto game = pegvault::makeGameWindow(random, messageBox);
+    pegvault::FormMain& window = *game;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, WaitMilliseconds)) {
         return fail("the window was not shown");

@@ -1,5 +1,7 @@
 #include "tests/support/gestures.h"
 
+#include "access/boardaccess.h"
+#include "app/gamewindow.h"
 #include "board/formmain.h"
 #include "tests/support/places.h"
 
@@ -19,13 +21,15 @@ void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent
 
 std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes)
 {
-    auto window = std::make_unique<FormMain>(random, boxes);
+    auto window = makeGameWindow(random, boxes);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         closeWindow(window);
     }
     return window;
 }
+
+BoardAccess& access(FormMain& window) { return dynamic_cast<BoardAccess&>(window.listener()); }
 
 void closeWindow(std::unique_ptr<FormMain>& window)
 {

@@ -12,6 +12,7 @@ class QPushButton;
 class QWindow;
 
 namespace pegvault {
+class BoardAccess;
 class FormMain;
 class RandomSource;
 namespace forms {
@@ -29,6 +30,8 @@ void flushDeferredDeletes();
 
 // A shown board window, or nothing if it was never exposed.
 std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes);
+// The keys and the screen reader's share of a window that openWindow opened.
+BoardAccess& access(FormMain& window);
 void closeWindow(std::unique_ptr<FormMain>& window);
 
 /* press at `from`, three moves, release at `to` (window pixels) */

@@ -1,13 +1,15 @@
 #include "tests/support/heard.h"
 
-#include "board/announcer.h"
+#include "access/announcer.h"
+#include "access/boardaccess.h"
 #include "board/formmain.h"
+#include "tests/support/gestures.h"
 
 namespace pegvault::testing {
 
 std::vector<std::string> Heard::sinceLast()
 {
-    const Announcer& announcer = m_window->announcer();
+    const Announcer& announcer = access(*m_window).announcer();
     if (m_seen != m_window.get()) {
         m_seen = m_window.get();
         m_count = 0;

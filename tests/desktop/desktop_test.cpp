@@ -1,4 +1,4 @@
-#include "board/windowicon.h"
+#include "desktop/windowicon.h"
 #include "tests/support/window.h"
 
 #include <QMenu>

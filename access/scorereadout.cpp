@@ -1,8 +1,9 @@
+// A scored row's score as a screen reader reads it.
 #include "scorereadout.h"
 
 #include "announcer.h"
 #include "board/forms/twips.h"
-#include "geometry.h"
+#include "board/geometry.h"
 
 namespace pegvault {
 

@@ -1,4 +1,4 @@
-#include "board/translations.h"
+#include "desktop/translations.h"
 #include "tests/support/platform.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// What a screen reader finds on the board: pictures, texts, and the board read row by row.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -23,7 +24,8 @@ public:
     // for a screen reader; an empty one where it stands as it is drawn.
     using Line = std::function<QRect(const QWidget&)>;
 
-    // Once per program, before the first window is made.
+    // Once per program, before the first window is made: a picture or text
+    // a screen reader has met keeps what it was first found to be.
     static void install();
     // The client area's children are read in the order given until detach,
     // which the window calls before anything that the order reads is gone.

@@ -1,3 +1,4 @@
+// The window's icon, given once the first frame is drawn.
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,9 @@
+// What a screen reader finds on the board: pictures, texts, and the board read row by row.
 #include "boardaccessible.h"
 
 #include "board/forms/imagecontrol.h"
 #include "board/forms/label.h"
+#include "board/forms/surface.h"
 #include "holespot.h"
 #include "scorereadout.h"
 
@@ -54,7 +56,7 @@ QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
     if (qobject_cast<ScoreReadout*>(object) != nullptr || qobject_cast<forms::Label*>(object) != nullptr) {
         return new BoardPart(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
-    if (readings().contains(object)) {
+    if (qobject_cast<forms::Surface*>(object) != nullptr) {
         return new BoardAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;

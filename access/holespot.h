@@ -1,3 +1,4 @@
+// A hole of the current row as a screen reader finds it.
 #pragma once
 
 #include <QWidget>

@@ -1,6 +1,8 @@
+#include "access/boardaccess.h"
+#include "access/scorereadout.h"
+#include "app/gamewindow.h"
 #include "board/forms/messagebox.h"
-#include "board/scorereadout.h"
-#include "board/translations.h"
+#include "desktop/translations.h"
 #include "tests/support/heard.h"
 #include "tests/support/window.h"
 
@@ -166,7 +168,8 @@ TEST_P(Texts, SpokenPegsAndRows)
         {pegAt(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
         {pegAt(PegColor::Brown, 1), {"Brown peg", "Stift Braun"}},
         {pegAt(PegColor::Green, 1), {"Green peg, row 1, hole 3", "Stift Grün, Reihe 1, Loch 3"}},
-        {window->scoreReadout(1), {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
+        {pegvault::testing::access(*window).scoreReadout(1),
+         {"Score of row 1: 1 black, 2 white", "Wertung der Reihe 1: 1 schwarz, 2 weiß"}},
         {window->scorePegs(ScorePeg::Black)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
         {window->scorePegs(ScorePeg::White)(1), {"White score peg", "Weißer Wertungsstift"}},
         {pegAt(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
@@ -221,13 +224,13 @@ TEST_P(Texts, RealRestartQuestion)
 {
     forms::QtMessageBox realBox;
     random.script({1, 2, 3, 4}, 6);
-    FormMain game(random, realBox);
+    const auto game = makeGameWindow(random, realBox);
     std::string text;
     std::string title;
     std::vector<std::string> buttons;
     // The box is answered once it is open: after the entry's click, which
     // the entry runs from the event loop.
-    game.menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+    game->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -243,7 +246,7 @@ TEST_P(Texts, RealRestartQuestion)
     EXPECT_EQ(text, expectedText({"Restart game?", "Spiel neu starten?"}));
     EXPECT_EQ(title, "PegVault");
     EXPECT_EQ(buttons, (std::vector<std::string>{expectedText({"Yes", "Ja"}), expectedText({"No", "Nein"})}));
-    EXPECT_TRUE(game.menuEntry(LevelEntry::Mnu6ColorsNoDoubles).Checked()) << "answered No";
+    EXPECT_TRUE(game->menuEntry(LevelEntry::Mnu6ColorsNoDoubles).Checked()) << "answered No";
 }
 
 INSTANTIATE_TEST_SUITE_P(English, Texts, ::testing::Values(Language::English));

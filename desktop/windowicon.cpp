@@ -1,3 +1,4 @@
+// The window's icon, given once the first frame is drawn.
 #include "windowicon.h"
 
 #include <QEvent>

@@ -1,11 +1,12 @@
+// The board's keys: pegs placed, selected and taken out without a mouse.
 #include "boardkeys.h"
 
 #include "announcer.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/forms/imagecontrol.h"
-#include "geometry.h"
-#include "pegboard.h"
+#include "board/geometry.h"
+#include "board/pegboard.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::Alt
 
 } // namespace
 
-BoardKeys::BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
+BoardKeys::BoardKeys(const GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
                      forms::FocusFrame& frame)
     : m_state(state),
       m_pegs(pegs),

@@ -1,12 +1,14 @@
+#include "access/boardaccess.h"
+#include "app/gamewindow.h"
 #include "tests/support/window.h"
 
 #include "tests/support/lonepegboard.h"
 
-#include "board/boardkeys.h"
+#include "access/boardkeys.h"
+#include "access/holespot.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/geometry.h"
-#include "board/holespot.h"
 #include "board/pegboard.h"
 
 using namespace pegvault;
@@ -37,7 +39,7 @@ protected:
         return letters;
     }
 
-    int selected() const { return window->keys().selected(); }
+    int selected() const { return pegvault::testing::access(*window).keys().selected(); }
 
     // Whether a line of the board's ink runs along the top of a hole's band,
     // just inside it: the frame. Nothing else is drawn there.
@@ -139,7 +141,7 @@ TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButton)
     EXPECT_EQ(state().CurrentRow, 1) << "Enter on (Re)Start starts a new game";
     EXPECT_EQ(row(1), "____");
     EXPECT_EQ(selected(), 1);
-    EXPECT_FALSE(window->holeFrame().isVisible()) << "no frame until the next key";
+    EXPECT_FALSE(pegvault::testing::access(*window).holeFrame().isVisible()) << "no frame until the next key";
 
     press(Qt::Key_6);
     EXPECT_EQ(row(1), "B___") << "the keys work while (Re)Start has the focus";
@@ -177,11 +179,11 @@ TEST_F(Keyboard, TheFrameShowsFromTheFirstKeyAndAMouseGameHasNone)
     fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
     EXPECT_EQ(buttons(), before) << "wherever the news takes the focus, the buttons look the same";
     clickButton(window->getScoresButton());
-    EXPECT_FALSE(window->holeFrame().isVisible());
+    EXPECT_FALSE(pegvault::testing::access(*window).holeFrame().isVisible());
     EXPECT_FALSE(frameDrawnAround(1, 2));
 
     press(Qt::Key_Right);
-    EXPECT_TRUE(window->holeFrame().isVisible());
+    EXPECT_TRUE(pegvault::testing::access(*window).holeFrame().isVisible());
     EXPECT_TRUE(frameDrawnAround(2, 2));
     EXPECT_FALSE(frameDrawnAround(1, 2));
 

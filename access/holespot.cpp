@@ -1,8 +1,9 @@
+// A hole of the current row as a screen reader finds it.
 #include "holespot.h"
 
 #include "board/forms/accessiblename.h"
 #include "board/forms/twips.h"
-#include "geometry.h"
+#include "board/geometry.h"
 
 namespace pegvault {
 

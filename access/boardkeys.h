@@ -1,3 +1,4 @@
+// The board's keys: pegs placed, selected and taken out without a mouse.
 #pragma once
 
 #include "game/gamestate.h"
@@ -30,7 +31,7 @@ class BoardKeys : public QObject {
     Q_OBJECT
 
 public:
-    BoardKeys(GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
+    BoardKeys(const GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
               forms::FocusFrame& frame);
 
     // The keys work while either button has the focus, or a hole of the
@@ -63,7 +64,7 @@ private:
     bool filled(std::int16_t position) const;
     void showFrame();
 
-    GameState& m_state;
+    const GameState& m_state;
     PegBoard& m_pegs;
     forms::DragController& m_drag;
     Announcer& m_announcer;

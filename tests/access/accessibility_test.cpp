@@ -1,6 +1,8 @@
+#include "access/boardaccess.h"
+#include "app/gamewindow.h"
 #include "tests/support/window.h"
 
-#include "board/scorereadout.h"
+#include "access/scorereadout.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
@@ -29,7 +31,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {pegAt(PegColor::Brown, 1), "Brown peg"},
         {pegAt(PegColor::Red, 1), "Red peg, row 1, hole 1"},
         {pegAt(PegColor::Orange, 1), "Orange peg, row 1, hole 4"},
-        {window->scoreReadout(1), "Score of row 1: 1 black, 2 white"},
+        {pegvault::testing::access(*window).scoreReadout(1), "Score of row 1: 1 black, 2 white"},
         {window->scorePegs(ScorePeg::Black)(1), "Black score peg"},
         {window->scorePegs(ScorePeg::White)(2), "White score peg"},
         {pegAt(PegColor::Yellow, 1), "Yellow code peg, position 4"},
@@ -334,11 +336,11 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     for (const auto& image : allImages()) {
         EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }
-    EXPECT_EQ(window->scoreReadout(3), nullptr);
+    EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(3), nullptr);
 
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
-    EXPECT_EQ(window->scoreReadout(1), nullptr) << "a new game has no scores";
+    EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(1), nullptr) << "a new game has no scores";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// A scored row's score as a screen reader reads it.
 #pragma once
 
 #include <QWidget>

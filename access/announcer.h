@@ -1,3 +1,4 @@
+// The announcer: tells a screen reader what has just changed on the board.
 #pragma once
 
 #include "game/gamestate.h"

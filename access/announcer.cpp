@@ -1,7 +1,8 @@
+// The announcer: each change on the board told to a screen reader in words, through the one seam Qt's version decides.
 #include "announcer.h"
 
+#include "board/texts.h"
 #include "holespot.h"
-#include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The player's language: the game's translation and Qt's, chosen from the desktop's languages.
 #pragma once
 
 #include <QString>
@@ -20,17 +21,5 @@ QString playerLanguage(const QStringList& uiLanguages);
 // translated into, every text stays the game's English. Call it once, after
 // the application is created and before the window is.
 void installTranslators(QCoreApplication& app);
-
-// One of the rules' English texts in the player's language. Its lines are
-// joined by carriage returns and each line is translated on its own.
-QString translated(const char* context, std::string_view text);
-
-// The level caption the rules give (" 6 Colors", "One Double" and "Allowed",
-// say, joined by carriage returns) in the player's language, translated as a
-// whole: its lines go together, and a translation may break them anew.
-QString levelCaptionText(std::string_view caption);
-
-// A colour's name ("Red", the key the rules use) as the player reads or hears it.
-QString colorText(std::string_view name);
 
 } // namespace pegvault

@@ -1,0 +1,19 @@
+// The game's window as the player gets it.
+#include "app/gamewindow.h"
+
+#include "access/boardaccess.h"
+#include "access/boardaccessible.h"
+#include "board/formmain.h"
+#include "desktop/windowicon.h"
+
+namespace pegvault {
+
+std::unique_ptr<FormMain> makeGameWindow(RandomSource& random, forms::MessageBox& messageBox)
+{
+    BoardAccessible::install();
+    auto window = std::make_unique<FormMain>(random, messageBox, &BoardAccess::follow);
+    WindowIcon::giveAfterFirstFrame(*window);
+    return window;
+}
+
+} // namespace pegvault
