@@ -14,7 +14,8 @@ MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void
     connect(this, &QAction::triggered, this, [this] {
         QAction::setChecked(m_checked);
         if (m_click) {
-            QMetaObject::invokeMethod(this, [this] { m_click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_click(); }, Qt::QueuedConnection);
         }
     });
 }

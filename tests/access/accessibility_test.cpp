@@ -185,9 +185,8 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     press(Qt::Key_Return);
     EXPECT_EQ(heard.sinceLast(), Said{}) << "the box says it";
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(
-        boxes.shown.back().heard,
-        boxSays("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+    EXPECT_EQ(boxes.shown.back().heard,
+              boxSays("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
     EXPECT_EQ(spoken(&window->rowLabel(2)), "Row 2") << "no row is current once the game is over";
 
     for (int twice = 0; twice < 2; ++twice) {
@@ -208,8 +207,7 @@ TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
     }
     ASSERT_TRUE(state().GameOver);
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown.back().heard,
-              boxSays("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
+    EXPECT_EQ(boxes.shown.back().heard, boxSays("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
     const Said after = heard.sinceLast();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.back(), "The code is Red, Green, Blue, Yellow") << "the code, once the box is closed";

@@ -211,7 +211,8 @@ TEST_P(Texts, ToldChanges)
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     told();
     QTest::keyClick(handle(), Qt::Key_Return);
-    EXPECT_EQ(told(), expectedText({"0 black, 0 white. Row 2, hole 1, empty", "0 schwarz, 0 weiß. Reihe 2, Loch 1, leer"}));
+    EXPECT_EQ(told(),
+              expectedText({"0 black, 0 white. Row 2, hole 1, empty", "0 schwarz, 0 weiß. Reihe 2, Loch 1, leer"}));
     QTest::keyClick(handle(), Qt::Key_1);
     QTest::keyClick(handle(), Qt::Key_Left);
     told();
