@@ -56,6 +56,7 @@ test-sanitize: build-sanitize
 
 # `make test` inside a fresh minimal Debian system: DIST=bookworm, trixie or sid.
 test-debian:
+	tools/install-deps.sh debian
 	JOBS=$(JOBS) tools/test-debian.sh $(DIST)
 
 # A million random events on the real window, checking the board after each.

@@ -70,8 +70,13 @@ CommandLine::CommandLine(const QStringList& arguments)
                                   QStringLiteral("Displays help on commandline options."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
+    const QCommandLineOption numberedPegs(
+        QStringLiteral("numbered-pegs"),
+        QStringLiteral("Shows on every coloured peg the number of the key that places it: 1 Red, 2 Green, "
+                       "3 Blue, 4 Yellow, 5 Orange, 6 Brown, 7 Purple."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(numberedPegs);
     for (const QtOption& qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue) {
@@ -93,6 +98,8 @@ CommandLine::CommandLine(const QStringList& arguments)
     } else if (parser.isSet(version)) {
         m_action = Action::ShowVersion;
         m_text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QLatin1String(Version));
+    } else {
+        m_numberedPegs = parser.isSet(numberedPegs);
     }
 }
 

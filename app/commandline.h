@@ -18,6 +18,9 @@ public:
     static QStringList fromArgv(int argc, const char* const* argv);
 
     Action action() const { return m_action; }
+    // --numbered-pegs: every coloured peg carries the number of the key that
+    // places it.
+    bool wantsNumberedPegs() const { return m_numberedPegs; }
 
     // What the program prints for the action: the help or the version on
     // standard output, the reason for refusing on standard error.
@@ -30,6 +33,7 @@ public:
 private:
     Action m_action = Action::Play;
     QString m_text;
+    bool m_numberedPegs = false;
 };
 
 } // namespace pegvault

@@ -8,10 +8,10 @@
 
 namespace pegvault {
 
-std::unique_ptr<FormMain> makeGameWindow(RandomSource& random, forms::MessageBox& messageBox)
+std::unique_ptr<FormMain> makeGameWindow(RandomSource& random, forms::MessageBox& messageBox, PegMarks marks)
 {
     BoardAccessible::install();
-    auto window = std::make_unique<FormMain>(random, messageBox, &BoardAccess::follow);
+    auto window = std::make_unique<FormMain>(random, messageBox, &BoardAccess::follow, marks);
     WindowIcon::giveAfterFirstFrame(*window);
     return window;
 }

@@ -28,7 +28,9 @@ int main(int argc, char* argv[])
 
     pegvault::ClockRandomSource random;
     pegvault::forms::QtMessageBox messageBox;
-    const auto window = pegvault::makeGameWindow(random, messageBox);
+    const pegvault::PegMarks marks =
+        commandLine.wantsNumberedPegs() ? pegvault::PegMarks::Numbered : pegvault::PegMarks::Plain;
+    const auto window = pegvault::makeGameWindow(random, messageBox, marks);
     window->show();
     return QApplication::exec();
 }

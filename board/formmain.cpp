@@ -83,7 +83,8 @@ std::size_t slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
 
 } // namespace
 
-FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower, QWidget* parent)
+FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower, PegMarks marks,
+                   QWidget* parent)
     : QMainWindow(parent),
       m_messageBox(messageBox),
       m_game(m_state, *this, random, *this),
@@ -93,7 +94,7 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
-    createControls();
+    createControls(marks);
     createMenus();
     if (follower) {
         m_listener = follower(*this);
@@ -122,7 +123,7 @@ void FormMain::fitFrameToState(Qt::WindowState state)
 // The listener goes first, while everything it follows is still there.
 FormMain::~FormMain() { m_listener.reset(); }
 
-void FormMain::createControls()
+void FormMain::createControls(PegMarks marks)
 {
     m_surface->setObjectName(QStringLiteral("FormMain"));
     m_surface->setFixedSize(forms::toPixels(layout::ClientWidth), forms::toPixels(layout::ClientHeight));
@@ -169,7 +170,7 @@ void FormMain::createControls()
     setTabOrder(m_cmdGetScores, m_cmdStart);
     m_cmdGetScores->setFocus();
 
-    m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag);
+    m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag, marks);
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
         forms::ImageArray& images = m_pegs->images(color);

@@ -3,6 +3,7 @@
 
 #include "board/boardlistener.h"
 #include "board/forms/messagebox.h"
+#include "board/pegartwork.h"
 #include "game/game.h"
 
 #include <QMainWindow>
@@ -40,7 +41,7 @@ public:
     using Follower = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
 
     FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower = {},
-             QWidget* parent = nullptr);
+             PegMarks marks = PegMarks::Plain, QWidget* parent = nullptr);
     ~FormMain() override;
 
     const GameState& state() const { return m_state; }
@@ -58,7 +59,7 @@ public:
     BoardListener& listener() { return *m_listener; }
 
 private:
-    void createControls();
+    void createControls(PegMarks marks);
     void createMenus();
     void fitFrameToState(Qt::WindowState state);
 

@@ -42,25 +42,26 @@ constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
 QString named(PegColor color) { return forms::toQString(colorName(color)); }
 
-ImageArray::Picture pictureOf(PegPicture picture)
+ImageArray::Picture pictureOf(PegPicture picture, PegMarks marks)
 {
-    return [picture](qreal devicePixelRatio) { return drawPegPicture(picture, devicePixelRatio); };
+    return [picture, marks](qreal devicePixelRatio) { return drawPegPicture(picture, devicePixelRatio, marks); };
 }
 
 } // namespace
 
-PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& drag)
+PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& drag, PegMarks marks)
     : m_state(state),
       m_drag(drag),
-      m_black(surface, QString(), pictureOf(PegPicture::Black), layout::BlackTemplateLeft, layout::BlackTemplateTop,
-              false),
-      m_white(surface, QString(), pictureOf(PegPicture::White), layout::WhiteTemplateLeft, layout::WhiteTemplateTop,
-              false)
+      m_black(surface, QString(), pictureOf(PegPicture::Black, marks), layout::BlackTemplateLeft,
+              layout::BlackTemplateTop, false),
+      m_white(surface, QString(), pictureOf(PegPicture::White, marks), layout::WhiteTemplateLeft,
+              layout::WhiteTemplateTop, false)
 {
     for (const auto& info : PegColors) {
         const auto slot = static_cast<std::size_t>(info.color) - 1;
-        m_colors.at(slot) = std::make_unique<ImageArray>(surface, named(info.color), pictureOf(ColorPictures.at(slot)),
-                                                         info.paletteHome.Left, info.paletteHome.Top, true);
+        m_colors.at(slot) =
+            std::make_unique<ImageArray>(surface, named(info.color), pictureOf(ColorPictures.at(slot), marks),
+                                         info.paletteHome.Left, info.paletteHome.Top, true);
         //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
         images(info.color)(0)->setAccessibleName(
             QCoreApplication::translate("PegBoard", "%1 palette peg").arg(colorText(colorName(info.color))));

@@ -3,6 +3,7 @@
 
 #include "board/forms/dragcontroller.h"
 #include "board/forms/imagearray.h"
+#include "board/pegartwork.h"
 #include "game/gamestate.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ namespace pegvault {
 // peg), the two score-peg arrays, and what the game does with them.
 class PegBoard {
 public:
-    PegBoard(QWidget* surface, GameState& state, forms::DragController& drag);
+    PegBoard(QWidget* surface, GameState& state, forms::DragController& drag, PegMarks marks = PegMarks::Plain);
     ~PegBoard();
     PegBoard(const PegBoard&) = delete;
     PegBoard& operator=(const PegBoard&) = delete;

@@ -19,8 +19,8 @@ const QString QtPrefix = QStringLiteral("qtbase_");
 const QString QmSuffix = QStringLiteral(".qm");
 
 // The desktop's texts of the game: its desktop entry (Name, GenericName,
-// Comment, Keywords) and its AppStream metainfo (name, summary), translated
-// into those files at build time (cmake/DesktopTranslations.cmake). Each must
+// Comment, Keywords, and the Name of its action) and its AppStream metainfo
+// (name, summary), translated into those files at build time (cmake/DesktopTranslations.cmake). Each must
 // stand here exactly as it stands in data/.
 [[maybe_unused]] constexpr std::array DesktopTexts{
     //: The game's name, in the desktop's menus and software centres.
@@ -33,6 +33,9 @@ const QString QmSuffix = QStringLiteral(".qm");
     QT_TRANSLATE_NOOP("Desktop", "code;pegs;colours;colors;logic;puzzle;deduction;"),
     //: The line under the game's name in a software centre.
     QT_TRANSLATE_NOOP("Desktop", "Find the hidden code of four coloured pegs"),
+    //: The desktop entry's action, in the launcher's menu of the game: the game with every coloured peg
+    //: showing the number of the key that places it.
+    QT_TRANSLATE_NOOP("Desktop", "Play with numbered pegs"),
 };
 
 bool isEnglish(const QLocale& locale) { return locale.language() == QLocale::English || locale == QLocale::c(); }

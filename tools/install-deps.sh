@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the Debian/Ubuntu packages that `make run`, `make test` or
-# `make package` needs.
+# Installs the Debian/Ubuntu packages that `make run`, `make test`,
+# `make package` or `make test-debian` needs.
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -eu
 
@@ -10,11 +10,15 @@ run_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-trans
 package_packages="$run_packages dpkg-dev file appstream"
 test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox clang-format clang-tidy shellcheck"
 
+# `make test-debian` makes the fresh system with mmdebstrap.
+debian_packages="mmdebstrap"
+
 case "${1:-run}" in
     run) wanted=$run_packages ;;
     package) wanted=$package_packages ;;
     test) wanted=$test_packages ;;
-    *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
+    debian) wanted=$debian_packages ;;
+    *) echo "usage: $0 run|package|test|debian" >&2; exit 2 ;;
 esac
 
 missing=""

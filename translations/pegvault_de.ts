@@ -121,6 +121,11 @@
         <extracomment>The line under the game&apos;s name in a software centre.</extracomment>
         <translation>Finde den verborgenen Code aus vier farbigen Stiften</translation>
     </message>
+    <message>
+        <source>Play with numbered pegs</source>
+        <extracomment>The desktop entry&apos;s action, in the launcher&apos;s menu of the game: the game with every coloured peg showing the number of the key that places it.</extracomment>
+        <translation>Mit nummerierten Stiften spielen</translation>
+    </message>
 </context>
 <context>
     <name>FormMain</name>

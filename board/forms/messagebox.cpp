@@ -2,6 +2,7 @@
 #include "messagebox.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace pegvault::forms {
@@ -17,6 +18,26 @@ void showTextOnly(QMessageBox& box)
     }
 }
 
+// A screen reader that has lost track of the focus (Orca 51 when a box opens
+// right after another one closed) takes the box for what the player is on
+// already: it says the title, but not the description, then only the texts
+// in the box that take no focus. The text takes none (it is still selected
+// with the mouse, and a click on it leaves the focus on the button), and
+// says what the box says whenever that tells more than the text; otherwise
+// it says itself, for the screen readers that read the text and the
+// description both.
+void heardInText(QMessageBox& box, const QString& heard)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    if (heard.contains(box.text().simplified())) {
+        label->setAccessibleName(heard);
+    }
+}
+
 } // namespace
 
 MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
@@ -29,6 +50,7 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
     // Screen readers say the box's title, then its description, then the
     // texts they find in it; a short text alone is not said at all.
     box.setAccessibleDescription(heard);
+    heardInText(box, heard);
     if (buttons == MsgBoxButtons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         showTextOnly(box);

@@ -47,7 +47,8 @@ expect_line() {
 }
 
 check 0 "Usage: pegvault [options]" "" --help
-check 0 "  -v, --version  Displays version information." "" -h
+check 0 "  -v, --version    Displays version information." "" -h
+check 0 "  --numbered-pegs  Shows on every coloured peg the number of the key that" "" --help
 check 0 "Pegvault $version" "" --version
 check 0 "Pegvault $version" "" -style fusion -v
 check 1 "" "pegvault: Unknown option 'frobnicate'." --frobnicate

@@ -54,22 +54,26 @@ const std::string VersionLine = std::string("Pegvault ") + pegvault::Version + "
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineCases,
-    ::testing::Values(Case{{}, CommandLine::Action::Play, ""},
-                      // Qt's own options, with their values, are left to QApplication.
-                      Case{{"-style", "fusion"}, CommandLine::Action::Play, ""},
-                      Case{{"-platform", "offscreen", "-reverse"}, CommandLine::Action::Play, ""},
-                      Case{{"--style=fusion", "-qwindowgeometry", "500x600+10+20"}, CommandLine::Action::Play, ""},
-                      Case{{"-display", ":1", "-name", "board", "-title", "Game"}, CommandLine::Action::Play, ""},
-                      Case{{"--help"}, CommandLine::Action::ShowHelp, "Usage: pegvault [options]\n"},
-                      Case{{"-h"}, CommandLine::Action::ShowHelp, "-v, --version"},
-                      Case{{"-style", "fusion", "--help"}, CommandLine::Action::ShowHelp, "Qt's standard options"},
-                      Case{{"--version"}, CommandLine::Action::ShowVersion, VersionLine},
-                      Case{{"-v", "-platform", "xcb"}, CommandLine::Action::ShowVersion, VersionLine},
-                      Case{{"--frobnicate"}, CommandLine::Action::Refuse, "pegvault: Unknown option 'frobnicate'."},
-                      Case{{"-fullscreen"}, CommandLine::Action::Refuse, "'fullscreen'"},
-                      Case{{"--version", "--colours"}, CommandLine::Action::Refuse, "'colours'"},
-                      // A Qt option without its value is refused here, before Qt would.
-                      Case{{"-style"}, CommandLine::Action::Refuse, "Missing value after '-style'."}));
+    ::testing::Values(
+        Case{{}, CommandLine::Action::Play, ""},
+        // Qt's own options, with their values, are left to QApplication.
+        Case{{"-style", "fusion"}, CommandLine::Action::Play, ""},
+        Case{{"-platform", "offscreen", "-reverse"}, CommandLine::Action::Play, ""},
+        Case{{"--style=fusion", "-qwindowgeometry", "500x600+10+20"}, CommandLine::Action::Play, ""},
+        Case{{"-display", ":1", "-name", "board", "-title", "Game"}, CommandLine::Action::Play, ""},
+        Case{{"--help"}, CommandLine::Action::ShowHelp, "Usage: pegvault [options]\n"},
+        Case{{"-h"}, CommandLine::Action::ShowHelp, "-v, --version"},
+        Case{{"-style", "fusion", "--help"}, CommandLine::Action::ShowHelp, "Qt's standard options"},
+        Case{{"--help"}, CommandLine::Action::ShowHelp, "--numbered-pegs  Shows on every coloured peg"},
+        Case{{"--numbered-pegs"}, CommandLine::Action::Play, ""},
+        Case{{"--numbered-pegs=yes"}, CommandLine::Action::Refuse, "Unexpected value after '--numbered-pegs'."},
+        Case{{"--version"}, CommandLine::Action::ShowVersion, VersionLine},
+        Case{{"-v", "-platform", "xcb"}, CommandLine::Action::ShowVersion, VersionLine},
+        Case{{"--frobnicate"}, CommandLine::Action::Refuse, "pegvault: Unknown option 'frobnicate'."},
+        Case{{"-fullscreen"}, CommandLine::Action::Refuse, "'fullscreen'"},
+        Case{{"--version", "--colours"}, CommandLine::Action::Refuse, "'colours'"},
+        // A Qt option without its value is refused here, before Qt would.
+        Case{{"-style"}, CommandLine::Action::Refuse, "Missing value after '-style'."}));
 
 // Qt's own options, as Qt 6.4, 6.8 and 6.11 take them out of the arguments
 // (qcoreapplication.cpp, qguiapplication.cpp, qapplication.cpp and the xcb
@@ -141,6 +145,22 @@ TEST(CommandLine, HelpListsOnlyTheGamesOwnOptions)
     EXPECT_TRUE(help.contains(QStringLiteral("--help")));
     EXPECT_FALSE(help.contains(QStringLiteral("-platformtheme")));
     EXPECT_FALSE(help.contains(QStringLiteral("-stylesheet")));
+}
+
+TEST(CommandLine, NumberedPegsOnlyWhenAsked)
+{
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases{
+        {{}, false},
+        {{"-style", "fusion"}, false},
+        {{"--numbered-pegs"}, true},
+        {{"-numbered-pegs"}, true},
+        {{"-platform", "xcb", "--numbered-pegs", "-reverse"}, true},
+    };
+    for (const auto& [options, numbered] : cases) {
+        const CommandLine commandLine = parse(options);
+        EXPECT_EQ(commandLine.action(), CommandLine::Action::Play);
+        EXPECT_EQ(commandLine.wantsNumberedPegs(), numbered) << ::testing::PrintToString(options);
+    }
 }
 
 TEST(CommandLine, ExitStatusIsOneOnlyForARefusal)

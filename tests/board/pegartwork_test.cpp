@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QSize>
 
 #include <array>
@@ -208,5 +209,47 @@ std::string gridTestName(const testing::TestParamInfo<std::tuple<Peg, DeviceGrid
 
 INSTANTIATE_TEST_SUITE_P(AllPegs, PegPictureOnDeviceGrid,
                          testing::Combine(testing::ValuesIn(Pegs), testing::ValuesIn(Grids)), gridTestName);
+
+// The plain pictures, pixel for pixel as the game has always drawn them, at
+// the scales a desktop sets: the first 16 hex digits of a SHA-256 over their
+// device pixels at every ratio in turn.
+struct Pinned {
+    PegPicture picture;
+    const char* digest;
+    const char* name;
+};
+
+const std::array<Pinned, 9> PinnedPictures{{
+    {PegPicture::Red, "be55dd056ade84b3", "Red"},
+    {PegPicture::Green, "2bdf07b809b8a968", "Green"},
+    {PegPicture::Blue, "48fca5c791c1d5be", "Blue"},
+    {PegPicture::Yellow, "42c8275bacd0e3bf", "Yellow"},
+    {PegPicture::Orange, "655dd2e09e10c736", "Orange"},
+    {PegPicture::Brown, "3a1817d506a53bb9", "Brown"},
+    {PegPicture::Purple, "ef59f41c6533c360", "Purple"},
+    {PegPicture::Black, "2b1d05fff1322735", "Black"},
+    {PegPicture::White, "f9923d6a4801cecd", "White"},
+}};
+
+std::string digestOf(PegPicture picture, PegMarks marks)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        const QImage image = drawPegPicture(picture, ratio, marks);
+        for (int y = 0; y < image.height(); ++y) {
+            hash.addData(
+                QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4));
+        }
+    }
+    return hash.result().toHex().left(16).toStdString();
+}
+
+TEST(PlainPegPictures, ArePixelForPixelAsBefore)
+{
+    for (const Pinned& pinned : PinnedPictures) {
+        SCOPED_TRACE(pinned.name);
+        EXPECT_EQ(digestOf(pinned.picture, PegMarks::Plain), pinned.digest);
+    }
+}
 
 } // namespace

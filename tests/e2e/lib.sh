@@ -259,8 +259,12 @@ expect_all() {
     done
 }
 
+# Where a peg's fill is read, in twips from its top-left corner: the middle,
+# unless a test moves it (a numbered peg's number covers the middle).
+PEG_FILL_X=${PEG_FILL_X:-225}
+
 # peg_color LEFT TOP: fill colour of the 31x31 px peg picture at that top-left.
-peg_color() { colors_at $(($1 + 225)) $(($2 + 225)); }
+peg_color() { colors_at $(($1 + PEG_FILL_X)) $(($2 + 225)); }
 
 # Same with the screenshot taken fresh.
 peg_color_now() { shoot "${3:-peg}"; peg_color "$1" "$2"; }

@@ -143,9 +143,10 @@ orca_start() {
     note "Orca runs as pid $ORCA_PID"
 }
 
-# orca_start_game: the game, with its accessibility bridge on.
+# orca_start_game [ARG...]: the game, with its accessibility bridge on and
+# those options.
 orca_start_game() {
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "$@"
 }
 
 # The processes of this run, found by the mark in their environment.

@@ -24,19 +24,23 @@ import time
 from orcaheard import SpeechLog
 from solver import COLORS, Solver, names
 
-# After a key, the log has to be quiet this long before the next one.
+# A player waits for the answer to a key (or for what the key is to bring),
+# however long a busy machine takes to give it, then until the log has been
+# quiet this long before the next key.
 QUIET = 1.0
-# A message box opening or closing may take longer to be read.
+# A message box opening or closing may go on longer.
 BOX_QUIET = 1.5
 LONGEST = 60.0
 FORBIDDEN = {"KP_Enter", "Insert", "KP_Insert"}
+# Held as a hand holds it: modifier down, a pause, the key, a pause, up. A
+# chord typed at full speed is taken apart by the screen reader on its way
+# to the game.
+CHORD_PAUSE = 0.15
 
 # Characters of speech after a key, besides the key's echo: a peg placed,
 # and a score with the news of the next row.
 PLACED_MOST = 40
 SCORED_MOST = 60
-# Orca echoes a key by a name of its own.
-ECHOES = {"Return": "return", "BackSpace": "backspace", "Delete": "delete"}
 
 
 class Words:
@@ -120,14 +124,45 @@ class Ear:
             time.sleep(0.05)
         raise Heard("Orca did not fall quiet within %d s" % LONGEST)
 
-    def press(self, key, quiet=QUIET):
-        """Presses one key; returns what Orca spoke after it."""
+    def wait_for(self, heard, since, what):
+        """Waits until what was spoken from utterance `since` on satisfies
+        `heard` (a pattern, or a test of the utterances); returns them."""
+        test = heard if callable(heard) else lambda spoken: find(spoken, heard) is not None
+        deadline = time.monotonic() + LONGEST
+        while True:
+            spoken = self.said()[since:]
+            if test(spoken):
+                return spoken
+            if time.monotonic() > deadline:
+                raise Heard("%s: not heard within %d s; heard %s" % (what, LONGEST, spoken))
+            time.sleep(0.05)
+
+    def listen(self, pattern, spoken, what, quiet=QUIET):
+        """`spoken` and what follows it until `pattern` is heard, then until quiet."""
+        if find(spoken, pattern) is not None:
+            return spoken
+        since = len(self.said())
+        self.wait_for(pattern, since, what)
+        self.settle(quiet)
+        return spoken + self.said()[since:]
+
+    def press(self, key, quiet=QUIET, until=None):
+        """Presses one key and waits for its answer (`until`, a pattern, or
+        else anything besides the key's own name); returns what Orca spoke
+        after it."""
         if key in FORBIDDEN:
             raise Heard("%s is Orca's own key: everything must be told unprompted" % key)
         before = len(self.said())
-        # Held as a hand would: a chord typed at full speed is taken apart by
-        # the screen reader on its way to the game.
-        subprocess.run(["xdotool", "key", "--delay", "100", key], check=True, timeout=30)
+        *modifiers, last = key.split("+")
+        for modifier in modifiers:
+            xdotool("keydown", modifier)
+            time.sleep(CHORD_PAUSE)
+        xdotool("key", last)
+        for modifier in reversed(modifiers):
+            time.sleep(CHORD_PAUSE)
+            xdotool("keyup", modifier)
+        answer = until if until is not None else lambda spoken: any(not is_echo(key, text) for text in spoken)
+        self.wait_for(answer, before, "the answer to %s" % key)
         self.settle(quiet)
         return self.said()[before:]
 
@@ -139,6 +174,18 @@ class Ear:
             if any(wanted in s for s in spoken):
                 return spoken
         raise Heard("%s %d times: never heard %r, heard %s" % (key, tries, wanted, spoken))
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=30)
+
+
+def is_echo(key, text):
+    """Whether an utterance only names the key, or a part of a chord, as
+    Orca echoes it ("return", "left alt", "1")."""
+    said = text.strip(" .").lower()
+    parts = [part.lower() for part in key.split("+")]
+    return said in parts or said in ("left " + part for part in parts) or said in ("right " + part for part in parts)
 
 
 def find(spoken, pattern):
@@ -169,10 +216,9 @@ def once(spoken, pattern, what):
 
 def news(spoken, key):
     """What was spoken after a key, less Orca's echo of the key itself."""
-    echo = ECHOES.get(key, key)
     rest = list(spoken)
     for i, text in enumerate(rest):
-        if text.rstrip(".").lower() == echo.lower():
+        if is_echo(key, text):
             del rest[i]
             break
     return rest
@@ -188,6 +234,7 @@ def within(told, most, what):
 
 def level_at_start(ear):
     """The level of the first game, as told when the window came up."""
+    ear.wait_for(WORDS.new_game, 0, "the first game and its level")
     ear.settle(BOX_QUIET)
     level = expect(ear.said(), WORDS.new_game, "the first game and its level")
     if level.group(0).split(" ", 3)[-1] != WORDS.start_level:
@@ -199,8 +246,8 @@ def place(ear, guess, row):
     """Types a guess into the current row: each peg is heard going in, first
     and within its budget."""
     for hole, peg in enumerate(guess, 1):
-        told = news(ear.press(str(peg)), str(peg))
         placed = WORDS.placed % (WORDS.colors[peg - 1], hole)
+        told = news(ear.press(str(peg), until=re.escape(placed)), str(peg))
         if not told or not told[0].startswith(placed):
             raise Heard("peg %d of row %d: %r is not heard first: %s" % (hole, row, placed, told))
         within(told, PLACED_MOST, "peg %d of row %d" % (hole, row))
@@ -209,7 +256,7 @@ def place(ear, guess, row):
 def get_scores(ear, row, quiet=QUIET):
     """Return on the board or Get Scores: the score of the row is the first
     thing heard."""
-    spoken = ear.press("Return", quiet)
+    spoken = ear.press("Return", quiet, until=WORDS.score.pattern.lstrip("^"))
     told = news(spoken, "Return")
     if told and told[0].startswith("alert "):
         # The box that ends the game is read as a box is, its title first
@@ -239,7 +286,7 @@ def scores_heard(ear):
 def close_box_hearing_code(ear, spoken):
     """OK to the box that ends the game; the code must be heard with the
     box or as it closes. Returns its colours."""
-    spoken = spoken + ear.press("Return", BOX_QUIET)
+    spoken = spoken + ear.press("Return", BOX_QUIET, until=None if find(spoken, WORDS.code) else WORDS.code)
     told = expect(spoken, WORDS.code, "the code")
     return [told.group(i) for i in range(1, 5)]
 
@@ -253,7 +300,7 @@ def won(ear):
         black, white, spoken = get_scores(ear, row, BOX_QUIET)
         print("orca: row %d: %s -> %d black, %d white" % (row, " ".join(names(guess)), black, white), flush=True)
         if black == 4:
-            expect(spoken, re.escape(WORDS.winner), "the winner's box")
+            spoken = ear.listen(re.escape(WORDS.winner), spoken, "the winner's box", BOX_QUIET)
             code = close_box_hearing_code(ear, spoken)
             if code != [WORDS.colors[peg - 1] for peg in guess]:
                 raise Heard("the code told, %s, is not the winning row" % code)
@@ -279,7 +326,7 @@ def lost(ear):
         if row < 6:
             moved_on(spoken, row)
         black_by_color[COLORS[row - 1]] = black
-    expect(spoken, re.escape(LOSER), "the loser's box")
+    spoken = ear.listen(re.escape(LOSER), spoken, "the loser's box", BOX_QUIET)
     code = close_box_hearing_code(ear, spoken)
     if sorted(code) != sorted(c for c, b in black_by_color.items() if b == 1):
         raise Heard("the code told, %s, does not fit the scores heard, %s" % (code, black_by_color))
@@ -287,8 +334,8 @@ def lost(ear):
 
 def open_cheat_menu(ear):
     """Alt+L opens the Level menu, Right goes on to Cheat, where Peep Code is."""
-    spoken = ear.press("alt+l")
-    spoken += ear.press_until("Right", "Peep Code")
+    spoken = ear.press("alt+l", until=re.escape(WORDS.start_level))
+    spoken += ear.press("Right", until="Peep Code")
     return spoken
 
 
@@ -296,57 +343,54 @@ def peep(ear):
     """Cheat > Peep Code, Yes: the question, the code and the loss are heard."""
     level_at_start(ear)
     open_cheat_menu(ear)
-    spoken = ear.press("Return", BOX_QUIET)
+    spoken = ear.press("Return", BOX_QUIET, until=re.escape(CHEAT_LOSES))
     once(spoken, re.escape(CHEAT), "the question before peeping, read whole once")
-    expect(spoken, re.escape(CHEAT_LOSES), "that peeping loses the game")
-    spoken = ear.press("Return", BOX_QUIET)
-    expect(spoken, re.escape(LOSER), "the loser's box after peeping")
+    spoken = ear.press("Return", BOX_QUIET, until=re.escape(LOSER))
     close_box_hearing_code(ear, spoken)
 
 
 def level(ear):
     """Level > 7 Colors, No Doubles, Yes: the question and the new game are heard."""
     level_at_start(ear)
-    ear.press("alt+l")
+    ear.press("alt+l", until=re.escape(WORDS.start_level))
     ear.press_until("Down", "7 Colors, No Doubles")
-    spoken = ear.press("Return", BOX_QUIET)
+    spoken = ear.press("Return", BOX_QUIET, until=re.escape(RESTART))
     once(spoken, re.escape(RESTART), "the question before changing the level, read whole once")
-    spoken = ear.press("Return", BOX_QUIET)
-    expect(spoken, re.escape("New game, level 7 Colors, No Doubles"), "the new game at its new level")
+    ear.press("Return", BOX_QUIET, until=re.escape("New game, level 7 Colors, No Doubles"))
 
 
 def refused(ear):
     """Keys that do nothing say so, and Backspace then takes out the peg they left."""
     level_at_start(ear)
-    expect(ear.press("Return"), r"Row not full", "Get Scores on an empty row")
-    expect(ear.press("BackSpace"), r"No peg to take out", "Backspace on an empty row")
-    expect(ear.press("7"), r"Only 6 colours are in play", "a seventh colour with six in play")
+    ear.press("Return", until=r"Row not full")
+    ear.press("BackSpace", until=r"No peg to take out")
+    ear.press("7", until=r"Only 6 colours are in play")
     ear.press("1")
     ear.press("Left")
-    expect(ear.press("2"), r"Hole 1 is taken", "a peg on a filled hole")
-    expect(ear.press("BackSpace"), r"Red taken out of hole 1", "Backspace on a filled hole")
+    ear.press("2", until=r"Hole 1 is taken")
+    ear.press("BackSpace", until=r"Red taken out of hole 1")
     open_cheat_menu(ear)
-    ear.press("Return", BOX_QUIET)
-    ear.press("Return", BOX_QUIET)
+    ear.press("Return", BOX_QUIET, until=re.escape(CHEAT_LOSES))
+    ear.press("Return", BOX_QUIET, until=re.escape(LOSER))
     ear.press("Return", BOX_QUIET)
     for key in ("3", "BackSpace", "Return"):
-        expect(ear.press(key), r"The game is over", "%s after the end of the game" % key)
+        ear.press(key, until=r"The game is over")
 
 
 def twice(ear):
     """The same news again is told again."""
     level_at_start(ear)
     for _ in range(2):
-        once(ear.press("Left"), r"Hole 1, empty", "Left at hole 1")
+        once(ear.press("Left", until=r"Hole 1, empty"), r"Hole 1, empty", "Left at hole 1")
     ear.press("Right")
     ear.press("Right")
     for _ in range(3):
-        once(ear.press("Right"), r"Hole 4, empty", "Right to hole 4 and on")
+        once(ear.press("Right", until=r"Hole 4, empty"), r"Hole 4, empty", "Right to hole 4 and on")
     # A new game may take the focus to the board: (Re)Start is found by ear
     # each time.
     for _ in range(2):
         ear.press_until("Tab", "(Re)Start")
-        spoken = ear.press("Return")
+        spoken = ear.press("Return", until=WORDS.new_game)
         if count(spoken, WORDS.new_game) != 1:
             raise Heard("(Re)Start pressed again: the new game is not told once: %s" % spoken)
 

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # A game played by ear beside the real Orca screen reader: keys through
 # xdotool, and only what Orca spoke is judged (orcaplay.py names the games).
-# Usage: orcaplay.sh SCENARIO PATH_TO_PEGVAULT [LANGUAGE]
+# Usage: orcaplay.sh SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]
 #   LANGUAGE: the game's, "de" for German; English when not given.
 set -u
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/orca.sh"
 
-[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 SCENARIO PATH_TO_PEGVAULT [LANGUAGE]" >&2; exit 2; }
-language=${3:-en}
-orca_setup "orca-$1-$language" "$2"
+[ $# -ge 2 ] || { echo "usage: $0 SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]" >&2; exit 2; }
+scenario=$1
+game=$2
+shift 2
+language=en
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+    language=$1
+    shift
+fi
+orca_setup "orca-$scenario-$language" "$game"
 orca_start
 if [ "$language" = en ]; then
-    orca_start_game
+    orca_start_game "$@"
 else
-    APP_LANG="${language}_${language^^}.UTF-8" orca_start_game
+    APP_LANG="${language}_${language^^}.UTF-8" orca_start_game "$@"
 fi
-"$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$1" "$language" || fail "the game '$1' was not heard as it should be"
-note "the game '$1' was heard as it should be"
+"$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" "$language" \
+    || fail "the game '$scenario' was not heard as it should be"
+note "the game '$scenario' was heard as it should be"

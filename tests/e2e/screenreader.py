@@ -140,8 +140,9 @@ else:
 
 
 def winner_box():
+    """The text of the winner's box: alone, or with the news it says too."""
     app = game()
-    return find(app, lambda n: n.name == "Yes! You're a winner!") if app else None
+    return find(app, lambda n: "Yes! You're a winner!" in n.name) if app else None
 
 
 wait_for("no winner's box on the bus", winner_box)

@@ -65,11 +65,16 @@ for size in 48 64 128 256; do
     fi
 done
 
-# The menu runs the desktop entry's Exec through the PATH, which holds the
-# games folder on Debian.
-exec_line=$(sed -n 's/^Exec=//p' "$source/data/$id.desktop")
-found=$(PATH="$prefix/$gamesdir" command -v "$exec_line" || true)
-[ "$found" = "$program" ] || fail "the desktop entry runs '$exec_line', which is not $gamesdir/pegvault"
+# The menu runs the desktop entry's Exec lines, the game's and its actions',
+# through the PATH, which holds the games folder on Debian.
+exec_lines=$(sed -n 's/^Exec=//p' "$source/data/$id.desktop")
+[ -n "$exec_lines" ] || fail "the desktop entry has no Exec line"
+while read -r command _; do
+    found=$(PATH="$prefix/$gamesdir" command -v "$command" || true)
+    [ "$found" = "$program" ] || fail "the desktop entry runs '$command', which is not $gamesdir/pegvault"
+done <<LINES
+$exec_lines
+LINES
 
 page="$mandir/man6/pegvault.6.gz"
 if [ ! -f "$prefix/$page" ]; then

@@ -23,6 +23,8 @@ has "$desktop" "desktop entry" "GenericName[de]=Codeknacker-Spiel"
 has "$desktop" "desktop entry" "Comment[de]=Finde den verborgenen Code aus vier farbigen Stiften in sechs Reihen"
 has "$desktop" "desktop entry" "Keywords[de]=Code;Stifte;Farben;Logik;Rätsel;Denkspiel;Kombinieren;"
 has "$desktop" "desktop entry" "Comment=Find the hidden code of four coloured pegs in six rows"
+has "$desktop" "desktop entry" "Name[de]=Mit nummerierten Stiften spielen"
+has "$desktop" "desktop entry" "Name=Play with numbered pegs"
 
 has "$metainfo" "metainfo" '  <name xml:lang="de">Pegvault</name>'
 has "$metainfo" "metainfo" '  <summary xml:lang="de">Finde den verborgenen Code aus vier farbigen Stiften</summary>'

@@ -19,9 +19,9 @@ constexpr int DragSteps = 3;
 
 void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes)
+std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes, PegMarks marks)
 {
-    auto window = makeGameWindow(random, boxes);
+    auto window = makeGameWindow(random, boxes, marks);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         closeWindow(window);

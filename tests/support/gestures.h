@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/pegartwork.h"
 #include "game/pegcolor.h"
 
 #include <QPoint>
@@ -29,7 +30,7 @@ namespace pegvault::testing {
 void flushDeferredDeletes();
 
 // A shown board window, or nothing if it was never exposed.
-std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes);
+std::unique_ptr<FormMain> openWindow(RandomSource& random, forms::MessageBox& boxes, PegMarks marks = PegMarks::Plain);
 // The keys and the screen reader's share of a window that openWindow opened.
 BoardAccess& access(FormMain& window);
 void closeWindow(std::unique_ptr<FormMain>& window);
