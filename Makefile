@@ -54,10 +54,12 @@ test-normal: build
 test-sanitize: build-sanitize
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --no-tests=error -j $(JOBS)
 
-# `make test` inside a fresh minimal Debian system: DIST=bookworm, trixie or sid.
+# `make test`, then `make package` alone, each inside a fresh minimal Debian
+# system of its own (DIST=bookworm, trixie or sid); the two packages are
+# then installed there with apt, verified and purged.
 test-debian:
 	tools/install-deps.sh debian
-	JOBS=$(JOBS) tools/test-debian.sh $(DIST)
+	JOBS=$(JOBS) tools/test-debian.sh $(DIST) test package
 
 # A million random events on the real window, checking the board after each.
 soak:

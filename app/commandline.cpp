@@ -63,17 +63,21 @@ CommandLine::CommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single words after one dash, as in -style fusion.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A code-breaking game: find the hidden code of four coloured pegs in six rows.\n"
-                       "Qt's standard options, such as -style and -platform, are accepted too."));
+    const QString description = QCoreApplication::translate(
+        "CommandLine", "A code-breaking game: find the hidden code of four coloured pegs in six rows.");
+    //: The second line of the help's description; -style and -platform are Qt's option names.
+    const QString qtOptions = QCoreApplication::translate(
+        "CommandLine", "Qt's standard options, such as -style and -platform, are accepted too.");
+    parser.setApplicationDescription(description + QLatin1Char('\n') + qtOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
+                                     QCoreApplication::translate("CommandLine", "Displays version information."));
     const QCommandLineOption numberedPegs(
         QStringLiteral("numbered-pegs"),
-        QStringLiteral("Shows on every coloured peg the number of the key that places it: 1 Red, 2 Green, "
-                       "3 Blue, 4 Yellow, 5 Orange, 6 Brown, 7 Purple."));
+        QCoreApplication::translate("CommandLine",
+                                    "Shows on every coloured peg the number of the key that places it: 1 Red, 2 Green, "
+                                    "3 Blue, 4 Yellow, 5 Orange, 6 Brown, 7 Purple."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(numberedPegs);
@@ -88,13 +92,18 @@ CommandLine::CommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         m_action = Action::Refuse;
-        m_text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                     .arg(QLatin1String(ProgramName), parser.errorText());
+        m_text = QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), parser.errorText()) +
+                 //: The line after the reason an option is refused; %1 is the program's name, pegvault.
+                 QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                     .arg(QLatin1String(ProgramName)) +
+                 QLatin1Char('\n');
     } else if (parser.isSet(help)) {
         m_action = Action::ShowHelp;
         // The parser names the program only when an application object exists.
-        m_text = QStringLiteral("Usage: %1 [options]\n").arg(QLatin1String(ProgramName)) +
-                 parser.helpText().section(QLatin1Char('\n'), 1);
+        m_text =
+            //: The help's first line; %1 is the program's name, pegvault, and [options] stands for any options.
+            QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(QLatin1String(ProgramName)) +
+            QLatin1Char('\n') + parser.helpText().section(QLatin1Char('\n'), 1);
     } else if (parser.isSet(version)) {
         m_action = Action::ShowVersion;
         m_text = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QLatin1String(Version));

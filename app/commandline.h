@@ -8,7 +8,8 @@ namespace pegvault {
 
 // The program's command line, read before the window system starts so that
 // --help and --version work without a display. Qt's own options (-style,
-// -platform, ...) are let through for QApplication to act on.
+// -platform, ...) are let through for QApplication to act on. Its texts are
+// in the language of the translators installed when it is read.
 class CommandLine {
 public:
     enum class Action { Play, ShowHelp, ShowVersion, Refuse };

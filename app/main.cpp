@@ -15,9 +15,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pegvault"));
     QApplication::setApplicationVersion(QString::fromLatin1(pegvault::Version));
 
-    const pegvault::CommandLine commandLine(pegvault::CommandLine::fromArgv(argc, argv));
+    const QStringList arguments = pegvault::CommandLine::fromArgv(argc, argv);
+    const pegvault::CommandLine commandLine(arguments);
     if (commandLine.action() != pegvault::CommandLine::Action::Play) {
-        return commandLine.answer();
+        // The answer is in the player's language, which needs no display.
+        QCoreApplication core(argc, argv);
+        pegvault::installTranslators(core);
+        return pegvault::CommandLine(arguments).answer();
     }
 
     pegvault::WindowSystemStart start;

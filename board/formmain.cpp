@@ -2,6 +2,7 @@
 #include "formmain.h"
 
 #include "board/forms/accessiblename.h"
+#include "board/forms/commandbutton.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/imagecontrol.h"
 #include "board/forms/label.h"
@@ -18,6 +19,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 namespace pegvault {
@@ -61,7 +64,7 @@ QFont labelFont(double pointSize, bool bold)
     QFont font;
     font.setFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(pointSize * forms::boardScale());
     font.setBold(bold);
     return font;
 }
@@ -94,8 +97,9 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
-    createControls(marks);
     createMenus();
+    fitToScreen();
+    createControls(marks);
     if (follower) {
         m_listener = follower(*this);
     }
@@ -118,6 +122,21 @@ void FormMain::fitFrameToState(Qt::WindowState state)
     if (filled) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+// The board is drawn smaller where the window would not fit the screen's
+// free area as designed. Its frame is not known before it is shown: a title
+// bar as high as the style draws one, and a border each side, are allowed for.
+void FormMain::fitToScreen()
+{
+    const QScreen* screen = this->screen();
+    const QStyle* style = this->style();
+    const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize frame(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QSize menu(0, menuBar()->sizeHint().height());
+    const QSize board(qRound(layout::ClientWidth / forms::TwipsPerPixel),
+                      qRound(layout::ClientHeight / forms::TwipsPerPixel));
+    forms::setBoardScale(forms::scaleToFit(board, frame + menu, screen->availableGeometry().size()));
 }
 
 // The listener goes first, while everything it follows is still there.
@@ -151,20 +170,26 @@ void FormMain::createControls(PegMarks marks)
         label->setFont(labelFont(layout::RowNumberPointSize, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setCaption(QString::number(i + 1));
+        const layout::Box room = layout::Label1Room(i);
+        label->setRoom(room.Left, room.Top, room.Width, room.Height);
         label->onDragDrop([this, i](ImageControl& Source, float X, float Y) { Label1_DragDrop(i, Source, X, Y); });
         m_label1.at(i) = label;
     }
 
-    const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box) {
-        auto* button = new QPushButton(text, m_surface);
+    const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box,
+                                   const layout::Box& room) {
+        auto* button = new forms::CommandButton(text, m_surface, {box.Left, box.Top, box.Width, box.Height},
+                                                {room.Left, room.Top, room.Width, room.Height});
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(forms::pixelRect(box.Left, box.Top, box.Width, box.Height));
         button->setAutoDefault(false);
         return button;
     };
-    m_cmdStart = makeButton("CmdStart", QCoreApplication::translate("FormMain", "(Re)Start"), layout::CmdStart);
-    m_cmdGetScores =
-        makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"), layout::CmdGetScores);
+    m_cmdStart = makeButton("CmdStart", QCoreApplication::translate("FormMain", "(Re)Start"), layout::CmdStart,
+                            layout::CmdStartRoom);
+    m_cmdGetScores = makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"),
+                                layout::CmdGetScores, layout::CmdGetScoresRoom);
+    const layout::Box captionRoom = layout::Label2Room(forms::toTwips(QPointF(m_cmdStart->pos())).y());
+    m_label2->setRoom(captionRoom.Left, captionRoom.Top, captionRoom.Width, captionRoom.Height);
     connect(m_cmdStart, &QPushButton::clicked, this, [this] { CmdStart_Click(); });
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);

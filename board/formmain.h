@@ -61,6 +61,7 @@ public:
 private:
     void createControls(PegMarks marks);
     void createMenus();
+    void fitToScreen();
     void fitFrameToState(Qt::WindowState state);
 
     // Every new game: the rules' Initialize, then the game and its level told.

@@ -1,7 +1,9 @@
 // The window's layout table: the places and sizes of its controls, in twips.
 #pragma once
 
+#include "board/forms/twips.h"
 #include "geometry.h"
+#include "pegartwork.h"
 
 #include <array>
 
@@ -17,6 +19,22 @@ inline constexpr Box CmdStart{5880, 2040, 1215, 495};
 inline constexpr Box CmdGetScores{5880, 5640, 1215, 495};
 inline constexpr Box Label2{5520, 120, 1815, 1455};
 
+// Where a text that no longer fits its control (a larger font) may take
+// more room: the buttons within the right-hand column, clear of its line,
+// of the level caption's box and of the palette; the level caption above
+// "(Re)Start", wherever that stands; a row number within the margin beside
+// its row, between the row's lines.
+inline constexpr double OnePixel = forms::TwipsPerPixel;
+inline constexpr double ColumnLeft = geometry::ScoreStripRight + OnePixel;
+inline constexpr double ColumnWidth = ClientWidth - ColumnLeft;
+inline constexpr double CaptionBottom = Label2.Top + Label2.Height;
+inline constexpr double PaletteTop = PaletteHome(PegColor::Purple).Top;
+inline constexpr double PaletteBottom = PaletteHome(PegColor::Red).Top + PegPicturePixels * OnePixel;
+inline constexpr Box CmdStartRoom{ColumnLeft, CaptionBottom, ColumnWidth, PaletteTop - CaptionBottom};
+inline constexpr Box CmdGetScoresRoom{ColumnLeft, PaletteBottom, ColumnWidth, ClientHeight - PaletteBottom};
+/* startTop: where "(Re)Start" stands, in twips */
+constexpr Box Label2Room(double startTop) { return {ColumnLeft, 0, ColumnWidth, startTop - OnePixel}; }
+
 // The row numbers sit this far in from the window's left edge and below
 // their row's upper line.
 inline constexpr double RowLabelInset = 120;
@@ -25,6 +43,12 @@ inline constexpr int RowLabelCount = RowCount;
 constexpr Box Label1(int index)
 {
     return {RowLabelInset, geometry::GridTop + (RowCount - 1 - index) * geometry::RowHeight + RowLabelInset, 855, 975};
+}
+/* 0 <= index <= 5 */
+constexpr Box Label1Room(int index)
+{
+    return {0, geometry::GridTop + (RowCount - 1 - index) * geometry::RowHeight + OnePixel,
+            geometry::GridLeft - OnePixel, geometry::RowHeight - OnePixel};
 }
 
 inline constexpr double BlackTemplateLeft = 5880;

@@ -95,13 +95,16 @@ QPainterPath numberOutline(int number)
     return toDisc.map(digit);
 }
 
-void drawNumber(QImage& image, PegPicture picture, QRgb fill)
+// Drawn in the picture's device pixels by its ratio, below 1 too (a window
+// drawn smaller than its design), where a painter would not scale by itself.
+void drawNumber(QImage& image, PegPicture picture, QRgb fill, qreal devicePixelRatio)
 {
     const int number = keyNumber(picture);
     if (number == 0) {
         return;
     }
     QPainter painter(&image);
+    painter.scale(devicePixelRatio, devicePixelRatio);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(numberInk(fill));
@@ -134,10 +137,10 @@ QImage drawPegPicture(PegPicture picture, qreal devicePixelRatio, PegMarks marks
             image.setPixel(x, y, colour);
         }
     }
-    image.setDevicePixelRatio(devicePixelRatio);
     if (marks == PegMarks::Numbered) {
-        drawNumber(image, picture, fill);
+        drawNumber(image, picture, fill, devicePixelRatio);
     }
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 

@@ -4,10 +4,14 @@
 # hardening included, and makes the Debian package there:
 # pegvault_<version>_<arch>.deb and its debug symbols in
 # pegvault-dbgsym_<version>_<arch>.ddeb. Two runs on one commit give the
-# same files: every time stamp is the changelog's date (SOURCE_DATE_EPOCH,
-# unless it is set already), and the debug symbols name the sources by
-# their path inside the source tree.
+# same files, wherever the sources and BUILD_DIR are and whatever the umask:
+# every time stamp is the changelog's date (SOURCE_DATE_EPOCH, unless it is
+# set already), and the debug symbols name the sources by their path inside
+# the source tree and the build folder as build/package.
 set -eu
+
+# The packages' modes are those of the files built, as in dpkg-buildpackage.
+umask 022
 
 source=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
@@ -45,11 +49,9 @@ with_flag() {
 }
 with_flag -D_FORTIFY_SOURCE=3
 with_flag -fstack-clash-protection
-# A build tree outside the sources is named by its own name alone.
-case $build/ in
-    "$source"/*) ;;
-    *) with_flag "-ffile-prefix-map=$build=./$(basename "$build")" ;;
-esac
+# The build folder has one name in the debug symbols, wherever it is; the
+# last map given is the one that applies to a build folder inside the sources.
+with_flag "-ffile-prefix-map=$build=./build/package"
 case $(uname -m) in
     x86_64 | i?86) with_flag -fcf-protection ;;
     aarch64) with_flag -mbranch-protection=standard ;;
@@ -59,3 +61,20 @@ cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
 cmake --build "$build" -j "$jobs"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build"
+
+# CPack's debug symbols package lists its files in md5sums by the path it
+# staged them at, gives the symbols the program's mode and has no copyright
+# or changelog; it is made again from its own files. Its documentation is
+# the game's, which it depends on, as Debian's own debug packages do.
+ddeb=$(find "$build" -maxdepth 1 -name 'pegvault-dbgsym_*.ddeb')
+[ -f "$ddeb" ] || { echo "build-package.sh: cpack made no pegvault-dbgsym package" >&2; exit 1; }
+tree=$build/dbgsym
+rm -rf "$tree"
+dpkg-deb -R "$ddeb" "$tree"
+find "$tree/usr/lib/debug" -type f -exec chmod 0644 {} +
+mkdir -p "$tree/usr/share/doc"
+ln -s pegvault "$tree/usr/share/doc/pegvault-dbgsym"
+(cd "$tree" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$tree/DEBIAN/md5sums"
+find "$tree" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+dpkg-deb --root-owner-group -Zgzip --build "$tree" "$ddeb" >/dev/null
+rm -rf "$tree"

@@ -1,14 +1,22 @@
 #!/bin/sh
+# Usage: tools/install-deps.sh [--list] run|package|test|debian
 # Installs the Debian/Ubuntu packages that `make run`, `make test`,
 # `make package` or `make test-debian` needs.
-# As root it runs apt-get; otherwise it prints the one line to run.
+# As root it runs apt-get; otherwise it prints the one line to run. With
+# --list it only prints the packages of the set, for removing them again.
 set -eu
+
+list=false
+if [ "${1:-}" = --list ]; then
+    list=true
+    shift
+fi
 
 run_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext libgl-dev fonts-dejavu-core"
 # dpkg-shlibdeps (dpkg-dev) and file name the package's dependencies; the
 # AppStream version decides what lintian is told of the missing homepage.
 package_packages="$run_packages dpkg-dev file appstream"
-test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox clang-format clang-tidy shellcheck"
+test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox clang-format clang-tidy shellcheck"
 
 # `make test-debian` makes the fresh system with mmdebstrap.
 debian_packages="mmdebstrap"
@@ -18,8 +26,12 @@ case "${1:-run}" in
     package) wanted=$package_packages ;;
     test) wanted=$test_packages ;;
     debian) wanted=$debian_packages ;;
-    *) echo "usage: $0 run|package|test|debian" >&2; exit 2 ;;
+    *) echo "usage: $0 [--list] run|package|test|debian" >&2; exit 2 ;;
 esac
+if $list; then
+    echo "$wanted"
+    exit 0
+fi
 
 missing=""
 for package in $wanted; do
@@ -38,6 +50,6 @@ if [ "$(id -u)" -eq 0 ]; then
     apt-get install -y -q --no-install-recommends $missing
 else
     echo "Missing packages. Run:" >&2
-    echo "  sudo apt-get install -y$missing" >&2
+    echo "  sudo apt-get install -y --no-install-recommends$missing" >&2
     exit 1
 fi

@@ -1,8 +1,11 @@
 #!/bin/sh
 # Usage: tools/test-debian.sh DIST [TARGET...]
-# Makes a fresh minimal Debian system (DIST: bookworm, trixie or sid) from the
-# mirror this machine's apt uses, clones the checkout's HEAD into it, and runs
-# `make TARGET...` there as root (`make test` when no target is given). The
+# For each TARGET in turn (`test` when none is given), makes a fresh minimal
+# Debian system (DIST: bookworm, trixie or sid) from the mirror this
+# machine's apt uses, clones the checkout's HEAD into it, and runs
+# `make TARGET` there alone, as root, so that each target installs what it
+# needs itself. After `make package`, the two packages it made are installed
+# with apt, verified and purged there (tests/packaging/installs.sh). Each
 # system is unmounted and removed however the run ends. Needs root, and
 # mmdebstrap or debootstrap.
 set -eu
@@ -62,17 +65,22 @@ jobs=${JOBS:-$(nproc)}
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/pegvault-$dist.XXXXXX")
 root=$work/root
 
+# unmount_all: the mounts of the current system, if any are left.
+unmount_all() {
+    for mounted in dev/shm dev/pts dev sys proc; do
+        if mountpoint -q "$root/$mounted" 2>/dev/null; then
+            umount -l "$root/$mounted" || true
+        fi
+    done
+}
+
 # The system is entered in a mount namespace of its own, so its mounts are
 # never seen outside and go when the namespace does; the inner run unmounts
 # them too, and this removes what is left, never crossing into a mount.
 cleanup() {
     status=$?
     trap - EXIT INT TERM HUP
-    for mounted in dev/shm dev/pts dev sys proc; do
-        if mountpoint -q "$root/$mounted" 2>/dev/null; then
-            umount -l "$root/$mounted" || true
-        fi
-    done
+    unmount_all
     rm -rf --one-file-system "$work"
     exit "$status"
 }
@@ -81,57 +89,74 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-echo "test-debian: making a minimal Debian $dist from $mirror in $root"
-case $bootstrap in
-    mmdebstrap)
-        # Unstable's Release file is valid for a week only, and a mirror that
-        # serves a snapshot of the archive keeps one long past that date (apt
-        # in the new system is told the same below).
-        mmdebstrap --quiet --variant=minbase --include=git,make,ca-certificates \
-            --aptopt='Acquire::Check-Valid-Until "false"' "$dist" "$root" "$mirror" \
-            || fail "mmdebstrap could not make a Debian $dist system"
-        ;;
-    debootstrap)
-        debootstrap --variant=minbase --include=git,make,ca-certificates "$dist" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 \
-            || { cat "$work/debootstrap.log" >&2; fail "debootstrap could not make a Debian $dist system"; }
-        ;;
-esac
+# fresh_system: a minimal Debian $dist in $root with git and make, and the
+# checkout's HEAD cloned into /root/pegvault.
+fresh_system() {
+    echo "test-debian: making a minimal Debian $dist from $mirror in $root"
+    case $bootstrap in
+        mmdebstrap)
+            # Unstable's Release file is valid for a week only, and a mirror
+            # that serves a snapshot of the archive keeps one long past that
+            # date (apt in the new system is told the same below).
+            mmdebstrap --quiet --variant=minbase --include=git,make,ca-certificates \
+                --aptopt='Acquire::Check-Valid-Until "false"' "$dist" "$root" "$mirror" \
+                || fail "mmdebstrap could not make a Debian $dist system"
+            ;;
+        debootstrap)
+            debootstrap --variant=minbase --include=git,make,ca-certificates "$dist" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 \
+                || { cat "$work/debootstrap.log" >&2; fail "debootstrap could not make a Debian $dist system"; }
+            ;;
+    esac
 
-echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99pegvault-snapshot"
-# What the tests' dbus and the screen reader's user need from a booted system.
-od -An -tx1 -N16 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
-echo >>"$root/etc/machine-id"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99pegvault-snapshot"
+    # What the tests' dbus and the screen reader's user need from a booted system.
+    od -An -tx1 -N16 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
+    echo >>"$root/etc/machine-id"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-echo "test-debian: cloning $head"
-git clone --quiet --no-checkout "$checkout" "$root/root/pegvault"
-git -C "$root/root/pegvault" fetch --quiet "$checkout" HEAD
-git -C "$root/root/pegvault" checkout --quiet --detach FETCH_HEAD
+    echo "test-debian: cloning $head"
+    git clone --quiet --no-checkout "$checkout" "$root/root/pegvault"
+    git -C "$root/root/pegvault" fetch --quiet "$checkout" HEAD
+    git -C "$root/root/pegvault" checkout --quiet --detach FETCH_HEAD
+}
 
-echo "test-debian: make $* in Debian $dist"
-# shellcheck disable=SC2016 # expanded by the inner shell
-unshare --mount --propagation private sh -eu -c '
-    root=$1 jobs=$2
-    shift 2
-    unmount() {
-        # Whatever the run left behind inside the system goes first.
-        for process in /proc/[0-9]*; do
-            if [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ]; then
-                kill -9 "${process#/proc/}" 2>/dev/null || true
-            fi
-        done
-        for mounted in dev/shm dev/pts dev sys proc; do
-            umount -l "$root/$mounted" 2>/dev/null || true
-        done
-    }
-    trap unmount EXIT
-    mount -t proc proc "$root/proc"
-    mount -t sysfs sysfs "$root/sys"
-    mount --bind /dev "$root/dev"
-    mount --bind /dev/pts "$root/dev/pts"
-    mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        make -C /root/pegvault JOBS="$jobs" "$@"
-' test-debian "$root" "$jobs" "$@" || fail "make $* failed in Debian $dist"
-echo "test-debian: make $* passed in Debian $dist"
+# inside COMMAND...: runs COMMAND in the system, in /root/pegvault, as root.
+inside() {
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    unshare --mount --propagation private sh -eu -c '
+        root=$1
+        shift
+        unmount() {
+            # Whatever the run left behind inside the system goes first.
+            for process in /proc/[0-9]*; do
+                if [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ]; then
+                    kill -9 "${process#/proc/}" 2>/dev/null || true
+                fi
+            done
+            for mounted in dev/shm dev/pts dev sys proc; do
+                umount -l "$root/$mounted" 2>/dev/null || true
+            done
+        }
+        trap unmount EXIT
+        mount -t proc proc "$root/proc"
+        mount -t sysfs sysfs "$root/sys"
+        mount --bind /dev "$root/dev"
+        mount --bind /dev/pts "$root/dev/pts"
+        mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
+        chroot "$root" /usr/bin/env -i --chdir=/root/pegvault HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    ' test-debian "$root" "$@"
+}
+
+for target in "$@"; do
+    fresh_system
+    echo "test-debian: make $target in Debian $dist"
+    inside make JOBS="$jobs" "$target" || fail "make $target failed in Debian $dist"
+    if [ "$target" = package ]; then
+        inside sh tests/packaging/installs.sh build/package \
+            || fail "the packages of make package do not install, verify and purge cleanly in Debian $dist"
+    fi
+    echo "test-debian: make $target passed in Debian $dist"
+    unmount_all
+    rm -rf --one-file-system "$root"
+done

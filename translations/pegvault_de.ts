@@ -95,6 +95,40 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A code-breaking game: find the hidden code of four coloured pegs in six rows.</source>
+        <translation>Ein Spiel zum Codeknacken: Finde in sechs Reihen den verborgenen Code aus vier farbigen Stiften.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options, such as -style and -platform, are accepted too.</source>
+        <extracomment>The second line of the help&apos;s description; -style and -platform are Qt&apos;s option names.</extracomment>
+        <translation>Die üblichen Optionen von Qt, etwa -style und -platform, werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>The line after the reason an option is refused; %1 is the program&apos;s name, pegvault.</extracomment>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The help&apos;s first line; %1 is the program&apos;s name, pegvault, and [options] stands for any options.</extracomment>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Shows on every coloured peg the number of the key that places it: 1 Red, 2 Green, 3 Blue, 4 Yellow, 5 Orange, 6 Brown, 7 Purple.</source>
+        <translation>Zeigt auf jedem farbigen Stift die Nummer der Taste, die ihn setzt: 1 Rot, 2 Grün, 3 Blau, 4 Gelb, 5 Orange, 6 Braun, 7 Lila.</translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>Pegvault</source>

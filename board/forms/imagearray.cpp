@@ -2,6 +2,9 @@
 #include "imagearray.h"
 
 #include "imagecontrol.h"
+#include "twips.h"
+
+#include <cmath>
 
 namespace pegvault::forms {
 
@@ -11,7 +14,10 @@ ImageArray::ImageArray(QWidget* parent, QString tag, Picture picture, double lef
       m_picture(std::move(picture))
 {
     auto* design = new ImageControl(*this, 0, m_parent);
-    design->resize(pictureAt(1.0).deviceIndependentSize().toSize());
+    // Drawn smaller, the control keeps to the whole pixels that every screen's
+    // picture covers.
+    const QSize natural = m_picture(1.0).size();
+    design->resize(int(std::floor(natural.width() * boardScale())), int(std::floor(natural.height() * boardScale())));
     design->setLeft(left);
     design->setTop(top);
     design->setVisible(visible);
@@ -63,11 +69,16 @@ bool ImageArray::Unload(std::int16_t index)
     return true;
 }
 
+// A window drawn smaller has its pictures drawn afresh on the fewer device
+// pixels, never shrunk from the design's, so they stay crisp.
 const QPixmap& ImageArray::pictureAt(qreal devicePixelRatio)
 {
-    auto found = m_pictures.find(devicePixelRatio);
+    const qreal drawn = devicePixelRatio * boardScale();
+    auto found = m_pictures.find(drawn);
     if (found == m_pictures.end()) {
-        found = m_pictures.emplace(devicePixelRatio, QPixmap::fromImage(m_picture(devicePixelRatio))).first;
+        QImage picture = m_picture(drawn);
+        picture.setDevicePixelRatio(devicePixelRatio);
+        found = m_pictures.emplace(drawn, QPixmap::fromImage(picture)).first;
     }
     return found->second;
 }

@@ -1,12 +1,17 @@
-// Forms: a label, its caption's lines broken at carriage returns.
+// Forms: a label, its caption's lines broken at carriage returns, grown where its text outgrows it.
 #include "label.h"
 
+#include "roomybox.h"
 #include "twips.h"
+
+#include <QEvent>
+#include <QFontMetrics>
 
 namespace pegvault::forms {
 
 Label::Label(QWidget* parent, double left, double top, double width, double height)
     : QLabel(parent),
+      m_design{left, top, width, height},
       m_left(left),
       m_top(top)
 {
@@ -21,6 +26,7 @@ void Label::setCaption(const QString& caption)
     QString shown = caption;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setText(shown);
+    fitText();
 }
 
 void Label::setFontItalic(bool italic)
@@ -28,6 +34,48 @@ void Label::setFontItalic(bool italic)
     QFont changed = font();
     changed.setItalic(italic);
     setFont(changed);
+}
+
+void Label::setRoom(double left, double top, double width, double height)
+{
+    m_room = Box{left, top, width, height};
+    fitText();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitText();
+    }
+}
+
+void Label::fitText()
+{
+    if (!m_room) {
+        return;
+    }
+    const QRect design = pixelRect(m_design.left, m_design.top, m_design.width, m_design.height);
+    const QRect room = pixelRect(m_room->left, m_room->top, m_room->width, m_room->height);
+    const QFontMetrics metrics(font());
+    const int flags = int(alignment());
+    QSize needed = metrics.boundingRect(QRect(), flags, text()).size();
+    const bool breaks = needed.width() > room.width();
+    setWordWrap(breaks);
+    if (breaks) {
+        needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), flags | Qt::TextWordWrap, text()).size();
+    }
+    const QRect box = roomyBox(design, needed, room);
+    setGeometry(box);
+    if (box == design) {
+        m_left = m_design.left;
+        m_top = m_design.top;
+    } else {
+        const QPointF corner = toTwips(box.topLeft());
+        m_left = corner.x();
+        m_top = corner.y();
+    }
 }
 
 } // namespace pegvault::forms

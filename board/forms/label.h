@@ -1,20 +1,28 @@
-// Forms: a label, its caption's lines broken at carriage returns.
+// Forms: a label, its caption's lines broken at carriage returns, grown where its text outgrows it.
 #pragma once
 
 #include "dropforwarder.h"
 
 #include <QLabel>
 
+#include <optional>
+
 namespace pegvault::forms {
 
 // A label placed in twips. A carriage return in its Caption starts a new
 // line; the Caption itself keeps the carriage return.
+//
+// Given a room around it, a label whose text no longer fits its box (a
+// larger font) grows about the box's centre inside that room, and breaks its
+// lines between words when even the room is too narrow; a text that fits
+// leaves the box as it was designed.
 class Label : public QLabel, public DropForwarder {
     Q_OBJECT
 
 public:
     Label(QWidget* parent, double left, double top, double width, double height);
 
+    /* the place where the label stands now, in twips */
     double Left() const { return m_left; }
     double Top() const { return m_top; }
     const QString& Caption() const { return m_caption; }
@@ -22,7 +30,20 @@ public:
     bool FontItalic() const { return font().italic(); }
     void setFontItalic(bool italic);
 
+    /* in twips; contains the label's design box */
+    void setRoom(double left, double top, double width, double height);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    struct Box {
+        double left, top, width, height;
+    };
+    void fitText();
+
+    Box m_design;
+    std::optional<Box> m_room;
     double m_left;
     double m_top;
     QString m_caption;

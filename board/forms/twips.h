@@ -1,9 +1,10 @@
-// Forms: the one mapping of twips to pixels.
+// Forms: the one mapping of twips to pixels, by the scale that fits the window to its screen.
 #pragma once
 
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 
 #include <cmath>
 
@@ -12,9 +13,23 @@ namespace pegvault::forms {
 // Places and sizes are kept in twips; the window shows them at whole pixels.
 inline constexpr double TwipsPerPixel = 15.0;
 
-inline int toPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+// The one factor by which the whole window is drawn smaller than its design,
+// so that it fits a small screen: every place, size, font and picture. It is
+// 1, the design itself, wherever the window fits.
+double boardScale();
+/* 0 < scale <= 1; set before the window's controls are made */
+void setBoardScale(double scale);
 
-inline QPointF toTwips(QPointF pixels) { return pixels * TwipsPerPixel; }
+// The scale at which a window fits `available`: 1 where it fits as designed,
+// else the largest whole sixteenth (so that the board's rows and columns
+// keep whole pixels) at which `board`, the part that scales, and `fixed`,
+// the part that does not (menu bar, frame), fit together; a quarter at
+// least. All in pixels.
+double scaleToFit(QSize board, QSize fixed, QSize available);
+
+inline int toPixels(double twips) { return static_cast<int>(std::lround(twips * boardScale() / TwipsPerPixel)); }
+
+inline QPointF toTwips(QPointF pixels) { return pixels * (TwipsPerPixel / boardScale()); }
 
 inline QRect pixelRect(double left, double top, double width, double height)
 {

@@ -2,13 +2,15 @@
 # Usage: commandline.sh PATH_TO_PEGVAULT VERSION
 # Runs the program with no display, no Wayland socket and no chosen Qt
 # platform: --help and --version answer and exit 0, an unknown option is
-# refused by name with status 1. Any attempt to open a window fails here: the
+# refused by name with status 1; in German, under whichever variable names
+# the language, the help and the refusal are German. Any attempt to open a window fails here: the
 # program says in one line that it needs a graphical display and exits with
 # status 1, whichever platform is chosen.
 set -eu
 
 program=$1 version=$2
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 failures=0
 fail() {
@@ -23,7 +25,8 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$out" "$err" "$XDG_RUNTIME_DIR"' EXIT
 
 # check STATUS STDOUT_LINE STDERR_LINE ARG...: exit status, a line expected in
-# standard output and one in standard error ('' for: nothing at all).
+# standard output and one in standard error ('' for: nothing at all; - for:
+# anything).
 check() {
     want_status=$1 want_out=$2 want_err=$3
     shift 3
@@ -39,7 +42,9 @@ check() {
 expect_line() {
     stream=$1 want=$2 file=$3
     shift 3
-    if [ -z "$want" ]; then
+    if [ "$want" = - ]; then
+        return 0
+    elif [ -z "$want" ]; then
         [ ! -s "$file" ] || fail "pegvault $*: printed on std$stream: $(cat "$file")"
     else
         grep -qxF -- "$want" "$file" || fail "pegvault $*: no line '$want' on std$stream: $(cat "$file")"
@@ -53,6 +58,28 @@ check 0 "Pegvault $version" "" --version
 check 0 "Pegvault $version" "" -style fusion -v
 check 1 "" "pegvault: Unknown option 'frobnicate'." --frobnicate
 check 1 "" "pegvault: Unknown option 'colours'." -colours 7
+check 1 "" "Try 'pegvault --help' for more information." --frobnicate
+
+# german VARIABLE=VALUE: the program's answers in German when VARIABLE alone
+# names the language; Qt's own texts ("Optionen:") are German too. Where the
+# system has no German locale, Qt 6.5 and later warn of the C locale it
+# falls back to, on standard error.
+german() {
+    (
+        export "${1:?}"
+        check 0 "Aufruf: pegvault [Optionen]" - --help
+        check 0 "Optionen:" - --help
+        check 0 "  -h, --help       Zeigt Hilfe zu den Kommandozeilenoptionen an." - -h
+        check 0 "  --numbered-pegs  Zeigt auf jedem farbigen Stift die Nummer der Taste, die ihn" - --help
+        check 0 "Pegvault $version" - --version
+        check 1 "" '„pegvault --help“ liefert weitere Informationen.' --frobnicate
+        [ "$failures" -eq 0 ] || exit 1
+    ) || fail "the answers above under $1"
+}
+german LANGUAGE=de
+german LANG=de_DE.UTF-8
+german LC_MESSAGES=de_DE.UTF-8
+german LC_ALL=de_DE.UTF-8
 
 # no_display [PLATFORM] [ARG...]: with QT_QPA_PLATFORM=PLATFORM ('' for
 # none), the program prints the one line on standard error, nothing else.

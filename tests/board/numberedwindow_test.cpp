@@ -5,8 +5,6 @@
 #include "tests/support/heard.h"
 #include "tests/support/window.h"
 
-#include <QAccessible>
-
 #include <functional>
 #include <map>
 #include <sstream>

@@ -156,11 +156,19 @@ start_weston() {
 }
 
 # start_app BINARY [ARG...]: runs the game, in English whatever the machine's
-# language (the tests use its access keys) unless APP_LANG names another
-# ("de_DE.UTF-8"), and waits for its main window.
+# language (the tests use its access keys) unless APP_LANG names another,
+# waits for its main window and finds its menu bar's height.
 start_app() {
+    launch_app "$@"
+    find_menu_height
+}
+
+# launch_app BINARY [ARG...]: as start_app, for a window of any size; sets
+# WIN and its geometry, but not MENU_H.
+launch_app() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=xcb LANG=${APP_LANG:-C.UTF-8} LANGUAGE='' LC_ALL='' LC_MESSAGES='' "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=${APP_LANG:-C.UTF-8} LANGUAGE='' LC_ALL='' LC_MESSAGES='' "${RUN_AS[@]}" "$@" \
+        >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     local tries=0 w
     WIN=""
@@ -178,7 +186,6 @@ start_app() {
     done
     [ -n "$WIN" ] || fail "no visible window named 'Pegvault' appeared"
     read_window_geometry
-    find_menu_height
 }
 
 read_window_geometry() {
@@ -434,6 +441,13 @@ probe_start() {
     kill -0 "$APP_PID" 2>/dev/null || fail "the game ended after drawing its filled window ($2): $(cat "$PROBE_LOG")"
 }
 
+# grey_area: the extent of the board's grey in the current screenshot, as
+# WIDTHxHEIGHT+X+Y (see find_board).
+grey_area() {
+    "$CONVERT" "$SHOT" -alpha off -fuzz 1% -fill black +opaque "#$BACKGROUND" -fill white \
+        -opaque "#$BACKGROUND" -morphology Open Square:2 -format '%@' info: 2>/dev/null
+}
+
 # find_board SHOOTER LABEL: the board is the one area of grey B9B9B9 on the
 # screen, taken with the command SHOOTER LABEL (which sets SHOT): its extent
 # must be the 500 x 535 client area. Sets BOARD_X and BOARD_Y, its top-left
@@ -446,8 +460,7 @@ find_board() {
     local tries=0 board size
     while :; do
         "$1" "$2"
-        board=$("$CONVERT" "$SHOT" -alpha off -fuzz 1% -fill black +opaque "#$BACKGROUND" -fill white \
-            -opaque "#$BACKGROUND" -morphology Open Square:2 -format '%@' info: 2>/dev/null)
+        board=$(grey_area)
         size=${board%%+*}
         [ "$size" = "500x535" ] && break
         tries=$((tries + 1))

@@ -26,6 +26,8 @@ ORCA_LOG=""
 ORCA_PID=""
 OPENBOX_PID=""
 GAME=""
+# Options the game is started with, none unless a test sets them.
+GAME_OPTIONS=()
 
 # orca_setup NAME GAME: the work folder, the traps, the player's folders and
 # settings, and the game's binary where the player can run it. Sets GAME.
@@ -143,10 +145,10 @@ orca_start() {
     note "Orca runs as pid $ORCA_PID"
 }
 
-# orca_start_game [ARG...]: the game, with its accessibility bridge on and
-# those options.
+# orca_start_game: the game, with its accessibility bridge on and the
+# options in GAME_OPTIONS.
 orca_start_game() {
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "$@"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "${GAME_OPTIONS[@]}"
 }
 
 # The processes of this run, found by the mark in their environment.

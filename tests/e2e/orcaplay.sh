@@ -17,11 +17,12 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
     shift
 fi
 orca_setup "orca-$scenario-$language" "$game"
+GAME_OPTIONS=("$@")
 orca_start
 if [ "$language" = en ]; then
-    orca_start_game "$@"
+    orca_start_game
 else
-    APP_LANG="${language}_${language^^}.UTF-8" orca_start_game "$@"
+    APP_LANG="${language}_${language^^}.UTF-8" orca_start_game
 fi
 "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" "$language" \
     || fail "the game '$scenario' was not heard as it should be"

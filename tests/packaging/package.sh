@@ -1,17 +1,21 @@
 #!/bin/sh
 # Usage: package.sh SOURCE_DIR VERSION
-# Makes the Debian package as `make package` does (tools/build-package.sh),
-# twice, each time from a fresh copy of the sources with fresh file times,
-# and checks it as a distribution would: both builds give the same files;
-# lintian reports no error and no warning; the package has the project's
-# version, recommends Qt's translations, and holds the game where Debian
-# keeps games, without RUNPATH, hardened as hardening-check sees it; its
-# debug symbols are in the pegvault-dbgsym package, under the game's build ID.
+# Makes the Debian packages as `make package` does (tools/build-package.sh),
+# twice, each time from a fresh copy of the sources with fresh file times:
+# once with the build folder inside the sources, once from a copy elsewhere
+# into a build folder outside it, under umask 002. It checks them as a
+# distribution would: both builds give the same two files, with no build
+# folder in the debug symbols; lintian reports no error and no warning on
+# either; the package has the project's version, recommends Qt's
+# translations, and holds the game where Debian keeps games, without
+# RUNPATH, hardened as hardening-check sees it; its debug symbols are in the
+# pegvault-dbgsym package, under the game's build ID, listed in its md5sums
+# as installed, with the game's documentation.
 set -eu
 
 source=$1 version=$2
 
-for tool in lintian dpkg-deb readelf hardening-check tar; do
+for tool in lintian dpkg-deb readelf hardening-check tar strings; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -24,23 +28,22 @@ fail() {
     failures=$((failures + 1))
 }
 
-# build NAME: the packages of a fresh copy of the sources, in $work/NAME.
-# The copy is made at one path each time, as a distribution builds.
+# build NAME SOURCES BUILD_DIR UMASK: the packages made from a fresh copy of
+# the sources in SOURCES, built in BUILD_DIR under UMASK, in $work/NAME.
 build() {
-    rm -rf "$work/src"
-    mkdir "$work/src" "$work/$1"
+    mkdir "$2" "$work/$1"
     # -m: each file gets the time it is copied at.
-    tar -C "$source" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$work/src" -xmf -
-    if ! "$work/src/tools/build-package.sh" "$work/src/build/package" 4 >"$work/$1.log" 2>&1; then
+    tar -C "$source" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$2" -xmf -
+    if ! (umask "$4" && "$2/tools/build-package.sh" "$3" 4) >"$work/$1.log" 2>&1; then
         cat "$work/$1.log" >&2
         echo "FAIL: the package could not be made" >&2
         exit 1
     fi
-    mv "$work/src/build/package"/*.deb "$work/src/build/package"/*.ddeb "$work/$1"
+    mv "$3"/*.deb "$3"/*.ddeb "$work/$1"
 }
 
-build first
-build second
+build first "$work/src" "$work/src/build/package" 022
+build second "$work/elsewhere" "$work/apart" 002
 for file in "$work"/first/*; do
     name=${file##*/}
     if [ ! -f "$work/second/$name" ]; then
@@ -48,8 +51,11 @@ for file in "$work"/first/*; do
     elif ! cmp -s "$file" "$work/second/$name"; then
         mkdir -p "$work/a" "$work/b"
         dpkg-deb -R "$file" "$work/a/$name" && dpkg-deb -R "$work/second/$name" "$work/b/$name"
-        differing=$(diff -rq "$work/a/$name" "$work/b/$name" | sed "s|$work/[ab]/||g" || true)
-        fail "two builds of one commit give different $name: ${differing:-same files, different archive}"
+        differing=$(diff -rq --no-dereference "$work/a/$name" "$work/b/$name" | sed "s|$work/[ab]/||g" || true)
+        dpkg-deb -c "$file" >"$work/a.list" && dpkg-deb -c "$work/second/$name" >"$work/b.list"
+        headers=$(diff "$work/a.list" "$work/b.list" || true)
+        fail "two builds of one commit give different $name: ${differing:-same files}${headers:+, archive entries differ:
+$headers}"
     fi
 done
 
@@ -57,11 +63,15 @@ deb=$work/first/pegvault_${version}_$(dpkg --print-architecture).deb
 dbgsym=$work/first/pegvault-dbgsym_${version}_$(dpkg --print-architecture).ddeb
 [ -f "$deb" ] || { ls "$work/first" >&2; echo "FAIL: no $(basename "$deb")" >&2; exit 1; }
 
-# Every tag is listed; errors and warnings fail the test.
-if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
-    grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
-    fail "lintian reports the above"
-fi
+# Every tag is listed, the pedantic and experimental ones too; errors and
+# warnings fail the test.
+for package in "$deb" "$dbgsym"; do
+    if ! lintian --pedantic --info --display-experimental --fail-on error,warning --tag-display-limit 0 \
+        "$package" >"$work/lintian.log" 2>&1; then
+        grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
+        fail "lintian reports the above on $(basename "$package")"
+    fi
+done
 
 stated=$(dpkg-deb -f "$deb" Version)
 [ "$stated" = "$version" ] || fail "the package has version '$stated', the project is $version"
@@ -89,6 +99,19 @@ else
     if [ -z "$build_id" ] || ! readelf -SW "$work/dbgsym/$symbols" 2>/dev/null | grep -q '\.debug_info'; then
         fail "pegvault-dbgsym has no $symbols with the game's debug symbols"
     fi
+    # dpkg --verify checks the files md5sums lists, by their installed path.
+    listed=$(dpkg-deb --ctrl-tarfile "$dbgsym" | tar -xOf - ./md5sums | awk '{ print $2 }')
+    [ "$listed" = "$symbols" ] || fail "pegvault-dbgsym's md5sums lists '$listed', not $symbols"
+    mode=$(stat -c %a "$work/dbgsym/$symbols" 2>/dev/null || true)
+    [ "$mode" = 644 ] || fail "$symbols has mode $mode, not 644"
+    [ "$(readlink "$work/dbgsym/usr/share/doc/pegvault-dbgsym")" = pegvault ] \
+        || fail "pegvault-dbgsym's documentation is not the game's (usr/share/doc/pegvault-dbgsym -> pegvault)"
+    # Neither build folder nor copy of the sources is named in the symbols.
+    for folder in "$work/src" "$work/elsewhere" "$work/apart"; do
+        if strings -a "$work/dbgsym/$symbols" | grep -qF "$folder"; then
+            fail "the debug symbols name the build's folder $folder"
+        fi
+    done
 fi
 ! readelf -SW "$program" | grep -q '\.debug_info' || fail "usr/games/pegvault is shipped with its debug symbols"
 

@@ -4,6 +4,8 @@
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
 
+#include <cmath>
+
 namespace pegvault::testing {
 
 namespace {
@@ -44,10 +46,13 @@ Place holePegPlace(int row, int position)
     return {FirstHoleLeft + HoleSpacing * (position - 1), BottomHoleTop - RowSpacing * (row - 1)};
 }
 
+// On a window drawn smaller, the design's pixels by its one factor.
 QPoint holePegPixels(int row, int position)
 {
-    return {FirstHoleLeftPixels + HoleSpacingPixels * (position - 1),
-            BottomHoleTopPixels - RowSpacingPixels * (row - 1)};
+    const double scale = forms::boardScale();
+    const auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+    return {scaled(FirstHoleLeftPixels + HoleSpacingPixels * (position - 1)),
+            scaled(BottomHoleTopPixels - RowSpacingPixels * (row - 1))};
 }
 
 QPoint holeCentre(FormMain& window, int row, int position)

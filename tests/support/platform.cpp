@@ -5,10 +5,12 @@
 
 namespace pegvault::testing {
 
+// The offscreen platform on one screen large enough for the window as designed at every scale the
+// tests set (QT_SCALE_FACTOR up to 2).
 void useOffscreenUnlessTold()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PEGVAULT_SCREENS_DIR "/large.json");
     }
 }
 

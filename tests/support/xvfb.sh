@@ -6,13 +6,14 @@
 # xvfb_start DIR [TRIES]: starts Xvfb on a free display, its files in DIR, and
 # waits up to TRIES tenths of a second (default 300) for it to be ready. Sets
 # XVFB_PID and exports DISPLAY; on failure says why on stderr and returns 1.
+# The screen is XVFB_SCREEN pixels (default 1024x768).
 # -noreset: by default the server resets whenever its last client leaves, and
 # refuses connections while it does, so a helper that looks at the display
 # and leaves (the accessibility bus launcher, xdotool) could make the game's
 # own start fail.
 xvfb_start() {
     local dir=$1 tries=${2:-300} n=0 number=""
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     XVFB_PID=$!
     while [ "$n" -lt "$tries" ]; do
         number=$(tr -dc '0-9' <"$dir/display" 2>/dev/null || true)

@@ -1,0 +1,34 @@
+// Forms: the one mapping of twips to pixels, by the scale that fits the window to its screen.
+#include "twips.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pegvault::forms {
+
+namespace {
+
+double scale = 1.0;
+
+constexpr double ScaleSteps = 16;
+constexpr double SmallestScale = 0.25;
+
+} // namespace
+
+double boardScale() { return scale; }
+
+void setBoardScale(double newScale) { scale = newScale; }
+
+double scaleToFit(QSize board, QSize fixed, QSize available)
+{
+    const QSize room = available - fixed;
+    const double across = double(room.width()) / board.width();
+    const double down = double(room.height()) / board.height();
+    const double fit = std::min(across, down);
+    if (fit >= 1.0) {
+        return 1.0;
+    }
+    return std::max(SmallestScale, std::floor(fit * ScaleSteps) / ScaleSteps);
+}
+
+} // namespace pegvault::forms
