@@ -3,6 +3,7 @@
 
 #include "board/texts.h"
 #include "holespot.h"
+#include "newsbar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,17 +22,21 @@ Announcer::Announcer(QWidget& window, QWidget& surface, const GameState& state)
     : m_window(window),
       m_state(state)
 {
-    for (std::size_t s = 0; s < m_spots.size(); ++s) {
-        for (std::int16_t p = 1; p <= PositionCount; ++p) {
-            m_spots.at(s).at(p - 1) = new HoleSpot(&surface, p, int(s));
-        }
+    for (std::int16_t p = 1; p <= PositionCount; ++p) {
+        m_spots.at(p - 1) = new HoleSpot(&surface, p);
     }
-    // News is news only while it is new: a spot the focus leaves forgets what
-    // came with it. An announcement made while the window had no focus is
-    // made when the focus is back in it.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    m_newsBar = new NewsBar(window);
+#endif
+    // News is news only while it is new: a widget the focus leaves forgets
+    // what came with it. An announcement made while the window had no focus
+    // is made when the focus is back in it.
     m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, &m_window, [this](QWidget* old, QWidget* now) {
         if (old != nullptr && old == m_speaker) {
             hush();
+        }
+        if (old != nullptr && old->window() == &m_window && (now == nullptr || now->window() != &m_window)) {
+            seeAnew(*old);
         }
         if (now != nullptr && now->window() == &m_window && !m_unheard.isEmpty()) {
             // Once the focus has been told: a screen reader cuts short what
@@ -200,24 +205,18 @@ QString Announcer::joined(const QStringList& sentences)
 
 void Announcer::nameHoles()
 {
-    for (const auto& spots : m_spots) {
-        for (HoleSpot* spot : spots) {
-            spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
-        }
+    for (HoleSpot* spot : m_spots) {
+        spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
     }
 }
 
+// A filled hole is found as the peg in it.
 QList<QWidget*> Announcer::holeSpots(std::int16_t position) const
 {
-    QList<QWidget*> found;
-    const bool empty = m_state.Board(m_state.CurrentRow, position).Color.empty();
-    for (std::size_t s = 0; s < m_spots.size(); ++s) {
-        HoleSpot* spot = m_spots.at(s).at(position - 1);
-        if (spot->hasFocus() || (empty && s == m_standing && !m_spots.at(1 - s).at(position - 1)->hasFocus())) {
-            found << spot;
-        }
+    if (!m_state.Board(m_state.CurrentRow, position).Color.empty()) {
+        return {};
     }
-    return found;
+    return {m_spots.at(position - 1)};
 }
 
 QString Announcer::takeNews()
@@ -294,50 +293,56 @@ QString Announcer::boxDescription(const QString& news, const QString& text) { re
 
 void Announcer::hush() { m_unheard.clear(); }
 
+// The screen readers that go with announcements read the widget the focus
+// comes back to however the window went away.
+void Announcer::seeAnew(QWidget& /*widget*/) {}
+
 #else
 
-// The focus moves to the selected hole, which is named with the message
-// for as long as it has the focus: the screen reader says a focused
-// object's name first, and the message is to come first. A hole that has the
-// focus already passes it to its other spot. While the window is away (a
-// message box has just closed, or the window is not yet shown) and a button
-// is to have the focus when it is back, that button tells it all then.
+// The news bar says the message; the same words again are said again.
+// While the window is away (a message box has just closed, or the window is
+// not yet shown), the widget that is to have the focus when it is back
+// tells it all then, as its description.
 void Announcer::speak(const QString& message)
 {
     hush();
     m_lastTold = message;
-    QWidget* back = m_window.focusWidget();
-    if (!m_window.isActiveWindow() && qobject_cast<HoleSpot*>(back) == nullptr) {
+    if (!m_window.isActiveWindow()) {
+        QWidget* back = m_window.focusWidget();
         m_speaker = back != nullptr ? back : &m_window;
         m_speaker->setAccessibleDescription(message);
         return;
     }
-    std::size_t standing = m_standing;
-    if (m_spots.at(standing).at(m_selected - 1)->hasFocus()) {
-        standing = 1 - standing;
-    }
-    HoleSpot* speaker = m_spots.at(standing).at(m_selected - 1);
-    m_standing = standing;
-    m_speaker = speaker;
-    speaker->stand(m_state.CurrentRow, message);
-    speaker->setFocus(Qt::OtherFocusReason);
+    m_newsBar->tell(m_lastTold);
 }
 
 // Nothing is left unheard here: the description waits for the focus.
 void Announcer::announce(QWidget& /*speaker*/, const QString& /*message*/) {}
 
-// The screen readers that go with focus moves read a box's text themselves,
-// then its description: the box says only the news.
+// The screen readers that go without announcements read a box's text
+// themselves, then its description: the box says only the news.
 QString Announcer::boxDescription(const QString& news, const QString& /*text*/) { return news; }
 
 void Announcer::hush()
 {
-    if (auto* spot = qobject_cast<HoleSpot*>(m_speaker); spot != nullptr) {
-        spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
-    } else if (m_speaker != nullptr) {
+    if (m_speaker != nullptr) {
         m_speaker->setAccessibleDescription(QString());
     }
     m_speaker.clear();
+}
+
+// A screen reader that did not see the player leave the window (another
+// window took the focus by itself) takes the widget the focus comes back to
+// for the one it still has, and says nothing. Forgotten as the window goes,
+// the widget is a new one to it when the focus comes back, and is read.
+void Announcer::seeAnew(QWidget& widget)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    }
 }
 
 #endif

@@ -15,6 +15,7 @@ class QWidget;
 namespace pegvault {
 
 class HoleSpot;
+class NewsBar;
 
 // Tells a screen reader what has just changed on the board, in words, as one
 // message per action of the player. The window calls it after every change,
@@ -29,10 +30,10 @@ class HoleSpot;
 // offers, and is decided in one place, `speak` (with `announce` and
 // `boxDescription`): where Qt sends announcements, the message is announced
 // by the focused widget, whose description stays what it is; where it does
-// not, the keyboard focus moves to the selected hole of the current row,
-// named with the message (the screen reader says the name first), which
-// the hole forgets when the focus leaves it. Either way a widget the focus
-// comes back to tells no old news.
+// not, the message is a notification of the window's news bar, which the
+// screen reader says wherever the focus is. Either way the keyboard focus
+// stays where the player put it, and a widget the focus comes back to tells
+// no old news.
 class Announcer {
 public:
     /* surface: the client area, where the holes of the current row are found */
@@ -95,6 +96,7 @@ private:
     void announce(QWidget& speaker, const QString& message);
     static QString boxDescription(const QString& news, const QString& text);
     void hush();
+    static void seeAnew(QWidget& widget);
 
     QWidget& m_window;
     const GameState& m_state;
@@ -107,10 +109,8 @@ private:
     bool m_selectedChanged = false; // the selected hole's peg went in or out
     QString m_lastTold;
     std::size_t m_toldCount = 0;
-    // Two spots per hole: news that comes with the focus can go to the hole
-    // that has the focus by moving it to the hole's other spot.
-    std::array<std::array<HoleSpot*, PositionCount>, 2> m_spots{};
-    std::size_t m_standing = 0;
+    std::array<HoleSpot*, PositionCount> m_spots{};
+    NewsBar* m_newsBar = nullptr;
     QPointer<QWidget> m_speaker;
     QString m_unheard;
     QMetaObject::Connection m_focusWatch;

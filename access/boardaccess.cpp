@@ -35,9 +35,6 @@ BoardAccess::BoardAccess(FormMain& window)
         window.clientArea(), [this] { return accessibleOrder(); },
         [this](const QWidget& part) { return readingLine(part); });
     m_keys->watch(window.getScoresButton(), window.startButton());
-    for (HoleSpot* hole : window.clientArea().findChildren<HoleSpot*>()) {
-        m_keys->watchHole(*hole);
-    }
 }
 
 BoardAccess::~BoardAccess() { BoardAccessible::detach(m_window.clientArea()); }

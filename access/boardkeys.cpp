@@ -32,13 +32,9 @@ BoardKeys::BoardKeys(const GameState& state, PegBoard& pegs, forms::DragControll
 
 void BoardKeys::watch(QAbstractButton& getScores, QAbstractButton& start)
 {
-    m_getScores = &getScores;
-    m_start = &start;
     getScores.installEventFilter(this);
     start.installEventFilter(this);
 }
-
-void BoardKeys::watchHole(QWidget& hole) { hole.installEventFilter(this); }
 
 void BoardKeys::selectFirstHole()
 {
@@ -73,42 +69,32 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
     return press(watched, key) || boardKey(key);
 }
 
-// Buttons are pressed once per stroke, when the key is let go, as Space does
-// (a screen reader has said the key by then, and does not cut short what the
-// press brings). A hole stands for Get Scores: Return, Enter and Space press
-// it, and Tab and Shift+Tab go on to (Re)Start.
+// Return and Enter press the focused button once per stroke, when the key
+// is let go, as Space does (a screen reader has said the key by then, and
+// does not cut short what the press brings); Space is the button's own.
 bool BoardKeys::press(QObject* watched, const QKeyEvent& key)
 {
-    const int k = key.key();
-    const bool onHole = qobject_cast<QAbstractButton*>(watched) == nullptr;
-    if (pressesButton(watched, k)) {
-        if (!key.isAutoRepeat()) {
-            m_pressed = watched;
-        }
-        return true;
+    if (!pressesButton(key.key())) {
+        return false;
     }
-    if (onHole && (k == Qt::Key_Tab || k == Qt::Key_Backtab)) {
-        m_start->setFocus(k == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
+    if (!key.isAutoRepeat()) {
+        m_pressed = watched;
     }
-    return false;
+    return true;
 }
 
-bool BoardKeys::pressesButton(const QObject* watched, int key)
-{
-    const bool onHole = qobject_cast<const QAbstractButton*>(watched) == nullptr;
-    return key == Qt::Key_Return || key == Qt::Key_Enter || (onHole && key == Qt::Key_Space);
-}
+bool BoardKeys::pressesButton(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool BoardKeys::release(QObject* watched, const QKeyEvent& key)
 {
-    if (!pressesButton(watched, key.key())) {
+    if (!pressesButton(key.key())) {
         return false;
     }
     if (!key.isAutoRepeat() && m_pressed == watched) {
         m_pressed = nullptr;
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        (button != nullptr ? button : m_getScores)->click();
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            button->click();
+        }
     }
     return true;
 }

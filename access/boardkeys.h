@@ -34,11 +34,9 @@ public:
     BoardKeys(const GameState& state, PegBoard& pegs, forms::DragController& drag, Announcer& announcer,
               forms::FocusFrame& frame);
 
-    // The keys work while either button has the focus, or a hole of the
-    // current row, which stands for Get Scores: Return, Enter and Space
-    // press it, Tab and Shift+Tab go on to (Re)Start.
+    // The keys work while either button has the focus; the focus stays on
+    // the buttons.
     void watch(QAbstractButton& getScores, QAbstractButton& start);
-    void watchHole(QWidget& hole);
 
     /* 1..4, in the current row */
     std::int16_t selected() const { return m_selected; }
@@ -54,7 +52,7 @@ protected:
 private:
     /* the board's keys for the level, the focused button's, the focus keys, Escape */
     bool acts(const QKeyEvent& key) const;
-    static bool pressesButton(const QObject* watched, int key);
+    static bool pressesButton(int key);
     bool press(QObject* watched, const QKeyEvent& key);
     bool release(QObject* watched, const QKeyEvent& key);
     bool boardKey(const QKeyEvent& key);
@@ -69,8 +67,6 @@ private:
     forms::DragController& m_drag;
     Announcer& m_announcer;
     forms::FocusFrame& m_frame;
-    QAbstractButton* m_getScores = nullptr;
-    QAbstractButton* m_start = nullptr;
     QObject* m_pressed = nullptr; // by the key that is down
     std::int16_t m_selected = 1;
 };

@@ -7,10 +7,9 @@
 
 namespace pegvault {
 
-HoleSpot::HoleSpot(QWidget* surface, std::int16_t position, int inset)
+HoleSpot::HoleSpot(QWidget* surface, std::int16_t position)
     : QWidget(surface),
-      m_position(position),
-      m_inset(inset)
+      m_position(position)
 {
     setObjectName(QStringLiteral("Hole%1").arg(position));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -21,8 +20,7 @@ HoleSpot::HoleSpot(QWidget* surface, std::int16_t position, int inset)
 void HoleSpot::stand(std::int16_t row, const QString& name)
 {
     const geometry::Box band = geometry::holeBand(m_position, row);
-    setGeometry(
-        forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(m_inset, m_inset, -m_inset, -m_inset));
+    setGeometry(forms::pixelRect(band.Left, band.Top, band.Width, band.Height));
     forms::setAccessibleNameOnChange(*this, name);
     show();
 }

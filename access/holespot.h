@@ -8,18 +8,14 @@
 namespace pegvault {
 
 // One hole of the current row as a screen reader finds it: a named place
-// over the hole that draws nothing, lets the mouse through and is never
-// reached by Tab. Where a screen reader follows the keyboard focus alone,
-// the board keys give it the focus, and what has just happened goes with it
-// as its description.
+// over the hole that draws nothing, lets the mouse through and never takes
+// the focus.
 class HoleSpot : public QWidget {
     Q_OBJECT
 
 public:
-    // A screen reader takes two objects of the same kind, name and place for
-    // one: a second spot of a hole stands `inset` pixels inside the first.
-    /* 1 <= position <= 4, inset >= 0 */
-    HoleSpot(QWidget* surface, std::int16_t position, int inset);
+    /* 1 <= position <= 4 */
+    HoleSpot(QWidget* surface, std::int16_t position);
 
     std::int16_t position() const { return m_position; }
 
@@ -30,7 +26,6 @@ public:
 
 private:
     std::int16_t m_position;
-    int m_inset;
 };
 
 } // namespace pegvault

@@ -2,6 +2,7 @@
 #include "app/gamewindow.h"
 #include "tests/support/window.h"
 
+#include "access/newsbar.h"
 #include "access/scorereadout.h"
 #include "tests/support/heard.h"
 
@@ -49,8 +50,8 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
 
 // What a screen reader hears unprompted after each action, what it did
 // first, then the selected hole if it moved: where Qt has announcements, the
-// focused widget announces it; where it has not, the focus moves to the
-// selected hole, named with it.
+// focused widget announces it; where it has not, a notification of the
+// window says it.
 class Told : public WindowTest {
 protected:
     Heard heard{window};
@@ -59,17 +60,17 @@ protected:
 
     // What a message box says besides what is read of it anyway: where the
     // news comes by announcement, the screen reader leaves a short text out
-    // and the box says it too; where it comes with the focus, the screen
-    // reader reads the text itself.
+    // and the box says it too; where it does not, the screen reader reads
+    // the text itself.
     static std::string boxSays(const std::string& news, const std::string& text)
     {
-        if (FocusCarriesNews) {
+        if (!Announced) {
             return news;
         }
         return news.empty() ? text : news + ". " + text;
     }
 
-    static constexpr bool FocusCarriesNews = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+    static constexpr bool Announced = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
     using Said = std::vector<std::string>;
 };
 
@@ -143,34 +144,28 @@ TEST_F(Told, OldNewsIsNotHeardAgain)
     EXPECT_EQ(heard.sinceLast(), Said{"Hole 4, empty"}) << "and the next change is told as before";
 }
 
-// Where Qt has no announcements, what Orca hears is the focus landing on the
-// selected hole, named with the message, which it says first; the name is
-// the hole's own again once the focus has left it.
-TEST_F(Told, TheFocusCarriesTheNewsWhereQtHasNoAnnouncements)
+// Where Qt has no announcements, the news is a notification in a status bar
+// that is never shown: what a screen reader is handed is a notification it
+// says by its text alone, wherever the focus is, and finds nothing of on the
+// screen. (That it is said is the real screen reader's to prove.)
+TEST_F(Told, WithoutAnnouncementsANotificationHoldsTheNews)
 {
-    if (!FocusCarriesNews) {
+    if (Announced) {
         GTEST_SKIP() << "announced by the focused widget";
     }
-    const auto landed = [] {
-        const QWidget* focus = QApplication::focusWidget();
-        return spoken(const_cast<QWidget*>(focus)) + " | " + focus->accessibleDescription().toStdString();
-    };
+    const auto* bar = window->findChild<NewsBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->children().size(), 1);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(bar->children().front());
+    ASSERT_NE(notice, nullptr);
     press(Qt::Key_1);
-    EXPECT_EQ(landed(), "Red in hole 1. Hole 2, empty | ");
-    QWidget* speaker = QApplication::focusWidget();
-    press(Qt::Key_Right);
-    EXPECT_EQ(spoken(speaker), "Hole 2, empty") << "the hole left is named as it is";
-    press(Qt::Key_Right);
-    const QWidget* first = QApplication::focusWidget();
-    EXPECT_EQ(landed(), "Hole 4, empty | ");
-    press(Qt::Key_Right);
-    EXPECT_NE(QApplication::focusWidget(), first) << "the same hole again is a focus move too";
-    EXPECT_EQ(landed(), "Hole 4, empty | ");
-    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        press(Qt::Key_Left);
-        press(key);
-        EXPECT_EQ(QApplication::focusWidget(), &window->startButton()) << "from a hole, Tab goes on as from Get Scores";
-    }
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "Red in hole 1. Hole 2, empty");
+    ASSERT_NE(notice->parent(), nullptr);
+    EXPECT_EQ(notice->parent()->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(notice->state().invisible);
+    EXPECT_TRUE(notice->parent()->state().invisible);
+    EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton());
 }
 
 TEST_F(Told, ScoresRowsAndGamesAreHeard)

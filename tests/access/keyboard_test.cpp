@@ -5,11 +5,12 @@
 #include "tests/support/lonepegboard.h"
 
 #include "access/boardkeys.h"
-#include "access/holespot.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/focusframe.h"
 #include "board/geometry.h"
 #include "board/pegboard.h"
+
+#include <QSignalSpy>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -94,11 +95,89 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
         EXPECT_EQ(row(1), c.row);
         EXPECT_EQ(selected(), c.selected);
         EXPECT_EQ(state().CurrentRow, 1);
-        const auto* hole = qobject_cast<const HoleSpot*>(QApplication::focusWidget());
-        EXPECT_TRUE(QApplication::focusWidget() == &window->getScoresButton() ||
-                    (hole != nullptr && hole->position() == selected()))
-            << "the focus stays on Get Scores, or goes with the selected hole";
+        EXPECT_EQ(QApplication::focusWidget(), &window->getScoresButton()) << "the focus stays on Get Scores";
         expectBoardInvariants();
+    }
+}
+
+// Whatever was clicked, dropped or typed, the focus rests on one of the two
+// buttons, Tab and Shift+Tab go from one to the other, and Space and Return
+// press the one that has it.
+TEST_F(Keyboard, TheFocusStaysOnTheButtonsWhateverWasDone)
+{
+    enum class Act { ClickStart, ClickGetScores, Drop, Digit, FillRow, Space, Return, Tab, Backtab, Left, PeepCode };
+    enum class Focus { GetScores, Start };
+    struct Case {
+        const char* what;
+        std::vector<Act> acts;
+        Focus focus;
+    };
+    using enum Act;
+    const std::vector<Case> cases{
+        {"the window opens", {}, Focus::GetScores},
+        {"a colour key", {Digit}, Focus::GetScores},
+        {"a peg dropped with the mouse", {Drop}, Focus::GetScores},
+        {"Left and a colour key", {Left, Digit}, Focus::GetScores},
+        {"Space on Get Scores with the row not full, a colour key", {Space, Digit}, Focus::GetScores},
+        {"a row scored by Return, Left", {FillRow, Return, Left}, Focus::GetScores},
+        {"a click on (Re)Start", {ClickStart}, Focus::Start},
+        {"a click on (Re)Start, Tab", {ClickStart, Tab}, Focus::GetScores},
+        {"a click on (Re)Start, a colour key", {ClickStart, Digit}, Focus::Start},
+        {"Tab, Space on (Re)Start, a colour key", {Tab, Space, Digit}, Focus::Start},
+        {"Tab, Return on (Re)Start, a peg dropped", {Tab, Return, Drop}, Focus::Start},
+        {"Tab twice", {Tab, Tab}, Focus::GetScores},
+        {"Tab, Shift+Tab, a click on Get Scores, a drop", {Tab, Backtab, ClickGetScores, Drop}, Focus::GetScores},
+        {"a click on Get Scores, Tab, a colour key", {ClickGetScores, Tab, Digit}, Focus::Start},
+        {"Peep Code", {PeepCode}, Focus::GetScores},
+        {"Tab, a colour key, Peep Code", {Tab, Digit, PeepCode}, Focus::Start},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        for (int game = 0; game < 3; ++game) {
+            random.script({1, 2, 3, 4}, 6);
+        }
+        QPushButton& getScores = window->getScoresButton();
+        QPushButton& start = window->startButton();
+        for (const Act act : c.acts) {
+            switch (act) {
+            case ClickStart: clickButton(start); break;
+            case ClickGetScores: clickButton(getScores); break;
+            case Drop: dragFromPalette(PegColor::Brown, holeCentre(state().CurrentRow, 3)); break;
+            case Digit: press(Qt::Key_5); break;
+            case FillRow: type({Qt::Key_5, Qt::Key_6, Qt::Key_5, Qt::Key_6}); break;
+            case Space: press(Qt::Key_Space); break;
+            case Return: press(Qt::Key_Return); break;
+            case Tab: press(Qt::Key_Tab); break;
+            case Backtab: press(Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Left: press(Qt::Key_Left); break;
+            case PeepCode:
+                boxes.answers = {MsgBoxResult::Yes};
+                window->peepCodeEntry().trigger();
+                break;
+            }
+        }
+        QPushButton* focused = c.focus == Focus::GetScores ? &getScores : &start;
+        QPushButton* other = focused == &getScores ? &start : &getScores;
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        if (QApplication::focusWidget() != focused) {
+            continue;
+        }
+        for (const auto& [key, pressed] : {std::pair(Qt::Key_Space, focused), std::pair(Qt::Key_Return, focused),
+                                           std::pair(Qt::Key_Tab, other), std::pair(Qt::Key_Backtab, focused)}) {
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                EXPECT_EQ(QApplication::focusWidget(), pressed) << "Tab and Shift+Tab go to the other button";
+                continue;
+            }
+            QSignalSpy startClicks(&start, &QPushButton::clicked);
+            QSignalSpy getScoresClicks(&getScores, &QPushButton::clicked);
+            press(key);
+            const char* name = key == Qt::Key_Space ? "Space" : "Return";
+            EXPECT_EQ(startClicks.count(), pressed == &start ? 1 : 0) << name;
+            EXPECT_EQ(getScoresClicks.count(), pressed == &getScores ? 1 : 0) << name;
+            EXPECT_EQ(QApplication::focusWidget(), focused) << "pressing a button leaves the focus on it";
+        }
     }
 }
 

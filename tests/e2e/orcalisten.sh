@@ -20,4 +20,4 @@ shift
 orca_setup listen "$game"
 orca_start
 orca_start_game
-"$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" listen "$@" || fail "Orca could not be followed"
+PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" listen "$@" || fail "Orca could not be followed"

@@ -11,8 +11,9 @@ characters, about 15 of them a second at Orca's default rate.
 Usage: orcaplay.py ORCA_DEBUG_LOG SCENARIO [LANGUAGE]
        orcaplay.py ORCA_DEBUG_LOG listen KEY...
 The caller has started Orca and the game (orca.sh), in LANGUAGE ("de") if
-given, else in English; DISPLAY is the game's. "listen" prints what Orca
-spoke at start and after each key (xdotool key names).
+given, else in English; DISPLAY is the game's, PEGVAULT_WINDOW its window's
+id. "listen" prints what Orca spoke at start and after each key (xdotool key
+names).
 """
 
 import os
@@ -163,6 +164,17 @@ class Ear:
             xdotool("keyup", modifier)
         answer = until if until is not None else lambda spoken: any(not is_echo(key, text) for text in spoken)
         self.wait_for(answer, before, "the answer to %s" % key)
+        self.settle(quiet)
+        return self.said()[before:]
+
+    def act(self, command, quiet=QUIET, until=None):
+        """Runs one xdotool command that is no key (a window made to go or
+        come back) and waits for `until` (a pattern) if given; returns what
+        Orca spoke after it."""
+        before = len(self.said())
+        xdotool(*command)
+        if until is not None:
+            self.wait_for(until, before, "the answer to %s" % " ".join(command))
         self.settle(quiet)
         return self.said()[before:]
 
@@ -395,6 +407,37 @@ def twice(ear):
             raise Heard("(Re)Start pressed again: the new game is not told once: %s" % spoken)
 
 
+def back(ear):
+    """The window goes away and comes back by itself, no key of the player's
+    in between (minimised and restored, another window and back): the button
+    that has the focus is read each time it is back."""
+    level_at_start(ear)
+    window = os.environ["PEGVAULT_WINDOW"]
+    ear.press("1")
+    ear.act(["windowminimize", window])
+    once(ear.act(["windowactivate", window], until=r"Get Scores"), r"Get Scores",
+         "Get Scores once the window is restored")
+    expect(ear.press("Tab"), re.escape("(Re)Start"), "Tab to (Re)Start")
+    other = subprocess.Popen(["xmessage", "-geometry", "+600+0", "another window"])
+    try:
+        ids = []
+        for _ in range(int(LONGEST / 0.1)):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "xmessage"],
+                                   capture_output=True, text=True, timeout=30)
+            ids = found.stdout.split()
+            if ids:
+                break
+            time.sleep(0.1)
+        if not ids:
+            raise Heard("the other window did not appear")
+        ear.act(["windowactivate", ids[0]])
+        spoken = ear.act(["windowactivate", window], until=re.escape("(Re)Start"))
+        once(spoken, re.escape("(Re)Start"), "(Re)Start once the window is back from another")
+    finally:
+        other.kill()
+        other.wait()
+
+
 def listen(ear, keys):
     ear.settle(BOX_QUIET)
     print("start: %s" % ear.said(), flush=True)
@@ -403,7 +446,7 @@ def listen(ear, keys):
         print("%s: %s" % (key, ear.press(key, quiet)), flush=True)
 
 
-SCENARIOS = {f.__name__: f for f in (won, lost, peep, level, refused, twice)}
+SCENARIOS = {f.__name__: f for f in (won, lost, peep, level, refused, twice, back)}
 
 
 def main():

@@ -24,6 +24,6 @@ if [ "$language" = en ]; then
 else
     APP_LANG="${language}_${language^^}.UTF-8" orca_start_game
 fi
-"$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" "$language" \
+PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" "$language" \
     || fail "the game '$scenario' was not heard as it should be"
 note "the game '$scenario' was heard as it should be"
