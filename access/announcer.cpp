@@ -49,6 +49,12 @@ Announcer::Announcer(QWidget& window, QWidget& surface, const GameState& state)
 
 Announcer::~Announcer() { QObject::disconnect(m_focusWatch); }
 
+QString Announcer::scoreNews(std::int16_t black, std::int16_t white)
+{
+    //: The score of the row just played, told first after Get Scores: %1 the black and %2 the white score pegs.
+    return QCoreApplication::translate("Announcer", "%1 black, %2 white").arg(black).arg(white);
+}
+
 QString Announcer::scoreText(std::int16_t row, std::int16_t black, std::int16_t white)
 {
     //: A scored row, told and read: %1 the row, %2 the black and %3 the white score pegs.
@@ -63,6 +69,7 @@ void Announcer::newGame(const QString& level)
     m_told = m_state.Board;
     m_pending.clear();
     m_unheard.clear();
+    m_rowNews = true;
     //: Told at each new game; %1 the level as the Level menu names it.
     m_pending << QCoreApplication::translate("Announcer", "New game, level %1").arg(level);
 }
@@ -73,16 +80,9 @@ void Announcer::holeSelected(std::int16_t position)
     m_holeNews = true;
 }
 
-void Announcer::scored(std::int16_t row, std::int16_t black, std::int16_t white)
-{
-    m_pending << scoreText(row, black, white);
-}
+void Announcer::scored(std::int16_t black, std::int16_t white) { m_pending << scoreNews(black, white); }
 
-void Announcer::currentRow(std::int16_t row)
-{
-    //: Told when play moves on to the next row.
-    m_pending << QCoreApplication::translate("Announcer", "Row %1 is the current row").arg(row);
-}
+void Announcer::currentRow() { m_rowNews = true; }
 
 void Announcer::codeShown()
 {
@@ -105,7 +105,7 @@ void Announcer::holeTaken(std::int16_t position)
 void Announcer::rowNotFull()
 {
     //: Get Scores pressed before the four holes of the current row are filled.
-    m_pending << QCoreApplication::translate("Announcer", "Row %1 is not full").arg(m_state.CurrentRow);
+    m_pending << QCoreApplication::translate("Announcer", "Row not full");
 }
 
 void Announcer::nothingToTakeOut()
@@ -124,32 +124,41 @@ void Announcer::gameOver()
 {
     //: A key or command that plays, once the game is won or lost.
     m_pending << QCoreApplication::translate("Announcer", "The game is over");
+    m_gameOverNews = true;
+}
+
+// Pegs go in and out of the current row only; elsewhere the row is named.
+QString Announcer::placeText(std::int16_t row, std::int16_t position) const
+{
+    if (row == m_state.CurrentRow) {
+        //: Where a peg went in or came out, in the current row.
+        return QCoreApplication::translate("Announcer", "hole %1").arg(position);
+    }
+    //: Where a peg went in or came out, in another row than the current one.
+    return QCoreApplication::translate("Announcer", "row %1, hole %2").arg(row).arg(position);
 }
 
 void Announcer::noteBoardChanges()
 {
     QStringList out;
     QStringList in;
-    for (int r = 1; r <= RowCount; ++r) {
-        for (int p = 1; p <= PositionCount; ++p) {
+    m_selectedChanged = false;
+    for (std::int16_t r = 1; r <= RowCount; ++r) {
+        for (std::int16_t p = 1; p <= PositionCount; ++p) {
             const BoardCell& before = m_told(r, p);
             const BoardCell& now = m_state.Board(r, p);
             if (before == now) {
                 continue;
             }
+            m_selectedChanged = m_selectedChanged || (r == m_state.CurrentRow && p == m_selected);
             if (!before.Color.empty()) {
-                //: %1 the peg's colour; a peg dragged off the board or taken out by a key.
-                out << QCoreApplication::translate("Announcer", "%1 peg taken out of row %2, hole %3")
-                           .arg(colorText(before.Color))
-                           .arg(r)
-                           .arg(p);
+                //: A peg dragged off the board or taken out by a key: %1 its colour, %2 the hole.
+                out << QCoreApplication::translate("Announcer", "%1 taken out of %2")
+                           .arg(colorText(before.Color), placeText(r, p));
             }
             if (!now.Color.empty()) {
-                //: %1 the peg's colour.
-                in << QCoreApplication::translate("Announcer", "%1 peg placed in row %2, hole %3")
-                          .arg(colorText(now.Color))
-                          .arg(r)
-                          .arg(p);
+                //: A peg put into a hole: %1 its colour, %2 the hole.
+                in << QCoreApplication::translate("Announcer", "%1 in %2").arg(colorText(now.Color), placeText(r, p));
             }
         }
     }
@@ -157,19 +166,27 @@ void Announcer::noteBoardChanges()
     m_pending = out + in + m_pending;
 }
 
-QString Announcer::holeText(std::int16_t position) const
+QString Announcer::holeText(std::int16_t position, bool withRow) const
 {
     const std::int16_t row = m_state.CurrentRow;
     const BoardCell& cell = m_state.Board(row, position);
+    if (withRow) {
+        if (cell.Color.empty()) {
+            //: The selected hole when play has just come to its row.
+            return QCoreApplication::translate("Announcer", "Row %1, hole %2, empty").arg(row).arg(position);
+        }
+        //: The selected hole when play has just come to its row, with the colour of its peg as %3.
+        return QCoreApplication::translate("Announcer", "Row %1, hole %2, %3")
+            .arg(row)
+            .arg(position)
+            .arg(colorText(cell.Color));
+    }
     if (cell.Color.empty()) {
         //: A hole of the current row that has no peg.
-        return QCoreApplication::translate("Announcer", "Row %1, hole %2, empty").arg(row).arg(position);
+        return QCoreApplication::translate("Announcer", "Hole %1, empty").arg(position);
     }
-    //: A hole of the current row, with the colour of its peg as %3.
-    return QCoreApplication::translate("Announcer", "Row %1, hole %2, %3 peg")
-        .arg(row)
-        .arg(position)
-        .arg(colorText(cell.Color));
+    //: A hole of the current row, with the colour of its peg as %2.
+    return QCoreApplication::translate("Announcer", "Hole %1, %2").arg(position).arg(colorText(cell.Color));
 }
 
 QString Announcer::joined(const QStringList& sentences)
@@ -189,7 +206,7 @@ QString Announcer::joined(const QStringList& sentences)
 void Announcer::nameHoles()
 {
     for (HoleSpot* spot : m_spots) {
-        spot->stand(m_state.CurrentRow, holeText(spot->position()));
+        spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
     }
 }
 
@@ -211,33 +228,50 @@ QString Announcer::takeNews()
     return news;
 }
 
+// What the key did comes first, then where the selection is, if that is
+// news: not once the game is over, nor when what was told is the selected
+// hole's own peg going in or out.
+QString Announcer::message(const QString& news) const
+{
+    const bool hole = m_holeNews && !m_gameOverNews && !m_selectedChanged;
+    return hole ? joined({news, holeText(m_selected, m_rowNews)}) : news;
+}
+
 void Announcer::tell()
 {
     const QString news = takeNews();
     if (news.isEmpty() && !m_holeNews) {
+        forgetNews();
         return;
     }
-    speak(news);
+    speak(message(news));
     ++m_toldCount;
+    forgetNews();
+}
+
+void Announcer::forgetNews()
+{
     m_holeNews = false;
+    m_rowNews = false;
+    m_gameOverNews = false;
+    m_selectedChanged = false;
 }
 
 QString Announcer::boxSays(const QString& text)
 {
     const QString news = takeNews();
     hush();
-    m_holeNews = false;
+    forgetNews();
     return boxDescription(news, text.simplified());
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-// The focused widget announces the hole if it was selected, then the news;
-// the same words again are announced again. While the window is away, the
-// widget that takes the focus when it is back announces it.
-void Announcer::speak(const QString& news)
+// The focused widget announces the message; the same words again are
+// announced again. While the window is away, the widget that takes the focus
+// when it is back announces it.
+void Announcer::speak(const QString& message)
 {
-    const QString message = m_holeNews ? joined({holeText(m_selected), news}) : news;
     m_lastTold = message;
     QWidget* speaker = QApplication::focusWidget();
     if (!m_window.isActiveWindow() || speaker == nullptr || speaker->window() != &m_window) {
@@ -265,18 +299,18 @@ void Announcer::seeAnew(QWidget& /*widget*/) {}
 
 #else
 
-// The news bar says the hole if it was selected, then the news; the same
-// words again are said again. While the window is away (a message box has
-// just closed, or the window is not yet shown), the widget that is to have
-// the focus when it is back tells it all then, as its description.
-void Announcer::speak(const QString& news)
+// The news bar says the message; the same words again are said again.
+// While the window is away (a message box has just closed, or the window is
+// not yet shown), the widget that is to have the focus when it is back
+// tells it all then, as its description.
+void Announcer::speak(const QString& message)
 {
     hush();
-    m_lastTold = m_holeNews ? joined({holeText(m_selected), news}) : news;
+    m_lastTold = message;
     if (!m_window.isActiveWindow()) {
         QWidget* back = m_window.focusWidget();
         m_speaker = back != nullptr ? back : &m_window;
-        m_speaker->setAccessibleDescription(m_lastTold);
+        m_speaker->setAccessibleDescription(message);
         return;
     }
     m_newsBar->tell(m_lastTold);

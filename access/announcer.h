@@ -22,6 +22,10 @@ class NewsBar;
 // whether the mouse or a key made it; pegs placed and taken out are found by
 // comparing the board with the last one told.
 //
+// A message is as short as a player can follow: what the action did first,
+// then where the selection is if it moved, the row only when play has just
+// come to it.
+//
 // How the message reaches the screen reader depends on what the toolkit
 // offers, and is decided in one place, `speak` (with `announce` and
 // `boxDescription`): where Qt sends announcements, the message is announced
@@ -42,8 +46,9 @@ public:
     void newGame(const QString& level);
     /* 1 <= position <= 4, in the current row; told first, as it is after the change */
     void holeSelected(std::int16_t position);
-    void scored(std::int16_t row, std::int16_t black, std::int16_t white);
-    void currentRow(std::int16_t row);
+    void scored(std::int16_t black, std::int16_t white);
+    // Play has come to the next row: the selected hole is told with its row.
+    void currentRow();
     void codeShown();
 
     // A key or button that did nothing says why.
@@ -68,17 +73,26 @@ public:
     /* the objects a screen reader finds at the hole of the current row */
     QList<QWidget*> holeSpots(std::int16_t position) const;
 
+    // A scored row as it is read on the board, and as it is told the
+    // moment it is scored, when its row goes without saying.
     static QString scoreText(std::int16_t row, std::int16_t black, std::int16_t white);
+    static QString scoreNews(std::int16_t black, std::int16_t white);
 
 private:
     void noteBoardChanges();
     // The board's changes and everything noted since the last time, in one
     // message, which is then no longer pending.
     QString takeNews();
-    QString holeText(std::int16_t position) const;
+    // The news first, then the selected hole where that is news too.
+    QString message(const QString& news) const;
+    void forgetNews();
+    /* 1 <= row <= 6, 1 <= position <= 4 */
+    QString placeText(std::int16_t row, std::int16_t position) const;
+    /* 1 <= position <= 4, in the current row; withRow when play has just come to it */
+    QString holeText(std::int16_t position, bool withRow) const;
     static QString joined(const QStringList& sentences);
     void nameHoles();
-    void speak(const QString& news);
+    void speak(const QString& message);
     void announce(QWidget& speaker, const QString& message);
     static QString boxDescription(const QString& news, const QString& text);
     void hush();
@@ -89,7 +103,10 @@ private:
     BoardGrid m_told;
     QStringList m_pending;
     std::int16_t m_selected = 1;
-    bool m_holeNews = false; // the selected hole is news
+    bool m_holeNews = false;        // the selected hole is news
+    bool m_rowNews = false;         // and so is its row
+    bool m_gameOverNews = false;    // a key was refused for the game is over
+    bool m_selectedChanged = false; // the selected hole's peg went in or out
     QString m_lastTold;
     std::size_t m_toldCount = 0;
     std::array<HoleSpot*, PositionCount> m_spots{};

@@ -7,6 +7,8 @@
 #include "board/forms/imagecontrol.h"
 #include "board/forms/label.h"
 #include "board/forms/surface.h"
+#include "board/forms/twips.h"
+#include "board/geometry.h"
 #include "board/pegboard.h"
 #include "boardaccessible.h"
 #include "boardkeys.h"
@@ -29,7 +31,9 @@ BoardAccess::BoardAccess(FormMain& window)
       m_keys(std::make_unique<BoardKeys>(window.state(), window.pegs(), window.drag(), *m_announcer, *m_frame))
 {
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
-    BoardAccessible::attach(window.clientArea(), [this] { return accessibleOrder(); });
+    BoardAccessible::attach(
+        window.clientArea(), [this] { return accessibleOrder(); },
+        [this](const QWidget& part) { return readingLine(part); });
     m_keys->watch(window.getScoresButton(), window.startButton());
 }
 
@@ -53,12 +57,12 @@ void BoardAccess::scored(std::int16_t row, std::int16_t black, std::int16_t whit
 {
     delete m_scores.at(row - 1);
     m_scores.at(row - 1) = new ScoreReadout(&m_window.clientArea(), row, black, white);
-    m_announcer->scored(row, black, white);
+    m_announcer->scored(black, white);
 }
 
-void BoardAccess::currentRow(std::int16_t row)
+void BoardAccess::currentRow(std::int16_t /*row*/)
 {
-    m_announcer->currentRow(row);
+    m_announcer->currentRow();
     m_keys->selectFirstHole();
 }
 
@@ -73,11 +77,13 @@ void BoardAccess::tell() { m_announcer->tell(); }
 QString BoardAccess::boxSays(const QString& text) { return m_announcer->boxSays(text); }
 
 // Row by row: its number, its holes (the pegs in them and the empty holes
-// of the current row), its score and the score pegs; then the code once
-// shown; then the rest in the order they were made.
+// of the current row) and its score; then the code once shown; then the
+// rest in the order they were made. The score pegs are left out: the score
+// says them.
 QList<QWidget*> BoardAccess::accessibleOrder() const
 {
     QList<QWidget*> order;
+    QSet<QWidget*> left;
     const PegBoard& pegs = m_window.pegs();
     for (int r = 1; r <= RowCount; ++r) {
         order << &m_window.rowLabel(r) << rowHoles(r);
@@ -85,21 +91,39 @@ QList<QWidget*> BoardAccess::accessibleOrder() const
             order << m_scores.at(r - 1);
         }
         for (ImageControl* peg : pegs.rowScorePegs(r)) {
-            order << peg;
+            left << peg;
         }
     }
     for (ImageControl* peg : pegs.revealedPegs()) {
         order << peg;
     }
-    const QSet<QWidget*> board(order.cbegin(), order.cend());
+    left += QSet<QWidget*>(order.cbegin(), order.cend());
     for (QObject* child : m_window.clientArea().children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget != nullptr && widget != m_frame && qobject_cast<HoleSpot*>(widget) == nullptr &&
-            !board.contains(widget)) {
+            !left.contains(widget)) {
             order << widget;
         }
     }
     return order;
+}
+
+// A row's number, the pegs in its holes, its holes and its score stand
+// from the top of the row's pegs down to the row's lower line. The palette
+// pegs, the buttons and the score templates beside the rows stand at a
+// row's middle, between two rows or near them, and a review of the window
+// would read them on a row's line if the row stood just where they do.
+QRect BoardAccess::readingLine(const QWidget& part) const
+{
+    for (int r = 1; r <= RowCount; ++r) {
+        const QList<QWidget*> row = QList<QWidget*>{&m_window.rowLabel(r), m_scores.at(r - 1)} + rowHoles(r);
+        if (row.contains(&part)) {
+            const geometry::Box band = geometry::scoreBox(r);
+            const double top = geometry::HolePlace(1, r).Top;
+            return forms::pixelRect(band.Left, top, band.Width, band.Top + band.Height - top);
+        }
+    }
+    return {};
 }
 
 QList<QWidget*> BoardAccess::rowHoles(int row) const

@@ -5,6 +5,7 @@
 #include "game/gamestate.h"
 
 #include <QList>
+#include <QRect>
 
 #include <array>
 #include <memory>
@@ -55,6 +56,8 @@ private:
     QList<QWidget*> accessibleOrder() const;
     /* 1 <= row <= 6 */
     QList<QWidget*> rowHoles(int row) const;
+    // The band a control of the board is read across, if it is one of a row.
+    QRect readingLine(const QWidget& part) const;
 
     FormMain& m_window;
     forms::FocusFrame* m_frame;

@@ -2,6 +2,7 @@
 #include "boardaccessible.h"
 
 #include "board/forms/imagecontrol.h"
+#include "board/forms/label.h"
 #include "board/forms/surface.h"
 #include "holespot.h"
 #include "newsbar.h"
@@ -13,19 +14,48 @@ namespace pegvault {
 
 namespace {
 
-std::map<const QObject*, BoardAccessible::Order>& orders()
+struct Reading {
+    BoardAccessible::Order order;
+    BoardAccessible::Line line;
+};
+
+std::map<const QObject*, Reading>& readings()
 {
-    static std::map<const QObject*, BoardAccessible::Order> orders;
-    return orders;
+    static std::map<const QObject*, Reading> readings;
+    return readings;
 }
+
+// A control of the board, where it stands for a screen reader.
+class BoardPart : public QAccessibleWidget {
+public:
+    BoardPart(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+
+    QRect rect() const override
+    {
+        const QRect drawn = QAccessibleWidget::rect();
+        const QWidget* surface = widget()->parentWidget();
+        const auto found = readings().find(surface);
+        if (found == readings().end() || !widget()->isVisible()) {
+            return drawn;
+        }
+        const QRect line = found->second.line(*widget());
+        if (line.isEmpty()) {
+            return drawn;
+        }
+        return {drawn.left(), surface->mapToGlobal(line.topLeft()).y(), drawn.width(), line.height()};
+    }
+};
 
 QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
 {
     if (qobject_cast<forms::ImageControl*>(object) != nullptr || qobject_cast<HoleSpot*>(object) != nullptr) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new BoardPart(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
-    if (qobject_cast<ScoreReadout*>(object) != nullptr) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    if (qobject_cast<ScoreReadout*>(object) != nullptr || qobject_cast<forms::Label*>(object) != nullptr) {
+        return new BoardPart(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
     if (NewsBar::isNewsBar(object)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
@@ -50,9 +80,12 @@ void BoardAccessible::install()
     static_cast<void>(installed);
 }
 
-void BoardAccessible::attach(QWidget& surface, Order order) { orders()[&surface] = std::move(order); }
+void BoardAccessible::attach(QWidget& surface, Order order, Line line)
+{
+    readings()[&surface] = {std::move(order), std::move(line)};
+}
 
-void BoardAccessible::detach(QWidget& surface) { orders().erase(&surface); }
+void BoardAccessible::detach(QWidget& surface) { readings().erase(&surface); }
 
 BoardAccessible::BoardAccessible(QWidget* surface)
     : QAccessibleWidget(surface)
@@ -61,9 +94,9 @@ BoardAccessible::BoardAccessible(QWidget* surface)
 
 QList<QWidget*> BoardAccessible::children() const
 {
-    const auto found = orders().find(object());
-    if (found != orders().end()) {
-        return found->second();
+    const auto found = readings().find(object());
+    if (found != readings().end()) {
+        return found->second.order();
     }
     QList<QWidget*> children;
     for (QObject* child : object()->children()) {

@@ -352,9 +352,13 @@ void FormMain::RemoveImages()
 void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
 {
     rowLabel(row).setFontItalic(italic);
-    const QString name = italic ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
-                                : QCoreApplication::translate("FormMain", "Row %1").arg(row);
-    forms::setAccessibleNameOnChange(rowLabel(row), name);
+    forms::setAccessibleNameOnChange(rowLabel(row), rowName(row, italic));
+}
+
+QString FormMain::rowName(std::int16_t row, bool current)
+{
+    return current ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
+                   : QCoreApplication::translate("FormMain", "Row %1").arg(row);
 }
 
 void FormMain::setLevelCaption(const std::string& caption)
@@ -383,9 +387,11 @@ void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
     m_listener->scored(Row, Black, White);
 }
 
+// The code is shown when the game ends: no row is the current one any more.
 void FormMain::PrintCode()
 {
     m_pegs->PrintCode();
+    forms::setAccessibleNameOnChange(rowLabel(m_state.CurrentRow), rowName(m_state.CurrentRow, false));
     m_listener->codeShown();
 }
 

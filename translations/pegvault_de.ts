@@ -14,34 +14,14 @@
         <translation>Neues Spiel, Stufe %1</translation>
     </message>
     <message>
-        <source>Row %1 is the current row</source>
-        <extracomment>Told when play moves on to the next row.</extracomment>
-        <translation>Reihe %1 ist die aktuelle Reihe</translation>
-    </message>
-    <message>
         <source>The code is %1, %2, %3, %4</source>
         <extracomment>Told when the code is shown: its four colours from the left.</extracomment>
         <translation>Der Code ist %1, %2, %3, %4</translation>
     </message>
     <message>
-        <source>%1 peg taken out of row %2, hole %3</source>
-        <extracomment>%1 the peg&apos;s colour; a peg dragged off the board or taken out by a key.</extracomment>
-        <translation>Stift %1 aus Reihe %2, Loch %3 genommen</translation>
-    </message>
-    <message>
-        <source>%1 peg placed in row %2, hole %3</source>
-        <extracomment>%1 the peg&apos;s colour.</extracomment>
-        <translation>Stift %1 in Reihe %2, Loch %3 gesetzt</translation>
-    </message>
-    <message>
         <source>Row %1, hole %2, empty</source>
-        <extracomment>A hole of the current row that has no peg.</extracomment>
+        <extracomment>The selected hole when play has just come to its row.</extracomment>
         <translation>Reihe %1, Loch %2, leer</translation>
-    </message>
-    <message>
-        <source>Row %1, hole %2, %3 peg</source>
-        <extracomment>A hole of the current row, with the colour of its peg as %3.</extracomment>
-        <translation>Reihe %1, Loch %2, Stift %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -52,11 +32,6 @@
         <source>Hole %1 is taken</source>
         <extracomment>A colour key on a hole that has a peg already.</extracomment>
         <translation>Loch %1 ist besetzt</translation>
-    </message>
-    <message>
-        <source>Row %1 is not full</source>
-        <extracomment>Get Scores pressed before the four holes of the current row are filled.</extracomment>
-        <translation>Reihe %1 ist nicht voll</translation>
     </message>
     <message>
         <source>No peg to take out</source>
@@ -72,6 +47,51 @@
         <source>The game is over</source>
         <extracomment>A key or command that plays, once the game is won or lost.</extracomment>
         <translation>Das Spiel ist vorbei</translation>
+    </message>
+    <message>
+        <source>%1 black, %2 white</source>
+        <extracomment>The score of the row just played, told first after Get Scores: %1 the black and %2 the white score pegs.</extracomment>
+        <translation>%1 schwarz, %2 weiß</translation>
+    </message>
+    <message>
+        <source>Row not full</source>
+        <extracomment>Get Scores pressed before the four holes of the current row are filled.</extracomment>
+        <translation>Reihe nicht voll</translation>
+    </message>
+    <message>
+        <source>hole %1</source>
+        <extracomment>Where a peg went in or came out, in the current row.</extracomment>
+        <translation>Loch %1</translation>
+    </message>
+    <message>
+        <source>row %1, hole %2</source>
+        <extracomment>Where a peg went in or came out, in another row than the current one.</extracomment>
+        <translation>Reihe %1, Loch %2</translation>
+    </message>
+    <message>
+        <source>%1 taken out of %2</source>
+        <extracomment>A peg dragged off the board or taken out by a key: %1 its colour, %2 the hole.</extracomment>
+        <translation>%1 aus %2 genommen</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A peg put into a hole: %1 its colour, %2 the hole.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Row %1, hole %2, %3</source>
+        <extracomment>The selected hole when play has just come to its row, with the colour of its peg as %3.</extracomment>
+        <translation>Reihe %1, Loch %2, %3</translation>
+    </message>
+    <message>
+        <source>Hole %1, empty</source>
+        <extracomment>A hole of the current row that has no peg.</extracomment>
+        <translation>Loch %1, leer</translation>
+    </message>
+    <message>
+        <source>Hole %1, %2</source>
+        <extracomment>A hole of the current row, with the colour of its peg as %2.</extracomment>
+        <translation>Loch %1, %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@ namespace pegvault::forms {
 // action, choosing it does not toggle the mark: only setChecked changes it.
 // Checked() reads the mark and setChecked sets it; they stand for QAction's
 // isChecked and setChecked, which this entry's users leave alone.
+// Its click runs after the entry is chosen, from the event loop, once a
+// window of the game has the focus.
 class MenuEntry : public QAction {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ public:
     void setChecked(bool checked);
 
 private:
+    void clickOnceFocused();
+
     std::function<void()> m_click;
     bool m_checked = false;
 };

@@ -16,6 +16,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -32,7 +33,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
 
     const std::vector<std::pair<QWidget*, std::string>> names{
         {pegAt(PegColor::Red, 0), "Red palette peg"},
@@ -43,7 +44,7 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
         {window->scorePegs(ScorePeg::Black)(1), "Black score peg"},
         {window->scorePegs(ScorePeg::White)(2), "White score peg"},
         {pegAt(PegColor::Yellow, 1), "Yellow code peg, position 4"},
-        {&window->rowLabel(2), "Row 2, current row"},
+        {&window->rowLabel(2), "Row 2"},
         {&window->rowLabel(1), "Row 1"},
         {&window->levelCaptionLabel(), "Level: 6 Colors No Doubles"},
         {&window->startButton(), "(Re)Start"},
@@ -55,9 +56,10 @@ TEST_F(Accessibility, EveryControlAndPegHasASpokenName)
     }
 }
 
-// What a screen reader hears unprompted after each action: where Qt has
-// announcements, the focused widget announces it; where it has not, a
-// notification of the window says it.
+// What a screen reader hears unprompted after each action, what it did
+// first, then the selected hole if it moved: where Qt has announcements, the
+// focused widget announces it; where it has not, a notification of the
+// window says it.
 class Told : public WindowTest {
 protected:
     Heard heard{window};
@@ -84,22 +86,26 @@ TEST_F(Told, EveryChangeIsHeardAsItHappens)
 {
     const Said start = heard.sinceLast();
     ASSERT_FALSE(start.empty());
-    EXPECT_EQ(start.back(), "Row 1, hole 1, empty. New game, level 6 Colors, No Doubles") << "told from the start";
+    EXPECT_EQ(start.back(), "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty") << "told from the start";
     struct Step {
         std::function<void()> act;
         Said said;
     };
     const std::vector<Step> steps{
-        {[&] { press(Qt::Key_1); }, {"Row 1, hole 2, empty. Red peg placed in row 1, hole 1"}},
-        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, Red peg"}},
-        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, {"Orange peg placed in row 1, hole 4"}},
-        {[&] { dragBetween(holeCentre(1, 4), holeCentre(1, 3)); },
-         {"Orange peg taken out of row 1, hole 4. Orange peg placed in row 1, hole 3"}},
-        {[&] { press(Qt::Key_Right); }, {"Row 1, hole 2, empty"}},
-        {[&] { press(Qt::Key_Backspace); }, {"Row 1, hole 1, empty. Red peg taken out of row 1, hole 1"}},
+        {[&] { press(Qt::Key_1); }, {"Red in hole 1. Hole 2, empty"}},
+        {[&] { press(Qt::Key_Left); }, {"Hole 1, Red"}},
+        {[&] { dragFromPalette(PegColor::Orange, holeCentre(1, 4)); }, {"Orange in hole 4"}},
+        {[&] { dragBetween(holeCentre(1, 4), holeCentre(1, 3)); }, {"Orange taken out of hole 4. Orange in hole 3"}},
+        {[&] { press(Qt::Key_Right); }, {"Hole 2, empty"}},
+        {[&] { press(Qt::Key_Backspace); }, {"Red taken out of hole 1"}},
         {[&] { dragFromPalette(PegColor::Blue, inWindow(7000, 7800)); }, {}},
-        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, empty"}},
-        {[&] { press(Qt::Key_Left); }, {"Row 1, hole 1, empty"}},
+        {[&] { press(Qt::Key_Left); }, {"Hole 1, empty"}},
+        {[&] { press(Qt::Key_Left); }, {"Hole 1, empty"}},
+        {[&] { press(Qt::Key_Right); }, {"Hole 2, empty"}},
+        {[&] { press(Qt::Key_4); }, {"Yellow in hole 2. Hole 4, empty"}},
+        {[&] { press(Qt::Key_Right); }, {"Hole 4, empty"}},
+        {[&] { press(Qt::Key_5); }, {"Orange in hole 4. Hole 1, empty"}},
+        {[&] { press(Qt::Key_6); }, {"Brown in hole 1"}},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
@@ -109,21 +115,28 @@ TEST_F(Told, EveryChangeIsHeardAsItHappens)
 
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &window->startButton()) << "Tab still goes to the buttons";
+    press(Qt::Key_Delete);
+    EXPECT_EQ(heard.sinceLast(), Said{"Brown taken out of hole 1"});
     press(Qt::Key_2);
-    EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 2, empty. Green peg placed in row 1, hole 1"});
+    EXPECT_EQ(heard.sinceLast(), Said{"Green in hole 1"});
 }
 
 // What a screen reader reads of the widget the focus comes back to is what
 // it is, not what was last told.
 TEST_F(Told, OldNewsIsNotHeardAgain)
 {
-    const auto described = [] { return QApplication::focusWidget()->accessibleDescription().toStdString(); };
+    const auto described = [] {
+        QWidget* focus = QApplication::focusWidget();
+        return spoken(focus) + " | " + focus->accessibleDescription().toStdString();
+    };
     press(Qt::Key_1);
     press(Qt::Key_Tab);
     press(Qt::Key_Backtab);
-    EXPECT_EQ(described(), "") << "old news is not read again on focus";
+    EXPECT_EQ(described(), "Get Scores | ") << "old news is not read again on focus";
 
-    press(Qt::Key_Right);
+    press(Qt::Key_2);
+    const std::string news = "Green in hole 2";
+    ASSERT_TRUE(heard.sinceLast().back().starts_with(news));
     QWidget other;
     other.show();
     other.activateWindow();
@@ -131,11 +144,12 @@ TEST_F(Told, OldNewsIsNotHeardAgain)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget()->window(), window.get());
-    EXPECT_EQ(described(), "") << "nor when the window comes back";
+    EXPECT_EQ(described().find(news), std::string::npos) << "nor when the window comes back: " << described();
+    EXPECT_EQ(QApplication::focusWidget()->accessibleDescription(), "");
 
     heard.sinceLast();
     press(Qt::Key_Right);
-    EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 4, empty"}) << "and the next change is told as before";
+    EXPECT_EQ(heard.sinceLast(), Said{"Hole 4, empty"}) << "and the next change is told as before";
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -173,7 +187,7 @@ TEST_F(Told, NewsWhileTheWindowIsAwayComesWithTheFocusBack)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QWidget* back = QApplication::focusWidget();
     ASSERT_EQ(back, &window->getScoresButton()) << "the focus comes back where it was";
-    const std::string news = "Row 1, hole 1, empty. New game, level 6 Colors, No Doubles";
+    const std::string news = "New game, level 6 Colors, No Doubles. Row 1, hole 1, empty";
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QCoreApplication::processEvents();
     QAccessible::installUpdateHandler(nullptr);
@@ -201,7 +215,7 @@ TEST_F(Told, WithoutAnnouncementsANotificationHoldsTheNews)
     ASSERT_NE(notice, nullptr);
     press(Qt::Key_1);
     EXPECT_EQ(notice->role(), QAccessible::Notification);
-    EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "Row 1, hole 2, empty. Red peg placed in row 1, hole 1");
+    EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "Red in hole 1. Hole 2, empty");
     ASSERT_NE(notice->parent(), nullptr);
     EXPECT_EQ(notice->parent()->role(), QAccessible::StatusBar);
     EXPECT_TRUE(notice->state().invisible);
@@ -214,24 +228,24 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     heard.sinceLast();
     press(Qt::Key_Return);
-    EXPECT_EQ(heard.sinceLast(),
-              Said{"Row 2, hole 1, empty. Score of row 1: 0 black, 0 white. Row 2 is the current row"});
+    EXPECT_EQ(heard.sinceLast(), Said{"0 black, 0 white. Row 2, hole 1, empty"}) << "the score first";
 
     fillRow({PegColor::Red, PegColor::Green, PegColor::Blue, PegColor::Yellow});
     heard.sinceLast();
     press(Qt::Key_Return);
     EXPECT_EQ(heard.sinceLast(), Said{}) << "the box says it";
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(
-        boxes.shown.back().heard,
-        boxSays("Score of row 2: 4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+    EXPECT_EQ(boxes.shown.back().heard,
+              boxSays("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+    EXPECT_EQ(spoken(&window->rowLabel(2)), "Row 2") << "no row is current once the game is over";
 
     for (int twice = 0; twice < 2; ++twice) {
         random.script({4, 3, 2, 1}, 6);
         boxes.answers = {MsgBoxResult::Yes};
-        window->menuEntry(LevelEntry::Mnu6Colors1Double).trigger();
+        choose(window->menuEntry(LevelEntry::Mnu6Colors1Double));
         EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
-        EXPECT_EQ(heard.sinceLast(), Said{"Row 1, hole 1, empty. New game, level 6 Colors, 1 Double Allowed"});
+        EXPECT_EQ(heard.sinceLast(), Said{"New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty"});
+        EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1, current row");
     }
 }
 
@@ -243,11 +257,11 @@ TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
     }
     ASSERT_TRUE(state().GameOver);
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown.back().heard,
-              boxSays("Score of row 6: 0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
+    EXPECT_EQ(boxes.shown.back().heard, boxSays("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
     const Said after = heard.sinceLast();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.back(), "The code is Red, Green, Blue, Yellow") << "the code, once the box is closed";
+    EXPECT_EQ(spoken(&window->rowLabel(RowCount)), "Row 6") << "no row is current once the game is over";
 }
 
 TEST_F(Told, AKeyThatDoesNothingSaysWhy)
@@ -259,7 +273,7 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
     };
     const std::vector<Case> cases{
         {"a colour on a filled hole", {Qt::Key_1, Qt::Key_Left, Qt::Key_2}, "Hole 1 is taken"},
-        {"Get Scores on a row not full", {Qt::Key_1, Qt::Key_Return}, "Row 1 is not full"},
+        {"Get Scores on a row not full", {Qt::Key_1, Qt::Key_Return}, "Row not full"},
         {"Backspace with nothing on the left", {Qt::Key_Left, Qt::Key_Backspace}, "No peg to take out"},
         {"Delete on an empty hole", {Qt::Key_1, Qt::Key_Delete}, "No peg to take out"},
         {"a colour not in play", {Qt::Key_Left, Qt::Key_7}, "Only 6 colours are in play"},
@@ -283,8 +297,9 @@ TEST_F(Told, AKeyThatDoesNothingSaysWhy)
 TEST_F(Told, OnceTheGameIsOverOnlyKeysThatWouldPlaySaySo)
 {
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
     ASSERT_TRUE(state().GameOver);
+    EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1") << "no row is current once the game is over";
     const std::string over = "The game is over";
     struct Case {
         const char* what;
@@ -293,9 +308,9 @@ TEST_F(Told, OnceTheGameIsOverOnlyKeysThatWouldPlaySaySo)
         int selected;
     };
     const std::vector<Case> cases{
-        {"Right", Qt::Key_Right, "Row 1, hole 2, empty", 2},
-        {"Right again", Qt::Key_Right, "Row 1, hole 3, empty", 3},
-        {"Left", Qt::Key_Left, "Row 1, hole 2, empty", 2},
+        {"Right", Qt::Key_Right, "Hole 2, empty", 2},
+        {"Right again", Qt::Key_Right, "Hole 3, empty", 3},
+        {"Left", Qt::Key_Left, "Hole 2, empty", 2},
         {"a colour", Qt::Key_1, over, 2},
         {"7, no colour of the level", Qt::Key_7, over, 2},
         {"Backspace", Qt::Key_Backspace, over, 2},
@@ -323,11 +338,12 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     clickButton(window->getScoresButton());
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
 
     QAccessibleInterface* board = accessible(&window->clientArea());
     ASSERT_NE(board, nullptr);
     std::vector<std::pair<QAccessible::Role, std::string>> read;
+    std::vector<QRect> stands;
     for (int i = 0; i < board->childCount(); ++i) {
         QAccessibleInterface* child = board->child(i);
         ASSERT_NE(child, nullptr);
@@ -335,6 +351,7 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
         EXPECT_EQ(board->indexOfChild(child), i);
         EXPECT_EQ(child->parent(), board);
         read.emplace_back(child->role(), child->text(QAccessible::Name).toStdString());
+        stands.push_back(child->rect());
     }
     using enum QAccessible::Role;
     const std::vector<std::pair<QAccessible::Role, std::string>> start{
@@ -344,20 +361,17 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
         {Graphic, "Green peg, row 1, hole 3"},
         {Graphic, "Orange peg, row 1, hole 4"},
         {StaticText, "Score of row 1: 1 black, 2 white"},
-        {Graphic, "Black score peg"},
-        {Graphic, "White score peg"},
-        {Graphic, "White score peg"},
         {StaticText, "Row 2"},
         {Graphic, "Orange peg, row 2, hole 1"},
         {Graphic, "Brown peg, row 2, hole 2"},
         {Graphic, "Brown peg, row 2, hole 3"},
         {Graphic, "Brown peg, row 2, hole 4"},
         {StaticText, "Score of row 2: 0 black, 0 white"},
-        {StaticText, "Row 3, current row"},
-        {Graphic, "Row 3, hole 1, empty"},
-        {Graphic, "Row 3, hole 2, empty"},
-        {Graphic, "Row 3, hole 3, empty"},
-        {Graphic, "Row 3, hole 4, empty"},
+        {StaticText, "Row 3"},
+        {Graphic, "Hole 1, empty"},
+        {Graphic, "Hole 2, empty"},
+        {Graphic, "Hole 3, empty"},
+        {Graphic, "Hole 4, empty"},
         {StaticText, "Row 4"},
         {StaticText, "Row 5"},
         {StaticText, "Row 6"},
@@ -368,6 +382,33 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     };
     ASSERT_GE(read.size(), start.size());
     EXPECT_EQ(std::vector(read.begin(), read.begin() + std::ptrdiff_t(start.size())), start);
+
+    // A review of the window reads as one line what overlaps in height with
+    // middles at most 5 pixels apart (Orca's rule): each row's parts are on
+    // the line of its number, and nothing else is on a row's line.
+    const auto oneLine = [](const QRect& a, const QRect& b) {
+        return std::max(a.top(), b.top()) <= std::min(a.bottom(), b.bottom()) &&
+               std::abs(a.center().y() - b.center().y()) <= 5;
+    };
+    std::vector<std::size_t> labels;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const std::string& name = start.at(i).second;
+        if (name.starts_with("Row ")) {
+            for (const std::size_t other : labels) {
+                EXPECT_FALSE(oneLine(stands.at(i), stands.at(other))) << name << " and " << start.at(other).second;
+            }
+            labels.push_back(i);
+        } else if (name.find("code peg") == std::string::npos) {
+            EXPECT_TRUE(oneLine(stands.at(i), stands.at(labels.back()))) << name << " is not read on its row's line";
+        }
+    }
+    for (std::size_t i = start.size(); i < read.size(); ++i) {
+        for (const std::size_t label : labels) {
+            EXPECT_FALSE(oneLine(stands.at(i), stands.at(label)))
+                << read.at(i).second << " is read on the line of " << start.at(label).second;
+        }
+    }
+
     for (const auto& image : allImages()) {
         EXPECT_EQ(accessible(image)->role(), Graphic) << "every peg is a picture";
     }

@@ -201,7 +201,7 @@ TEST_F(Keyboard, SevenIsPurpleAtSevenColoursAndTheKeypadCounts)
 {
     boxes.answers = {MsgBoxResult::Yes};
     random.script({7, 1, 2, 3}, 7);
-    window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+    choose(window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles));
     press(Qt::Key_7);
     press(Qt::Key_2, Qt::KeypadModifier);
     EXPECT_EQ(row(1), "PG__");

@@ -13,7 +13,7 @@ protected:
     {
         boxes.answers.push_back(answer);
         random.script(code, levelColorCount(entry));
-        window->menuEntry(entry).trigger();
+        pegvault::testing::choose(window->menuEntry(entry));
     }
 
     std::vector<std::string> checkedEntries() const

@@ -102,7 +102,7 @@ const std::vector<Move> Moves{
      [](Board& board) {
          board.boxes.answers.push_back(MsgBoxResult::Yes);
          board.random.script({7, 1, 5, 6}, levelColorCount(LevelEntry::Mnu7ColorsNoDoubles));
-         board.window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+         choose(board.window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles));
      }},
     {"key 1", [](Board& board) { press(board, Qt::Key_1); }},
     {"key 7", [](Board& board) { press(board, Qt::Key_7); }},
@@ -134,7 +134,7 @@ const std::vector<Move> Moves{
     {"Peep Code",
      [](Board& board) {
          board.boxes.answers.push_back(MsgBoxResult::Yes);
-         board.window->peepCodeEntry().trigger();
+         choose(board.window->peepCodeEntry());
      }},
 };
 

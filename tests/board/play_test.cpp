@@ -243,7 +243,7 @@ TEST_F(Play, WinShowsTheCodeOnceAndEndsTheGame)
     EXPECT_EQ(pixelsOf(code), RevealPixels);
     EXPECT_TRUE(state().GameOver);
 
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
     EXPECT_EQ(boxes.shown.size(), 1U) << "no peek after the end";
     EXPECT_EQ(pegAt(PegColor::Red, 3), nullptr) << "the code is not drawn twice";
 }
@@ -271,18 +271,18 @@ TEST_F(Play, PeekGivesUpTheGameAndFreezesTheBoard)
 {
     boxes.answers = {MsgBoxResult::Yes};
     random.script({1, 1, 3, 2}, 6);
-    window->menuEntry(LevelEntry::Mnu6ColorsMoreDoubles).trigger();
+    choose(window->menuEntry(LevelEntry::Mnu6ColorsMoreDoubles));
     ASSERT_EQ(state().SecretCode, (Code{"Red", "Red", "Blue", "Green"}));
     fillRow({PegColor::Red, PegColor::Orange, PegColor::Orange, PegColor::Brown});
     boxes.shown.clear();
 
     boxes.answers = {MsgBoxResult::No};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
     EXPECT_FALSE(state().GameOver);
     EXPECT_EQ(pegAt(PegColor::Red, 2), nullptr);
 
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
     ASSERT_EQ(boxes.shown.size(), 3U);
     EXPECT_EQ(boxes.shown[0].prompt, "Do you realy want to cheat and watch the code?\rYou will lose this game!");
     EXPECT_EQ(boxes.shown[0].style, MsgBoxButtons::YesNo);
@@ -297,7 +297,7 @@ TEST_F(Play, PeekGivesUpTheGameAndFreezesTheBoard)
 
     const GameState before = state();
     clickButton(window->getScoresButton());
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
     dragFromPalette(PegColor::Yellow, holeCentre(2, 1));
     dragBetween(holeCentre(1, 1), inWindow(7000, 7800));
     EXPECT_EQ(boxes.shown.size(), 3U);

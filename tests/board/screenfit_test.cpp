@@ -103,7 +103,14 @@ TEST_F(ScreenFit, APegDraggedIntoRowOneLandsThere)
     EXPECT_TRUE(free.contains(QRect(peg.mapToGlobal(QPoint(0, 0)), peg.size()))) << "the peg is on the screen";
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<forms::ImageControl*>(&peg));
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->rect(), QRect(peg.mapToGlobal(QPoint(0, 0)), peg.size()));
+    // It is told where it is drawn, standing down to its row's lower line, the
+    // line a screen reader's review reads the row on.
+    const QRect drawn(peg.mapToGlobal(QPoint(0, 0)), peg.size());
+    const QRect told = accessible->rect();
+    EXPECT_EQ(told.topLeft(), drawn.topLeft());
+    EXPECT_EQ(told.width(), drawn.width());
+    EXPECT_TRUE(told.contains(drawn));
+    EXPECT_TRUE(free.contains(told)) << "on the screen too";
     expectBoardInvariants();
 }
 

@@ -90,7 +90,7 @@ TEST_P(Texts, LevelCaptionOfEveryLevel)
     for (const auto& [entry, wording] : captions) {
         boxes.answers.push_back(MsgBoxResult::Yes);
         random.script({1, 2, 3, 4}, levelColorCount(entry));
-        window->menuEntry(entry).trigger();
+        choose(window->menuEntry(entry));
         EXPECT_EQ(caption.Caption().toStdString(), expectedText(wording));
         // The English is the layout's own; with the fallback font "More
         // Doubles" runs a pixel or two over, so only the German is measured.
@@ -115,13 +115,13 @@ TEST_P(Texts, EveryMessage)
         {"a level chosen",
          [&] {
              boxes.answers = {MsgBoxResult::No};
-             window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+             choose(window->menuEntry(LevelEntry::Mnu7ColorsNoDoubles));
          },
          {{"Restart game?", "Spiel neu starten?"}}},
         {"a peek",
          [&] {
              boxes.answers = {MsgBoxResult::Yes};
-             window->peepCodeEntry().trigger();
+             choose(window->peepCodeEntry());
          },
          {{"Do you realy want to cheat and watch the code?\rYou will lose this game!",
            "Willst du wirklich schummeln und den Code ansehen?\rDamit verlierst du dieses Spiel!"},
@@ -162,7 +162,7 @@ TEST_P(Texts, SpokenPegsAndRows)
     clickButton(window->getScoresButton());
     dragFromPalette(PegColor::Brown, middle(window->startButton(), *window));
     boxes.answers = {MsgBoxResult::Yes};
-    window->peepCodeEntry().trigger();
+    choose(window->peepCodeEntry());
 
     const std::vector<std::pair<QWidget*, Wording>> names{
         {pegAt(PegColor::Red, 0), {"Red palette peg", "Palettenstift Rot"}},
@@ -173,7 +173,7 @@ TEST_P(Texts, SpokenPegsAndRows)
         {window->scorePegs(ScorePeg::Black)(1), {"Black score peg", "Schwarzer Wertungsstift"}},
         {window->scorePegs(ScorePeg::White)(1), {"White score peg", "Weißer Wertungsstift"}},
         {pegAt(PegColor::Yellow, 1), {"Yellow code peg, position 4", "Codestift Gelb, Position 4"}},
-        {&window->rowLabel(2), {"Row 2, current row", "Reihe 2, aktuelle Reihe"}},
+        {&window->rowLabel(2), {"Row 2", "Reihe 2"}},
         {&window->rowLabel(1), {"Row 1", "Reihe 1"}},
     };
     for (const auto& [widget, wording] : names) {
@@ -192,23 +192,27 @@ TEST_P(Texts, ToldChanges)
         const std::vector<std::string> said = heard.sinceLast();
         return said.empty() ? std::string() : said.back();
     };
-    EXPECT_EQ(told(), expectedText({"Row 1, hole 1, empty. New game, level 6 Colors, No Doubles",
-                                    "Reihe 1, Loch 1, leer. Neues Spiel, Stufe 6 Farben, ohne Doppel"}));
-    QTest::keyClick(handle(), Qt::Key_2);
-    EXPECT_EQ(told(), expectedText({"Row 1, hole 2, empty. Green peg placed in row 1, hole 1",
-                                    "Reihe 1, Loch 2, leer. Stift Grün in Reihe 1, Loch 1 gesetzt"}));
-    QTest::keyClick(handle(), Qt::Key_Backspace);
-    EXPECT_EQ(told(), expectedText({"Row 1, hole 1, empty. Green peg taken out of row 1, hole 1",
-                                    "Reihe 1, Loch 1, leer. Stift Grün aus Reihe 1, Loch 1 genommen"}));
-    QTest::keyClick(handle(), Qt::Key_Return);
-    const std::string refused = told();
-    EXPECT_TRUE(refused.ends_with(expectedText({"Row 1 is not full", "Reihe 1 ist nicht voll"}))) << refused;
+    EXPECT_EQ(told(), expectedText({"New game, level 6 Colors, No Doubles. Row 1, hole 1, empty",
+                                    "Neues Spiel, Stufe 6 Farben, ohne Doppel. Reihe 1, Loch 1, leer"}));
+    struct Step {
+        Qt::Key key;
+        Wording said;
+    };
+    const std::vector<Step> steps{
+        {Qt::Key_2, {"Green in hole 1. Hole 2, empty", "Grün in Loch 1. Loch 2, leer"}},
+        {Qt::Key_Left, {"Hole 1, Green", "Loch 1, Grün"}},
+        {Qt::Key_Backspace, {"Green taken out of hole 1", "Grün aus Loch 1 genommen"}},
+        {Qt::Key_Return, {"Row not full", "Reihe nicht voll"}},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(handle(), step.key);
+        EXPECT_EQ(told(), expectedText(step.said));
+    }
     fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
     told();
     QTest::keyClick(handle(), Qt::Key_Return);
-    EXPECT_EQ(told(), expectedText({"Row 2, hole 1, empty. Score of row 1: 0 black, 0 white. Row 2 is the current row",
-                                    "Reihe 2, Loch 1, leer. Wertung der Reihe 1: 0 schwarz, 0 weiß. "
-                                    "Reihe 2 ist die aktuelle Reihe"}));
+    EXPECT_EQ(told(),
+              expectedText({"0 black, 0 white. Row 2, hole 1, empty", "0 schwarz, 0 weiß. Reihe 2, Loch 1, leer"}));
     QTest::keyClick(handle(), Qt::Key_1);
     QTest::keyClick(handle(), Qt::Key_Left);
     told();
@@ -225,6 +229,9 @@ TEST_P(Texts, RealRestartQuestion)
     std::string text;
     std::string title;
     std::vector<std::string> buttons;
+    // The box is answered once it is open: after the entry's click, which
+    // the entry runs from the event loop.
+    game->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -235,7 +242,7 @@ TEST_P(Texts, RealRestartQuestion)
         }
         box->button(QMessageBox::No)->click();
     });
-    game->menuEntry(LevelEntry::Mnu7ColorsNoDoubles).trigger();
+    QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(text, expectedText({"Restart game?", "Spiel neu starten?"}));
     EXPECT_EQ(title, "PegVault");

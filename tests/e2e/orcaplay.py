@@ -4,11 +4,15 @@ the game is what Orca spoke ("SPEECH OUTPUT" in its debug log). Orca's own
 where-am-I keys (KP_Enter, Insert) are never pressed: everything must be
 told unprompted.
 
-Usage: orcaplay.py ORCA_DEBUG_LOG SCENARIO
+What a player waits through is judged too: after a key, Orca's speech
+(less its echo of the key) must bring the news first and within a budget of
+characters, about 15 of them a second at Orca's default rate.
+
+Usage: orcaplay.py ORCA_DEBUG_LOG SCENARIO [LANGUAGE]
        orcaplay.py ORCA_DEBUG_LOG listen KEY...
-The caller has started Orca and the game (orca.sh); DISPLAY is the game's,
-PEGVAULT_WINDOW its window's id.
-"listen" prints what Orca spoke at start and after each key (xdotool key
+The caller has started Orca and the game (orca.sh), in LANGUAGE ("de") if
+given, else in English; DISPLAY is the game's, PEGVAULT_WINDOW its window's
+id. "listen" prints what Orca spoke at start and after each key (xdotool key
 names).
 """
 
@@ -34,12 +38,55 @@ FORBIDDEN = {"KP_Enter", "Insert", "KP_Insert"}
 # to the game.
 CHORD_PAUSE = 0.15
 
-START_LEVEL = "6 Colors, No Doubles"
-NEW_GAME = re.compile(r"New game, level (\d) Colors, (No Doubles|1 Double Allowed|More Doubles Allowed)")
-DOUBLES = {"No Doubles": 0, "1 Double Allowed": 1, "More Doubles Allowed": 2}
-SCORE = re.compile(r"Score of row (\d): (\d) black, (\d) white")
-CODE = re.compile(r"The code is (\w+), (\w+), (\w+), (\w+)")
-WINNER = "Yes! You're a winner!"
+# Characters of speech after a key, besides the key's echo: a peg placed,
+# and a score with the news of the next row.
+PLACED_MOST = 40
+SCORED_MOST = 60
+
+
+class Words:
+    """What the game says in one language, as the games by ear listen for it."""
+
+    def __init__(self, colors, start_level, new_game, doubles, score, code, placed, next_row, winner, loser):
+        self.colors = colors
+        self.start_level = start_level
+        self.new_game = re.compile(new_game)
+        self.doubles = doubles
+        self.score = re.compile(score)
+        self.code = re.compile(code)
+        self.placed = placed
+        self.next_row = next_row
+        self.winner = winner
+        self.loser = loser
+
+
+LANGUAGES = {
+    "en": Words(
+        COLORS,
+        "6 Colors, No Doubles",
+        r"New game, level (\d) Colors, (No Doubles|1 Double Allowed|More Doubles Allowed)",
+        {"No Doubles": 0, "1 Double Allowed": 1, "More Doubles Allowed": 2},
+        r"^(\d) black, (\d) white",
+        r"The code is (\w+), (\w+), (\w+), (\w+)",
+        "%s in hole %d",
+        "Row %d, hole 1, empty",
+        "Yes! You're a winner!",
+        "Sorry... You lose!",
+    ),
+    "de": Words(
+        ["Rot", "Grün", "Blau", "Gelb", "Orange", "Braun", "Lila"],
+        "6 Farben, ohne Doppel",
+        r"Neues Spiel, Stufe (\d) Farben, (ohne Doppel|1 Doppel erlaubt|mehr Doppel erlaubt)",
+        {"ohne Doppel": 0, "1 Doppel erlaubt": 1, "mehr Doppel erlaubt": 2},
+        r"^(\d) schwarz, (\d) weiß",
+        r"Der Code ist (\w+), (\w+), (\w+), (\w+)",
+        "%s in Loch %d",
+        "Reihe %d, Loch 1, leer",
+        "Ja! Du hast gewonnen!",
+        "Schade... Du hast verloren!",
+    ),
+}
+WORDS = LANGUAGES["en"]
 LOSER = "Sorry... You lose!"
 WATCH = "Click OK to watch the code"
 CHEAT = "Do you realy want to cheat and watch the code?"
@@ -179,40 +226,80 @@ def once(spoken, pattern, what):
         raise Heard("%s: heard %d times, not once: %s" % (what, times, spoken))
 
 
+def news(spoken, key):
+    """What was spoken after a key, less Orca's echo of the key itself."""
+    rest = list(spoken)
+    for i, text in enumerate(rest):
+        if is_echo(key, text):
+            del rest[i]
+            break
+    return rest
+
+
+def within(told, most, what):
+    """The news of a key is `most` characters of speech at most."""
+    length = sum(len(text) for text in told)
+    if length > most:
+        raise Heard("%s: %d characters, more than %d: %s" % (what, length, most, told))
+    print("orca: %s: %d characters: %s" % (what, length, told), flush=True)
+
+
 def level_at_start(ear):
     """The level of the first game, as told when the window came up."""
-    ear.wait_for(NEW_GAME, 0, "the first game and its level")
+    ear.wait_for(WORDS.new_game, 0, "the first game and its level")
     ear.settle(BOX_QUIET)
-    level = expect(ear.said(), NEW_GAME, "the first game and its level")
-    if "%s Colors, %s" % level.groups() != START_LEVEL:
+    level = expect(ear.said(), WORDS.new_game, "the first game and its level")
+    if level.group(0).split(" ", 3)[-1] != WORDS.start_level:
         raise Heard("the first game is at level %s" % level.group(0))
-    return int(level.group(1)), DOUBLES[level.group(2)]
+    return int(level.group(1)), WORDS.doubles[level.group(2)]
 
 
 def place(ear, guess, row):
-    """Types a guess into the current row; the last peg must be heard going in."""
-    spoken = []
+    """Types a guess into the current row: each peg is heard going in, first
+    and within its budget."""
     for hole, peg in enumerate(guess, 1):
-        placed = "%s peg placed in row %d, hole %d" % (COLORS[peg - 1], row, hole)
-        spoken += ear.press(str(peg), until=re.escape(placed))
-    last = "%s peg placed in row %d, hole 4" % (COLORS[guess[3] - 1], row)
-    expect(spoken, re.escape(last), "the fourth peg of row %d" % row)
+        placed = WORDS.placed % (WORDS.colors[peg - 1], hole)
+        told = news(ear.press(str(peg), until=re.escape(placed)), str(peg))
+        if not told or not told[0].startswith(placed):
+            raise Heard("peg %d of row %d: %r is not heard first: %s" % (hole, row, placed, told))
+        within(told, PLACED_MOST, "peg %d of row %d" % (hole, row))
 
 
 def get_scores(ear, row, quiet=QUIET):
-    """Return on the board or Get Scores; the score of the row must be heard."""
-    spoken = ear.press("Return", quiet, until=SCORE)
-    told = expect(spoken, SCORE, "the score of row %d" % row)
-    if int(told.group(1)) != row:
-        raise Heard("row %d was scored as row %d" % (row, int(told.group(1))))
-    return int(told.group(2)), int(told.group(3)), spoken
+    """Return on the board or Get Scores: the score of the row is the first
+    thing heard."""
+    spoken = ear.press("Return", quiet, until=WORDS.score.pattern.lstrip("^"))
+    told = news(spoken, "Return")
+    if told and told[0].startswith("alert "):
+        # The box that ends the game is read as a box is, its title first
+        # and, on some Orcas, its own text; then the score.
+        told = [t for t in told[1:] if not t.startswith((WORDS.winner, WORDS.loser))]
+    score = WORDS.score.match(told[0]) if told else None
+    if score is None:
+        raise Heard("the score of row %d is not heard first: %s" % (row, told))
+    return int(score.group(1)), int(score.group(2)), spoken
+
+
+def moved_on(spoken, row):
+    """After the score of a row that did not end the game: the next row and
+    its first hole, with the score and within their budget."""
+    told = news(spoken, "Return")
+    score = WORDS.score.match(told[0]).group(0)
+    if len(told) != 1 or not told[0].startswith("%s. %s" % (score, WORDS.next_row % (row + 1))):
+        raise Heard("the move to row %d is not heard with the score: %s" % (row + 1, told))
+    within(told, SCORED_MOST, "the score of row %d and the next row" % row)
+
+
+def scores_heard(ear):
+    """How many scores were heard over the game."""
+    return count(ear.said(), WORDS.score.pattern.lstrip("^"))
 
 
 def close_box_hearing_code(ear, spoken):
     """OK to the box that ends the game; the code must be heard with the
     box or as it closes. Returns its colours."""
-    spoken = spoken + ear.press("Return", BOX_QUIET, until=None if find(spoken, CODE) else CODE)
-    told = expect(spoken, CODE, "the code")
+    spoken = spoken + ear.press("Return", BOX_QUIET, until=None if find(spoken, WORDS.code) else WORDS.code)
+    told = expect(spoken, WORDS.code, "the code")
     return [told.group(i) for i in range(1, 5)]
 
 
@@ -225,14 +312,14 @@ def won(ear):
         black, white, spoken = get_scores(ear, row, BOX_QUIET)
         print("orca: row %d: %s -> %d black, %d white" % (row, " ".join(names(guess)), black, white), flush=True)
         if black == 4:
-            spoken = ear.listen(re.escape(WINNER), spoken, "the winner's box", BOX_QUIET)
+            spoken = ear.listen(re.escape(WORDS.winner), spoken, "the winner's box", BOX_QUIET)
             code = close_box_hearing_code(ear, spoken)
-            if code != names(guess):
+            if code != [WORDS.colors[peg - 1] for peg in guess]:
                 raise Heard("the code told, %s, is not the winning row" % code)
-            for scored in range(1, row + 1):
-                once(ear.said(), r"Score of row %d:" % scored, "the score of row %d over the game" % scored)
+            if scores_heard(ear) != row:
+                raise Heard("%d scores heard over a game of %d rows: %s" % (scores_heard(ear), row, ear.said()))
             return
-        expect(spoken, r"Row %d is the current row" % (row + 1), "the move to row %d" % (row + 1))
+        moved_on(spoken, row)
         if not solver.told(guess, black, white):
             raise Heard("no code fits the scores heard")
     raise Heard("the solver lost the game")
@@ -248,6 +335,8 @@ def lost(ear):
         black, white, spoken = get_scores(ear, row, BOX_QUIET)
         if white != 0 or black > 1:
             raise Heard("row %d of one colour scored %d black, %d white" % (row, black, white))
+        if row < 6:
+            moved_on(spoken, row)
         black_by_color[COLORS[row - 1]] = black
     spoken = ear.listen(re.escape(LOSER), spoken, "the loser's box", BOX_QUIET)
     code = close_box_hearing_code(ear, spoken)
@@ -257,7 +346,7 @@ def lost(ear):
 
 def open_cheat_menu(ear):
     """Alt+L opens the Level menu, Right goes on to Cheat, where Peep Code is."""
-    spoken = ear.press("alt+l", until=re.escape(START_LEVEL))
+    spoken = ear.press("alt+l", until=re.escape(WORDS.start_level))
     spoken += ear.press("Right", until="Peep Code")
     return spoken
 
@@ -267,7 +356,7 @@ def peep(ear):
     level_at_start(ear)
     open_cheat_menu(ear)
     spoken = ear.press("Return", BOX_QUIET, until=re.escape(CHEAT_LOSES))
-    expect(spoken, re.escape(CHEAT), "the question before peeping")
+    once(spoken, re.escape(CHEAT), "the question before peeping, read whole once")
     spoken = ear.press("Return", BOX_QUIET, until=re.escape(LOSER))
     close_box_hearing_code(ear, spoken)
 
@@ -275,22 +364,23 @@ def peep(ear):
 def level(ear):
     """Level > 7 Colors, No Doubles, Yes: the question and the new game are heard."""
     level_at_start(ear)
-    ear.press("alt+l", until=re.escape(START_LEVEL))
+    ear.press("alt+l", until=re.escape(WORDS.start_level))
     ear.press_until("Down", "7 Colors, No Doubles")
-    ear.press("Return", BOX_QUIET, until=re.escape(RESTART))
+    spoken = ear.press("Return", BOX_QUIET, until=re.escape(RESTART))
+    once(spoken, re.escape(RESTART), "the question before changing the level, read whole once")
     ear.press("Return", BOX_QUIET, until=re.escape("New game, level 7 Colors, No Doubles"))
 
 
 def refused(ear):
     """Keys that do nothing say so, and Backspace then takes out the peg they left."""
     level_at_start(ear)
-    ear.press("Return", until=r"Row 1 is not full")
+    ear.press("Return", until=r"Row not full")
     ear.press("BackSpace", until=r"No peg to take out")
     ear.press("7", until=r"Only 6 colours are in play")
     ear.press("1")
     ear.press("Left")
     ear.press("2", until=r"Hole 1 is taken")
-    ear.press("BackSpace", until=r"Red peg taken out of row 1, hole 1")
+    ear.press("BackSpace", until=r"Red taken out of hole 1")
     open_cheat_menu(ear)
     ear.press("Return", BOX_QUIET, until=re.escape(CHEAT_LOSES))
     ear.press("Return", BOX_QUIET, until=re.escape(LOSER))
@@ -303,17 +393,17 @@ def twice(ear):
     """The same news again is told again."""
     level_at_start(ear)
     for _ in range(2):
-        once(ear.press("Left", until=r"Row 1, hole 1, empty"), r"Row 1, hole 1, empty", "Left at hole 1")
+        once(ear.press("Left", until=r"Hole 1, empty"), r"Hole 1, empty", "Left at hole 1")
     ear.press("Right")
     ear.press("Right")
     for _ in range(3):
-        once(ear.press("Right", until=r"Row 1, hole 4, empty"), r"Row 1, hole 4, empty", "Right to hole 4 and on")
+        once(ear.press("Right", until=r"Hole 4, empty"), r"Hole 4, empty", "Right to hole 4 and on")
     # A new game may take the focus to the board: (Re)Start is found by ear
     # each time.
     for _ in range(2):
         ear.press_until("Tab", "(Re)Start")
-        spoken = ear.press("Return", until=NEW_GAME)
-        if count(spoken, NEW_GAME) != 1:
+        spoken = ear.press("Return", until=WORDS.new_game)
+        if count(spoken, WORDS.new_game) != 1:
             raise Heard("(Re)Start pressed again: the new game is not told once: %s" % spoken)
 
 
@@ -363,11 +453,13 @@ def main():
     if len(sys.argv) < 3 or (sys.argv[2] not in SCENARIOS and sys.argv[2] != "listen"):
         print(__doc__.split("\n\n", 1)[1], file=sys.stderr)
         return 2
+    global WORDS
     ear = Ear(sys.argv[1])
     try:
         if sys.argv[2] == "listen":
             listen(ear, sys.argv[3:])
         else:
+            WORDS = LANGUAGES[sys.argv[3] if len(sys.argv) > 3 else "en"]
             SCENARIOS[sys.argv[2]](ear)
     except Heard as error:
         print("FAIL: %s" % error, file=sys.stderr)

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # A game played by ear beside the real Orca screen reader: keys through
 # xdotool, and only what Orca spoke is judged (orcaplay.py names the games).
-# Usage: orcaplay.sh SCENARIO PATH_TO_PEGVAULT [GAME_OPTION...]
+# Usage: orcaplay.sh SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]
+#   LANGUAGE: the game's, "de" for German; English when not given.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/orca.sh"
 
-[ $# -ge 2 ] || { echo "usage: $0 SCENARIO PATH_TO_PEGVAULT [GAME_OPTION...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]" >&2; exit 2; }
 scenario=$1
-orca_setup "orca-$scenario" "$2"
+game=$2
 shift 2
+language=en
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+    language=$1
+    shift
+fi
+orca_setup "orca-$scenario-$language" "$game"
 GAME_OPTIONS=("$@")
 orca_start
-orca_start_game
-PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" || fail "the game '$scenario' was not heard as it should be"
+if [ "$language" = en ]; then
+    orca_start_game
+else
+    APP_LANG="${language}_${language^^}.UTF-8" orca_start_game
+fi
+PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" "$language" \
+    || fail "the game '$scenario' was not heard as it should be"
 note "the game '$scenario' was heard as it should be"

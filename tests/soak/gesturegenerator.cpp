@@ -8,6 +8,7 @@
 #include "board/forms/surface.h"
 #include "board/geometry.h"
 #include "tests/support/boardcheck.h"
+#include "tests/support/gestures.h"
 #include "tests/support/places.h"
 #include "tests/support/scriptedmessagebox.h"
 
@@ -300,7 +301,7 @@ Gesture GestureGenerator::chooseLevel()
     return {Gesture::Kind::Level, std::string("Level > ") + entryName(entry) + (yes ? ", Yes" : ", No"),
             [this, entry, yes] {
                 m_boxes.answers = {yes ? MsgBoxResult::Yes : MsgBoxResult::No};
-                m_window.menuEntry(entry).trigger();
+                testing::choose(m_window.menuEntry(entry));
             },
             entry, yes};
 }
@@ -314,7 +315,7 @@ Gesture GestureGenerator::peep()
                 if (!state().GameOver) {
                     m_boxes.answers = {yes ? MsgBoxResult::Yes : MsgBoxResult::No};
                 }
-                m_window.peepCodeEntry().trigger();
+                testing::choose(m_window.peepCodeEntry());
             },
             LevelEntry::Mnu6ColorsNoDoubles, yes};
 }

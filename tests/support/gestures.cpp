@@ -5,6 +5,7 @@
 #include "board/formmain.h"
 #include "tests/support/places.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,13 @@ void fillRow(FormMain& window, std::span<const PegColor> colors)
 void click(FormMain& window, QPushButton& button)
 {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, middle(button, window));
+    flushDeferredDeletes();
+}
+
+void choose(QAction& entry)
+{
+    entry.trigger();
+    QCoreApplication::sendPostedEvents();
     flushDeferredDeletes();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+class QAction;
 class QPushButton;
 class QWindow;
 
@@ -42,5 +43,8 @@ void fillRow(FormMain& window, std::span<const PegColor> colors);
 
 /* a left click in the middle of the button */
 void click(FormMain& window, QPushButton& button);
+
+// A menu entry chosen, and what it does done, as the event loop does next.
+void choose(QAction& entry);
 
 } // namespace pegvault::testing
