@@ -1,3 +1,4 @@
+// The benchmarks' main: Google Benchmark's run, then the figures for the summary.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// A board window for the benchmarks, played as the tests play it.
 #include "board.h"
 
 #include "tests/support/gestures.h"

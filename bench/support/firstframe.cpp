@@ -1,3 +1,4 @@
+// The start-up benchmark's marks and its exit at the first frame.
 #include "firstframe.h"
 
 #include <QCoreApplication>

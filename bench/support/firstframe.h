@@ -1,3 +1,4 @@
+// The start-up benchmark's marks and its exit at the first frame.
 #pragma once
 
 // The start-up benchmark's exit hook, shared by both launchers so that they

@@ -1,3 +1,4 @@
+// The benchmarks' summary rows.
 #pragma once
 
 #include <cstdio>

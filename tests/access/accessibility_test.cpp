@@ -1,3 +1,4 @@
+// Tests: what a screen reader is told and finds on the board.
 #include "access/boardaccess.h"
 #include "app/gamewindow.h"
 #include "tests/support/window.h"

@@ -1,3 +1,4 @@
+// Tests: the board played by keys, and where the focus stays.
 #include "access/boardaccess.h"
 #include "app/gamewindow.h"
 #include "tests/support/window.h"

@@ -1,3 +1,4 @@
+// Tests: the command line's answers and the options it takes.
 #include "app/commandline.h"
 #include "app/version.h"
 

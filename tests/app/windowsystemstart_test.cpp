@@ -1,3 +1,4 @@
+// Tests: the window system's start and the line said when it fails.
 #include "app/windowsystemstart.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests: drags that boxes, popups, focus steals and keys end or leave alone.
 #include "access/boardaccess.h"
 #include "app/gamewindow.h"
 #include "tests/support/window.h"

@@ -1,3 +1,4 @@
+// Tests: the scale that fits the board to the screen, and boxes that grow about their centre.
 #include "board/forms/roomybox.h"
 #include "board/forms/twips.h"
 

@@ -1,3 +1,4 @@
+// Tests: the board's geometry, ToArray and the places of holes, scores and the code.
 #include "board/geometry.h"
 #include "game/gamestate.h"
 

@@ -1,3 +1,4 @@
+// Tests: the Level menu with its question, Quit and Peep Code.
 #include "tests/support/window.h"
 
 using namespace pegvault;

@@ -1,3 +1,4 @@
+// Tests: the message box, its buttons, its text and the keys typed at it.
 #include "board/forms/messagebox.h"
 #include "board/forms/windowsheet.h"
 

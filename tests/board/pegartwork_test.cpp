@@ -1,3 +1,4 @@
+// Tests: the peg pictures, plain ones pinned picture for picture.
 #include "board/pegartwork.h"
 
 #include <gtest/gtest.h>

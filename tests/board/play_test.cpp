@@ -1,3 +1,4 @@
+// Tests: whole games played with the mouse on the real window.
 #include "tests/support/window.h"
 
 #include "tests/support/lonepegboard.h"

@@ -1,3 +1,4 @@
+// Tests: the board's lines at the desktop's scale, crisp on every device pixel.
 #include "tests/support/window.h"
 
 #include <QScreen>

@@ -1,3 +1,4 @@
+// Tests: the window with every screen at twice the pixels.
 #include "tests/support/window.h"
 
 #include "board/pegartwork.h"

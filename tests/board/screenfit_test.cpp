@@ -1,3 +1,4 @@
+// Tests: the window on small screens and with large text.
 #include "tests/support/window.h"
 
 #include "board/pegartwork.h"

@@ -1,3 +1,4 @@
+// Tests: buttons and labels under larger interface fonts.
 #include "tests/support/window.h"
 
 #include <QApplication>

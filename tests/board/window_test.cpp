@@ -1,3 +1,4 @@
+// Tests: the window's controls, places, sizes and frame.
 #include "tests/support/window.h"
 
 #include "board/pegartwork.h"

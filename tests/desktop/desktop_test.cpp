@@ -1,3 +1,4 @@
+// Tests: the window on a desktop: dark palettes, the frame, the icon, menu marks, box buttons.
 #include "desktop/windowicon.h"
 #include "tests/support/window.h"
 

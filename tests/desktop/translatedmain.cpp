@@ -1,3 +1,4 @@
+// The main of the window tests run in the desktop's language.
 #include "desktop/translations.h"
 #include "tests/support/platform.h"
 

@@ -1,3 +1,4 @@
+// Tests: the game in the player's language, and which language that is.
 #include "access/boardaccess.h"
 #include "access/scorereadout.h"
 #include "app/gamewindow.h"

@@ -1,3 +1,4 @@
+// Tests: CreateCode under each level's rule on doubles.
 #include "tests/support/rules.h"
 
 #include <gtest/gtest.h>

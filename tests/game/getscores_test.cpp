@@ -1,3 +1,4 @@
+// Tests: Get Scores, the end of a game, and Peep Code.
 #include "tests/support/rules.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests: Initialize, a new game's set-up.
 #include "tests/support/rules.h"
 
 #include <gtest/gtest.h>

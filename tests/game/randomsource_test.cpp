@@ -1,3 +1,4 @@
+// Tests: the random numbers the code is drawn from.
 #include "game/randomsource.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests: ScoreGuess.
 #include "game/pegcolor.h"
 #include "game/score.h"
 

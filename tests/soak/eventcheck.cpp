@@ -1,3 +1,4 @@
+// The soak: what must hold after every event.
 #include "tests/soak/eventcheck.h"
 
 #include "board/formmain.h"

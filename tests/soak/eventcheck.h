@@ -1,3 +1,4 @@
+// The soak: what must hold after every event.
 #pragma once
 
 #include "game/gamestate.h"

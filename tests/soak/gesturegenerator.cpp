@@ -1,3 +1,4 @@
+// The soak: random events as a player would make them.
 #include "tests/soak/gesturegenerator.h"
 
 #include "board/formmain.h"

@@ -1,3 +1,4 @@
+// The soak: random events as a player would make them.
 #pragma once
 
 #include "game/level.h"

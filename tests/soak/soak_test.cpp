@@ -1,3 +1,4 @@
+// Tests: a short soak, run with the others.
 #include "tests/soak/soakdriver.h"
 
 #include <QByteArray>

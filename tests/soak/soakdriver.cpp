@@ -1,3 +1,4 @@
+// The soak: a real window played at random, checked after every event.
 #include "tests/soak/soakdriver.h"
 
 #include "board/formmain.h"

@@ -1,3 +1,4 @@
+// The soak: a real window played at random, checked after every event.
 #pragma once
 
 #include <cstdint>

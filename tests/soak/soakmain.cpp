@@ -1,3 +1,4 @@
+// The soak's program, for `make soak`.
 #include "tests/soak/soakdriver.h"
 #include "tests/support/platform.h"
 

@@ -1,3 +1,4 @@
+// Test harness: the check that the board's pictures agree with the game's record.
 #include "tests/support/boardcheck.h"
 
 #include "board/formmain.h"

@@ -1,3 +1,4 @@
+// Test harness: the check that the board's pictures agree with the game's record.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Test harness: a recording view, scripted random values and level marks.
 #pragma once
 
 #include "game/game.h"

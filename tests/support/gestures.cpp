@@ -1,3 +1,4 @@
+// Test harness: the window opened and played with the mouse.
 #include "tests/support/gestures.h"
 
 #include "access/boardaccess.h"

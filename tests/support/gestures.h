@@ -1,3 +1,4 @@
+// Test harness: the window opened and played with the mouse.
 #pragma once
 
 #include "board/pegartwork.h"

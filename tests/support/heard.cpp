@@ -1,3 +1,4 @@
+// Test harness: what the window has told a screen reader.
 #include "tests/support/heard.h"
 
 #include "access/announcer.h"

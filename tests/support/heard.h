@@ -1,3 +1,4 @@
+// Test harness: what the window has told a screen reader.
 #pragma once
 
 #include <memory>

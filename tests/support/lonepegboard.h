@@ -1,3 +1,4 @@
+// Test harness: a peg board without its window.
 #pragma once
 
 #include "board/forms/dragcontroller.h"

@@ -1,3 +1,4 @@
+// Test harness: places on the board, in the window's pixels.
 #include "tests/support/places.h"
 
 #include "board/formmain.h"

@@ -1,3 +1,4 @@
+// Test harness: places on the board, in the window's pixels.
 #pragma once
 
 #include "game/pegcolor.h"

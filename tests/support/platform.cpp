@@ -1,3 +1,4 @@
+// Test harness: the platform and screen the window tests run on.
 #include "tests/support/platform.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Test harness: the platform and screen the window tests run on.
 #pragma once
 
 namespace pegvault::testing {

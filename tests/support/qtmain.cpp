@@ -1,3 +1,4 @@
+// The main of the window tests.
 #include "tests/support/platform.h"
 
 #include <QApplication>

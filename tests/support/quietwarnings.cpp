@@ -1,3 +1,4 @@
+// Test harness: Qt warnings a test provokes on purpose, kept quiet.
 #include "tests/support/quietwarnings.h"
 
 namespace pegvault::testing {

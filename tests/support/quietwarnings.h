@@ -1,3 +1,4 @@
+// Test harness: Qt warnings a test provokes on purpose, kept quiet.
 #pragma once
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// Test harness: the rules on their own.
 #pragma once
 
 #include "tests/support/fakes.h"

@@ -1,3 +1,4 @@
+// Test harness: a message box that answers from a script and keeps what it showed.
 #pragma once
 
 #include "board/forms/messagebox.h"

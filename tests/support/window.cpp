@@ -1,3 +1,4 @@
+// Test harness: the window test fixture.
 #include "tests/support/window.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// Test harness: the window test fixture.
 #pragma once
 
 #include "board/formmain.h"
