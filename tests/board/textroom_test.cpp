@@ -12,11 +12,14 @@ using namespace pegvault::testing;
 
 namespace {
 
-// Which of "(Re)Start" and "Get Scores" outgrow their box at the size.
+// Whether both buttons' texts fit their box at the size, whatever the Qt's
+// metrics: at 9 pt they fit, at 14 pt neither does; in between each button
+// grows exactly when its text needs it, which depends on the Qt's style.
+enum class Fit { Both, Neither, AsNeeded };
+
 struct FontCase {
     int pointSize;
-    bool startGrows;
-    bool getScoresGrows;
+    Fit fit;
 };
 
 class InterfaceFont : public WindowTest {
@@ -41,22 +44,27 @@ private:
 struct Designed {
     QPushButton* button;
     QRect box;
-    bool grows;
 };
 
 TEST_F(InterfaceFont, ButtonsGrowAboutTheirCentreOnlyWhenTheTextNeedsIt)
 {
     const std::vector<FontCase> cases{
-        {9, false, false}, {10, false, false}, {11, false, true}, {12, false, true}, {13, true, true}, {14, true, true},
+        {9, Fit::Both},      {10, Fit::AsNeeded}, {11, Fit::AsNeeded},
+        {12, Fit::AsNeeded}, {13, Fit::AsNeeded}, {14, Fit::Neither},
     };
-    for (const auto& [pointSize, startGrows, getScoresGrows] : cases) {
+    for (const auto& [pointSize, fit] : cases) {
         SCOPED_TRACE(std::to_string(pointSize) + " pt");
         openWithFont(pointSize);
         const QRect column(361, 0, 139, 535);
-        const std::vector<Designed> buttons{{&window->startButton(), {392, 136, 81, 33}, startGrows},
-                                            {&window->getScoresButton(), {392, 376, 81, 33}, getScoresGrows}};
-        for (const auto& [button, box, grows] : buttons) {
+        const std::vector<Designed> buttons{{&window->startButton(), {392, 136, 81, 33}},
+                                            {&window->getScoresButton(), {392, 376, 81, 33}}};
+        for (const auto& [button, box] : buttons) {
             SCOPED_TRACE(button->text().toStdString());
+            const QSize needed = button->sizeHint();
+            const bool grows = needed.width() > box.width() || needed.height() > box.height();
+            if (fit != Fit::AsNeeded) {
+                EXPECT_EQ(grows, fit == Fit::Neither) << "the text's need at this size";
+            }
             const QRect at = button->geometry();
             if (!grows) {
                 EXPECT_EQ(at, box);
