@@ -10,12 +10,6 @@
 
 namespace pegvault::forms {
 
-namespace {
-
-QRect pixelRect(QRectF twips) { return forms::pixelRect(twips.x(), twips.y(), twips.width(), twips.height()); }
-
-} // namespace
-
 CommandButton::CommandButton(const QString& text, QWidget* parent, QRectF box, QRectF room)
     : QPushButton(text, parent),
       m_box(box),

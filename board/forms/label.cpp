@@ -38,7 +38,7 @@ void Label::setFontItalic(bool italic)
 
 void Label::setRoom(double left, double top, double width, double height)
 {
-    m_room = Box{left, top, width, height};
+    m_room = QRectF(left, top, width, height);
     fitText();
 }
 
@@ -55,8 +55,8 @@ void Label::fitText()
     if (!m_room) {
         return;
     }
-    const QRect design = pixelRect(m_design.left, m_design.top, m_design.width, m_design.height);
-    const QRect room = pixelRect(m_room->left, m_room->top, m_room->width, m_room->height);
+    const QRect design = pixelRect(m_design);
+    const QRect room = pixelRect(*m_room);
     const QFontMetrics metrics(font());
     const int flags = int(alignment());
     QSize needed = metrics.boundingRect(QRect(), flags, text()).size();
@@ -69,8 +69,8 @@ void Label::fitText()
     const QRect box = roomyBox(design, needed, room);
     setGeometry(box);
     if (box == design) {
-        m_left = m_design.left;
-        m_top = m_design.top;
+        m_left = m_design.x();
+        m_top = m_design.y();
     } else {
         const QPointF corner = toTwips(box.topLeft());
         m_left = corner.x();

@@ -4,6 +4,7 @@
 #include "dropforwarder.h"
 
 #include <QLabel>
+#include <QRectF>
 
 #include <optional>
 
@@ -37,13 +38,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Box {
-        double left, top, width, height;
-    };
     void fitText();
 
-    Box m_design;
-    std::optional<Box> m_room;
+    QRectF m_design;
+    std::optional<QRectF> m_room;
     double m_left;
     double m_top;
     QString m_caption;

@@ -62,17 +62,17 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
     }
     if (buttons == MsgBoxButtons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
-        showTextOnly(box);
-        box.exec();
-        box.passOnHeldKeys(parent != nullptr ? parent->window() : nullptr);
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    }
+    showTextOnly(box);
+    const int answer = box.exec();
+    box.passOnHeldKeys(parent != nullptr ? parent->window() : nullptr);
+    if (buttons == MsgBoxButtons::OK) {
         return MsgBoxResult::OK;
     }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    showTextOnly(box);
-    const bool yes = box.exec() == QMessageBox::Yes;
-    box.passOnHeldKeys(parent != nullptr ? parent->window() : nullptr);
-    return yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+    return answer == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
 }
 
 } // namespace pegvault::forms

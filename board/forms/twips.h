@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 #include <cmath>
@@ -35,5 +36,8 @@ inline QRect pixelRect(double left, double top, double width, double height)
 {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
+
+/* twips: a box in twips */
+inline QRect pixelRect(const QRectF& twips) { return pixelRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 } // namespace pegvault::forms
