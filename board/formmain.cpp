@@ -15,6 +15,7 @@
 #include "pegboard.h"
 #include "texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -194,6 +195,12 @@ void FormMain::createControls(PegMarks marks)
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);
     m_cmdGetScores->setFocus();
+    m_lastFocusedButton = m_cmdGetScores;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now == m_cmdStart || now == m_cmdGetScores) {
+            m_lastFocusedButton = static_cast<QPushButton*>(now);
+        }
+    });
 
     m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag, marks);
     for (const auto& info : PegColors) {
@@ -395,10 +402,19 @@ void FormMain::PrintCode()
     m_listener->codeShown();
 }
 
+void FormMain::focusLastButton()
+{
+    if (focusWidget() != m_cmdStart && focusWidget() != m_cmdGetScores) {
+        m_lastFocusedButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // A box takes the focus and the player's ear: what has changed is said by
-// the box, with its text.
+// the box, with its text. It is asked from a button, where the focus comes
+// back with the keys typed after the answer.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
+    focusLastButton();
     const QString text = translated("MessageBox", prompt);
     const QString heard = m_listener->boxSays(text);
     return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);

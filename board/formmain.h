@@ -64,6 +64,11 @@ private:
     void fitToScreen();
     void fitFrameToState(Qt::WindowState state);
 
+    // The focus rests on one of the two buttons: the one that had it last
+    // takes it back from wherever else it went (a menu bar keeps it after
+    // its menu is closed by Escape).
+    void focusLastButton();
+
     // Every new game: the rules' Initialize, then the game and its level told.
     void newGame();
     // A row label as a screen reader names it.
@@ -105,6 +110,7 @@ private:
     forms::Label* m_label2 = nullptr;
     QPushButton* m_cmdStart = nullptr;
     QPushButton* m_cmdGetScores = nullptr;
+    QPushButton* m_lastFocusedButton = nullptr;
     forms::MenuEntry* m_mnuQuit = nullptr;
     std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};
     forms::MenuEntry* m_mnuPeepCode = nullptr;

@@ -108,7 +108,20 @@ TEST_F(Keyboard, KeysPlaceSelectAndTakeOutPegsOfTheCurrentRow)
 // press the one that has it.
 TEST_F(Keyboard, TheFocusStaysOnTheButtonsWhateverWasDone)
 {
-    enum class Act { ClickStart, ClickGetScores, Drop, Digit, FillRow, Space, Return, Tab, Backtab, Left, PeepCode };
+    enum class Act {
+        ClickStart,
+        ClickGetScores,
+        Drop,
+        Digit,
+        FillRow,
+        Space,
+        Return,
+        Tab,
+        Backtab,
+        Left,
+        PeepCode,
+        LevelAfterEscape
+    };
     enum class Focus { GetScores, Start };
     struct Case {
         const char* what;
@@ -133,6 +146,11 @@ TEST_F(Keyboard, TheFocusStaysOnTheButtonsWhateverWasDone)
         {"a click on Get Scores, Tab, a colour key", {ClickGetScores, Tab, Digit}, Focus::Start},
         {"Peep Code", {PeepCode}, Focus::GetScores},
         {"Tab, a colour key, Peep Code", {Tab, Digit, PeepCode}, Focus::Start},
+        // Escape leaves the menu bar with the focus, and Alt+L opens the menu from there.
+        {"the Level menu closed by Escape, opened again, a level chosen by Return",
+         {LevelAfterEscape},
+         Focus::GetScores},
+        {"Tab, then a level chosen from a menu opened again", {Tab, LevelAfterEscape}, Focus::Start},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +176,16 @@ TEST_F(Keyboard, TheFocusStaysOnTheButtonsWhateverWasDone)
                 boxes.answers = {MsgBoxResult::Yes};
                 window->peepCodeEntry().trigger();
                 break;
+            case LevelAfterEscape: {
+                const std::size_t asked = boxes.shown.size();
+                press(Qt::Key_L, Qt::AltModifier);
+                press(Qt::Key_Escape);
+                press(Qt::Key_L, Qt::AltModifier);
+                boxes.answers = {MsgBoxResult::Yes};
+                press(Qt::Key_Return);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > asked; })) << "a level is chosen";
+                break;
+            }
             }
         }
         QPushButton* focused = c.focus == Focus::GetScores ? &getScores : &start;
