@@ -12,7 +12,7 @@ if [ "${1:-}" = --list ]; then
     shift
 fi
 
-run_packages="g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext libgl-dev fonts-dejavu-core"
+run_packages="g++ make cmake qt6-base-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext libgl-dev fonts-dejavu-core"
 # dpkg-shlibdeps (dpkg-dev) and file name the package's dependencies; the
 # AppStream version decides what lintian is told of the missing homepage.
 package_packages="$run_packages dpkg-dev file appstream"

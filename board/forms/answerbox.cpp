@@ -1,26 +1,40 @@
 // Forms: the message box that answers at once and passes on the keys typed after it.
 #include "answerbox.h"
 
+#include "keyboardhandback.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <utility>
 
 namespace pegvault::forms {
+
+namespace {
+
+// Where the window system gives the window no focus back (no window manager), not for long.
+constexpr std::chrono::milliseconds KeyboardBackWait{500};
+
+} // namespace
 
 AnswerBox::AnswerBox(const QString& title, const QString& text, QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent)
 {
-    // A button closes the box without done().
+    // A button closes the box without done(), after telling it was clicked.
     connect(this, &QMessageBox::buttonClicked, this, &AnswerBox::hold);
 }
 
 void AnswerBox::done(int result)
 {
-    QMessageBox::done(result);
     hold();
+    QMessageBox::done(result);
 }
 
 void AnswerBox::hold()
@@ -28,28 +42,71 @@ void AnswerBox::hold()
     if (!m_holding) {
         m_holding = true;
         qApp->installEventFilter(this);
+        if (QWidget* owner = parentWidget(); owner != nullptr && isWindow()) {
+            handKeyboardBack(*this, *owner->window());
+        }
     }
 }
 
-void AnswerBox::passOnHeldKeys(QWidget* window)
+void AnswerBox::handOverHeldKeys(std::unique_ptr<AnswerBox> box, QWidget* window)
 {
-    qApp->removeEventFilter(this);
-    m_holding = false;
-    if (m_held.isEmpty()) {
+    box->m_window = window;
+    const QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
+    if (handle == nullptr || QGuiApplication::focusWindow() == handle) {
+        // Queued: the caller acts on the answer before the event loop comes back.
+        QTimer::singleShot(0, qApp, [keys = box->stopHolding(), window = box->m_window] { replay(keys, window); });
         return;
     }
-    // Queued: the caller acts on the answer before the event loop comes back.
-    QTimer::singleShot(0, qApp, [keys = std::exchange(m_held, {}), window = QPointer<QWidget>(window)] {
-        for (const std::shared_ptr<QKeyEvent>& key : keys) {
-            QWidget* target = window != nullptr ? window->focusWidget() : QApplication::focusWidget();
-            if (target == nullptr) {
-                target = window;
-            }
-            if (target != nullptr) {
-                QApplication::sendEvent(target, key.get());
-            }
+    AnswerBox* waiting = box.release();
+    const auto end = [waiting] {
+        waiting->passOn();
+        waiting->deleteLater();
+    };
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting, [waiting, handle, end](const QWindow* focused) {
+        if (focused == handle) {
+            // Once the window has given the focus back to the widget that had it.
+            QTimer::singleShot(0, waiting, end);
         }
     });
+    QTimer::singleShot(KeyboardBackWait, waiting, end);
+}
+
+AnswerBox::HeldKeys AnswerBox::stopHolding()
+{
+    m_holding = false;
+    return std::exchange(m_held, {});
+}
+
+void AnswerBox::passOn() { replay(stopHolding(), m_window); }
+
+void AnswerBox::replay(const HeldKeys& keys, const QPointer<QWidget>& window)
+{
+    for (const std::shared_ptr<QKeyEvent>& key : keys) {
+        QWidget* to = QApplication::activeModalWidget();
+        if (to == nullptr) {
+            to = window;
+        }
+        QWidget* target = to != nullptr ? to->focusWidget() : QApplication::focusWidget();
+        if (target == nullptr) {
+            target = to;
+        }
+        if (target != nullptr) {
+            QApplication::sendEvent(target, key.get());
+        }
+    }
+}
+
+bool AnswerBox::addressedHere(const QObject* watched) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return watched == windowHandle() || (widget != nullptr && widget->window() == this);
+}
+
+bool AnswerBox::anotherBoxShows(const QObject* watched, const QEvent& event) const
+{
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return event.type() == QEvent::Show && widget != nullptr && widget != this && widget->isWindow() &&
+           widget->isModal();
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)
@@ -69,20 +126,25 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
 
 bool AnswerBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_holding) {
+    if (m_holding && anotherBoxShows(watched, *event)) {
+        // What was typed after the answer is for the box that comes next.
+        QTimer::singleShot(0, this, [this] { passOn(); });
+    }
+    const QEvent::Type type = event->type();
+    const bool key = type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    if (!key || (!m_holding && !addressedHere(watched))) {
         return QMessageBox::eventFilter(watched, event);
     }
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
+    if (type == QEvent::ShortcutOverride) {
         // No shortcut acts before the answer has been acted on.
         event->accept();
-        return true;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    } else if (m_holding) {
         m_held.append(std::shared_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone()));
-        return true;
-    default: return QMessageBox::eventFilter(watched, event);
+    } else {
+        // Sent to the box by the window system after the held keys went on.
+        replay({std::shared_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone())}, m_window);
     }
+    return true;
 }
 
 } // namespace pegvault::forms

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <memory>
 
@@ -14,8 +15,10 @@ namespace pegvault::forms {
 // tenth of a second later, to show it going down; this one presses it at
 // once, as Return does. Keys typed right after the answer may reach the
 // program in the same batch as the answer itself, before the answer has been
-// acted on: the box holds them from its answer on, and passes them on to the
-// window once the answer has been acted on.
+// acted on, or be sent to the box by the window system until it has given
+// the keyboard back to the window: the box holds them from its answer on,
+// and passes them on to the window once the answer has been acted on and
+// the window has the keyboard again.
 class AnswerBox : public QMessageBox {
     Q_OBJECT
 
@@ -24,20 +27,34 @@ public:
 
     void done(int result) override;
 
-    // Once the caller has acted on the answer, the held keys go to the
-    // widget that then has the focus in `window` (or anywhere, without one).
-    void passOnHeldKeys(QWidget* window);
+    // Called once the box has been answered, before the answer is acted on.
+    // The held keys go, from the event loop, to the widget that then has the
+    // focus in `window` (or anywhere, without one). Keys the window system
+    // sent to the box are lost if the box is gone when they are read: where
+    // `window` does not have the keyboard yet, the box lives on, holding
+    // keys, until it has (or, at the most, half a second), then deletes
+    // itself; `window` owns it meanwhile.
+    static void handOverHeldKeys(std::unique_ptr<AnswerBox> box, QWidget* window);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // From the answer on, keys are held.
-    void hold();
+    using HeldKeys = QList<std::shared_ptr<QKeyEvent>>;
 
+    // From the answer on, before the box goes, keys are held.
+    void hold();
+    HeldKeys stopHolding();
+    void passOn();
+    // Each key to the focus of the box that is up, or of `window`.
+    static void replay(const HeldKeys& keys, const QPointer<QWidget>& window);
+    bool addressedHere(const QObject* watched) const;
+    bool anotherBoxShows(const QObject* watched, const QEvent& event) const;
+
+    QPointer<QWidget> m_window;
     bool m_holding = false;
-    QList<std::shared_ptr<QKeyEvent>> m_held;
+    HeldKeys m_held;
 };
 
 } // namespace pegvault::forms

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace pegvault::forms {
 
@@ -50,25 +52,27 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
 {
     QString text = prompt;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    AnswerBox box(title, text, parent);
-    box.setTextFormat(Qt::PlainText);
+    auto box = std::make_unique<AnswerBox>(title, text, parent);
+    box->setTextFormat(Qt::PlainText);
     // Screen readers say the box's title, then its description, then the
     // texts they find in it; a short text alone is not said at all.
-    box.setAccessibleDescription(heard);
-    heardInText(box, heard);
+    box->setAccessibleDescription(heard);
+    heardInText(*box, heard);
     std::optional<WindowSheet> sheet;
     if (parent != nullptr && WindowSheet::wanted()) {
-        sheet.emplace(*parent->window(), box, title);
+        sheet.emplace(*parent->window(), *box, title);
     }
     if (buttons == MsgBoxButtons::OK) {
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
     } else {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
     }
-    showTextOnly(box);
-    const int answer = box.exec();
-    box.passOnHeldKeys(parent != nullptr ? parent->window() : nullptr);
+    showTextOnly(*box);
+    const int answer = box->exec();
+    // The focus goes back to where it was in the window before the keys do.
+    sheet.reset();
+    AnswerBox::handOverHeldKeys(std::move(box), parent != nullptr ? parent->window() : nullptr);
     if (buttons == MsgBoxButtons::OK) {
         return MsgBoxResult::OK;
     }

@@ -14,6 +14,8 @@ WindowSheet::WindowSheet(QWidget& window, QWidget& box, const QString& title)
     : m_window(window),
       m_box(box),
       m_focus(window.focusWidget()),
+      m_boxParent(box.parentWidget()),
+      m_boxFlags(box.windowFlags()),
       m_cover(new QWidget(&window)),
       m_sheet(new QFrame(m_cover))
 {
@@ -50,8 +52,8 @@ WindowSheet::~WindowSheet()
 {
     m_window.removeEventFilter(this);
     m_box.hide();
-    // The box belongs to the caller, not to the sheet.
-    m_box.setParent(nullptr);
+    // The box goes back to where the caller put it.
+    m_box.setParent(m_boxParent, m_boxFlags);
     delete m_cover;
     for (const QPointer<QWidget>& widget : std::as_const(m_disabled)) {
         if (widget != nullptr) {

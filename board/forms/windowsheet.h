@@ -41,6 +41,8 @@ private:
     QWidget& m_window;
     QWidget& m_box;
     QPointer<QWidget> m_focus;
+    QWidget* m_boxParent;
+    Qt::WindowFlags m_boxFlags;
     QList<QPointer<QWidget>> m_disabled;
     QWidget* m_cover;
     QFrame* m_sheet;

@@ -9,10 +9,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <array>
 
@@ -127,37 +130,51 @@ TEST(QtMessageBox, AnswersTheMomentAButtonsLetterIsTyped)
     }
 }
 
-// Keys typed right after the answer may come in the same batch as the answer,
-// before it has been acted on: they reach the window once it has been, in
-// the order typed, whichever way the box was answered.
+// Keys typed right after the answer may come in the same batch as the
+// answer, before it has been acted on, or be sent by the window system to
+// the box after it has gone, until the window has the keyboard back: they
+// reach the window once both have happened, in the order typed, whichever
+// way the box was answered.
 TEST(QtMessageBox, PassesOnTheKeysTypedRightAfterTheAnswer)
 {
-    const std::array answers{Qt::Key_Return, Qt::Key_Y};
-    for (const Qt::Key answer : answers) {
-        QWidget window;
-        auto* typed = new QLineEdit(&window);
-        window.show();
-        typed->setFocus();
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            QWidget* to = box->focusWidget() != nullptr ? box->focusWidget() : box;
-            for (const Qt::Key key : {answer, Qt::Key_2, Qt::Key_3}) {
-                const QString text =
-                    key == Qt::Key_Return ? QStringLiteral("\r") : QKeySequence(key).toString().toLower();
-                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-                QApplication::sendEvent(to, &press);
-                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-                QApplication::sendEvent(to, &release);
-            }
-        });
-        QtMessageBox messageBox;
-        EXPECT_EQ(messageBox.show(&window, "Restart game?", MsgBoxButtons::YesNo, QStringLiteral("PegVault"),
-                                  "Restart game?"),
-                  MsgBoxResult::Yes);
-        EXPECT_EQ(typed->text(), "") << "passed on before the answer was acted on";
-        QApplication::processEvents();
-        EXPECT_EQ(typed->text(), "23") << "answered by key " << answer;
+    enum class Sent { InTheAnswersBatch, ToTheBoxUntilTheWindowHasTheKeyboard };
+    for (const Sent sent : {Sent::InTheAnswersBatch, Sent::ToTheBoxUntilTheWindowHasTheKeyboard}) {
+        for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Y}) {
+            SCOPED_TRACE(answer == Qt::Key_Return ? "answered by Return" : "answered by Y");
+            QWidget window;
+            auto* typed = new QLineEdit(&window);
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            typed->setFocus();
+            QPointer<QWindow> boxWindow;
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                boxWindow = box->windowHandle();
+                QWidget* to = box->focusWidget() != nullptr ? box->focusWidget() : box;
+                QTest::keyClick(to, answer);
+                if (sent == Sent::InTheAnswersBatch) {
+                    QTest::keyClicks(to, QStringLiteral("23"));
+                }
+                // The window system sends what was typed to the box until it
+                // gives the keyboard back to the window.
+                QTimer::singleShot(0, [&] {
+                    if (sent == Sent::ToTheBoxUntilTheWindowHasTheKeyboard) {
+                        ASSERT_NE(boxWindow, nullptr) << "the box went before the window had the keyboard";
+                        QTest::keyClick(boxWindow, Qt::Key_2);
+                        QTest::keyClick(boxWindow, Qt::Key_3);
+                    }
+                    window.activateWindow();
+                });
+            });
+            QtMessageBox messageBox;
+            EXPECT_EQ(messageBox.show(&window, "Restart game?", MsgBoxButtons::YesNo, QStringLiteral("PegVault"),
+                                      "Restart game?"),
+                      MsgBoxResult::Yes);
+            EXPECT_EQ(typed->text(), "") << "passed on before the answer was acted on";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return typed->text() == "23"; }, 400)) << typed->text().toStdString();
+        }
     }
 }
 

@@ -37,6 +37,7 @@ for library in $(readelf -dW "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
         libstdc++.so.6) package=libstdc++6 ;;
         libgcc_s.so.1) package=libgcc-s1 ;;
         libc.so.6 | libm.so.6) package=libc6 ;;
+        libxcb.so.1) package=libxcb1 ;;
         *) package= ;;
     esac
     if [ -z "$package" ]; then
