@@ -141,7 +141,12 @@ void FormMain::fitToScreen()
 }
 
 // The listener goes first, while everything it follows is still there.
-FormMain::~FormMain() { m_listener.reset(); }
+FormMain::~FormMain()
+{
+    // The focus still moves while the widgets go.
+    disconnect(m_buttonFocusWatch);
+    m_listener.reset();
+}
 
 void FormMain::createControls(PegMarks marks)
 {
@@ -196,7 +201,7 @@ void FormMain::createControls(PegMarks marks)
     setTabOrder(m_cmdGetScores, m_cmdStart);
     m_cmdGetScores->setFocus();
     m_lastFocusedButton = m_cmdGetScores;
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+    m_buttonFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
         if (now == m_cmdStart || now == m_cmdGetScores) {
             m_lastFocusedButton = static_cast<QPushButton*>(now);
         }

@@ -111,6 +111,7 @@ private:
     QPushButton* m_cmdStart = nullptr;
     QPushButton* m_cmdGetScores = nullptr;
     QPushButton* m_lastFocusedButton = nullptr;
+    QMetaObject::Connection m_buttonFocusWatch;
     forms::MenuEntry* m_mnuQuit = nullptr;
     std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};
     forms::MenuEntry* m_mnuPeepCode = nullptr;

@@ -31,6 +31,9 @@ AnswerBox::AnswerBox(const QString& title, const QString& text, QWidget* parent)
     connect(this, &QMessageBox::buttonClicked, this, &AnswerBox::hold);
 }
 
+// The box hears no more keys while its widgets go.
+AnswerBox::~AnswerBox() { qApp->removeEventFilter(this); }
+
 void AnswerBox::done(int result)
 {
     hold();

@@ -24,6 +24,9 @@ class AnswerBox : public QMessageBox {
 
 public:
     AnswerBox(const QString& title, const QString& text, QWidget* parent);
+    ~AnswerBox() override;
+    AnswerBox(const AnswerBox&) = delete;
+    AnswerBox& operator=(const AnswerBox&) = delete;
 
     void done(int result) override;
 
