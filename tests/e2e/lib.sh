@@ -121,8 +121,12 @@ end_run_processes() {
 # steps before it did: a step that fails here must not leave the rest of the
 # run behind, running and holding the test's output open.
 cleanup() {
-    local status=$? step server
+    local status=$? command=$BASH_COMMAND step server
     set +e
+    # A command that failed under errexit ends the run without a word.
+    if [ "$status" -ne 0 ] && [ "$FAILED" -eq 0 ] && [ "$status" -ne 130 ] && [ "$status" -ne 143 ]; then
+        echo "FAIL: stopped where '$command' exited with $status" >&2
+    fi
     for step in "${EXIT_STEPS[@]}"; do
         "$step"
     done
@@ -274,11 +278,14 @@ shoot() {
 find_menu_height() {
     # A slow start (a sanitized build with the slow unwinder) maps the window
     # before its first frame is drawn: look again until the board is there.
-    local left=$((WIN_X + 82)) rows y="" tries=0
+    local left rows y="" tries=0
     while :; do
         shoot start
+        # The window may also still be moving into place.
+        read_window_geometry
+        left=$((WIN_X + 82))
         rows=$("$CONVERT" "$SHOT" -crop "276x200+${left}+${WIN_Y}" +repage -scale '1x200!' \
-            -depth 8 txt:- | awk -F'[,:]' '/#000000/ {print $2}')
+            -depth 8 txt:- | awk -F'[,:]' '/#000000/ {print $2}') || rows=""
         y=$(echo "$rows" | head -n 1)
         [ -n "$y" ] && [ "$y" -gt 48 ] && break
         tries=$((tries + 1))
