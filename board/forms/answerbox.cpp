@@ -1,6 +1,7 @@
 // Forms: the message box that answers at once and passes on the keys typed after it.
 #include "answerbox.h"
 
+#include "focuswait.h"
 #include "keyboardhandback.h"
 
 #include <QAbstractButton>
@@ -12,17 +13,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
 #include <utility>
 
 namespace pegvault::forms {
-
-namespace {
-
-// Where the window system gives the window no focus back (no window manager), not for long.
-constexpr std::chrono::milliseconds KeyboardBackWait{500};
-
-} // namespace
 
 AnswerBox::AnswerBox(const QString& title, const QString& text, QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent)
@@ -60,18 +53,12 @@ void AnswerBox::handOverHeldKeys(std::unique_ptr<AnswerBox> box, QWidget* window
         QTimer::singleShot(0, qApp, [keys = box->stopHolding(), window = box->m_window] { replay(keys, window); });
         return;
     }
+    // Once the window has given the focus back to the widget that had it.
     AnswerBox* waiting = box.release();
-    const auto end = [waiting] {
+    onceFocused(*waiting, handle, [waiting] {
         waiting->passOn();
         waiting->deleteLater();
-    };
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting, [waiting, handle, end](const QWindow* focused) {
-        if (focused == handle) {
-            // Once the window has given the focus back to the widget that had it.
-            QTimer::singleShot(0, waiting, end);
-        }
     });
-    QTimer::singleShot(KeyboardBackWait, waiting, end);
 }
 
 AnswerBox::HeldKeys AnswerBox::stopHolding()
@@ -141,11 +128,14 @@ bool AnswerBox::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ShortcutOverride) {
         // No shortcut acts before the answer has been acted on.
         event->accept();
-    } else if (m_holding) {
-        m_held.append(std::shared_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone()));
+        return true;
+    }
+    auto copy = std::shared_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone());
+    if (m_holding) {
+        m_held.append(std::move(copy));
     } else {
         // Sent to the box by the window system after the held keys went on.
-        replay({std::shared_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event)->clone())}, m_window);
+        replay({std::move(copy)}, m_window);
     }
     return true;
 }

@@ -1,21 +1,11 @@
 // Forms: a menu entry with its check mark.
 #include "menuentry.h"
 
-#include <QGuiApplication>
-#include <QTimer>
-#include <QWindow>
+#include "focuswait.h"
 
-#include <chrono>
-#include <memory>
 #include <utility>
 
 namespace pegvault::forms {
-
-namespace {
-
-constexpr std::chrono::milliseconds FocusWait{500};
-
-} // namespace
 
 MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void()> click)
     : QAction(caption, parent),
@@ -35,29 +25,7 @@ MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void
 // screen reader in two halves around the window's return, then again.
 void MenuEntry::clickOnceFocused()
 {
-    if (QGuiApplication::focusWindow() != nullptr) {
-        QMetaObject::invokeMethod(
-            this, [this] { m_click(); }, Qt::QueuedConnection);
-        return;
-    }
-    auto pending = std::make_shared<bool>(true);
-    auto watch = std::make_shared<QMetaObject::Connection>();
-    const auto click = [this, pending, watch] {
-        if (std::exchange(*pending, false)) {
-            QObject::disconnect(*watch);
-            m_click();
-        }
-    };
-    *watch = connect(
-        qGuiApp, &QGuiApplication::focusWindowChanged, this,
-        [click](const QWindow* window) {
-            if (window != nullptr) {
-                click();
-            }
-        },
-        Qt::QueuedConnection);
-    // Where no window gets the focus back (no window manager), not for long.
-    QTimer::singleShot(FocusWait, this, click);
+    onceFocused(*this, nullptr, [this] { m_click(); });
 }
 
 void MenuEntry::setChecked(bool checked)
