@@ -3,19 +3,21 @@
 
 #include "game/gamestate.h"
 
-#include <QMetaObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class QWidget;
 
 namespace pegvault {
 
+namespace platform {
+class NewsCarrier;
+} // namespace platform
+
 class HoleSpot;
-class NewsBar;
 
 // Tells a screen reader what has just changed on the board, in words, as one
 // message per action of the player. The window calls it after every change,
@@ -27,13 +29,9 @@ class NewsBar;
 // come to it.
 //
 // How the message reaches the screen reader depends on what the toolkit
-// offers, and is decided in one place, `speak` (with `announce` and
-// `boxDescription`): where Qt sends announcements, the message is announced
-// by the focused widget, whose description stays what it is; where it does
-// not, the message is a notification of the window's news bar, which the
-// screen reader says wherever the focus is. Either way the keyboard focus
-// stays where the player put it, and a widget the focus comes back to tells
-// no old news.
+// offers, and is the platform's news carrier's to decide: either way the
+// keyboard focus stays where the player put it, and a widget the focus
+// comes back to tells no old news.
 class Announcer {
 public:
     /* surface: the client area, where the holes of the current row are found */
@@ -92,13 +90,7 @@ private:
     QString holeText(std::int16_t position, bool withRow) const;
     static QString joined(const QStringList& sentences);
     void nameHoles();
-    void speak(const QString& message);
-    void announce(QWidget& speaker, const QString& message);
-    static QString boxDescription(const QString& news, const QString& text);
-    void hush();
-    static void seeAnew(QWidget& widget);
 
-    QWidget& m_window;
     const GameState& m_state;
     BoardGrid m_told;
     QStringList m_pending;
@@ -110,10 +102,7 @@ private:
     QString m_lastTold;
     std::size_t m_toldCount = 0;
     std::array<HoleSpot*, PositionCount> m_spots{};
-    NewsBar* m_newsBar = nullptr;
-    QPointer<QWidget> m_speaker;
-    QString m_unheard;
-    QMetaObject::Connection m_focusWatch;
+    std::unique_ptr<platform::NewsCarrier> m_carrier;
 };
 
 } // namespace pegvault

@@ -13,16 +13,16 @@
 #include "boardcolors.h"
 #include "layout.h"
 #include "pegboard.h"
+#include "platform/framestate.h"
+#include "platform/lastfocus.h"
 #include "texts.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QWindow>
 
 namespace pegvault {
 
@@ -105,24 +105,9 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
         m_listener = follower(*this);
     }
     Form_Load();
-
-    // A compositor may still maximise the window or make it full screen (some
-    // title bars drawn by the toolkit offer it anyway). The frame must then
-    // take the size it is given, or the compositor drops the connection; the
-    // board keeps its own size at the top-left. The platform window exists
-    // from here on, so every change of state is seen before the frame is
-    // drawn at the new size.
+    // The board keeps its own size at the top-left of a maximised frame.
     create();
-    connect(windowHandle(), &QWindow::windowStateChanged, this, &FormMain::fitFrameToState);
-}
-
-void FormMain::fitFrameToState(Qt::WindowState state)
-{
-    const bool filled = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
-    layout()->setSizeConstraint(filled ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-    if (filled) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
+    platform::followWindowState(*this);
 }
 
 // The board is drawn smaller where the window would not fit the screen's
@@ -143,8 +128,7 @@ void FormMain::fitToScreen()
 // The listener goes first, while everything it follows is still there.
 FormMain::~FormMain()
 {
-    // The focus still moves while the widgets go.
-    disconnect(m_buttonFocusWatch);
+    m_lastButton.reset();
     m_listener.reset();
 }
 
@@ -200,12 +184,7 @@ void FormMain::createControls(PegMarks marks)
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);
     m_cmdGetScores->setFocus();
-    m_lastFocusedButton = m_cmdGetScores;
-    m_buttonFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        if (now == m_cmdStart || now == m_cmdGetScores) {
-            m_lastFocusedButton = static_cast<QPushButton*>(now);
-        }
-    });
+    m_lastButton = std::make_unique<platform::LastFocus>(QList<QWidget*>{m_cmdGetScores, m_cmdStart});
 
     m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag, marks);
     for (const auto& info : PegColors) {
@@ -407,19 +386,12 @@ void FormMain::PrintCode()
     m_listener->codeShown();
 }
 
-void FormMain::focusLastButton()
-{
-    if (focusWidget() != m_cmdStart && focusWidget() != m_cmdGetScores) {
-        m_lastFocusedButton->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 // A box takes the focus and the player's ear: what has changed is said by
 // the box, with its text. It is asked from a button, where the focus comes
 // back with the keys typed after the answer.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
-    focusLastButton();
+    m_lastButton->restore();
     const QString text = translated("MessageBox", prompt);
     const QString heard = m_listener->boxSays(text);
     return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);

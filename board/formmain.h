@@ -25,6 +25,10 @@ class MenuEntry;
 class Surface;
 } // namespace forms
 
+namespace platform {
+class LastFocus;
+} // namespace platform
+
 class PegBoard;
 
 // Which of the two score-peg arrays.
@@ -62,12 +66,6 @@ private:
     void createControls(PegMarks marks);
     void createMenus();
     void fitToScreen();
-    void fitFrameToState(Qt::WindowState state);
-
-    // The focus rests on one of the two buttons: the one that had it last
-    // takes it back from wherever else it went (a menu bar keeps it after
-    // its menu is closed by Escape).
-    void focusLastButton();
 
     // Every new game: the rules' Initialize, then the game and its level told.
     void newGame();
@@ -110,8 +108,8 @@ private:
     forms::Label* m_label2 = nullptr;
     QPushButton* m_cmdStart = nullptr;
     QPushButton* m_cmdGetScores = nullptr;
-    QPushButton* m_lastFocusedButton = nullptr;
-    QMetaObject::Connection m_buttonFocusWatch;
+    // The focus rests on one of the two buttons.
+    std::unique_ptr<platform::LastFocus> m_lastButton;
     forms::MenuEntry* m_mnuQuit = nullptr;
     std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};
     forms::MenuEntry* m_mnuPeepCode = nullptr;

@@ -5,9 +5,9 @@
 
 #include "access/boardaccessible.h"
 #include "access/boardkeys.h"
-#include "access/newsbar.h"
 #include "access/scorereadout.h"
 #include "board/forms/focusframe.h"
+#include "platform/newsbar.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
@@ -209,7 +209,7 @@ TEST_F(Told, WithoutAnnouncementsANotificationHoldsTheNews)
     if (Announced) {
         GTEST_SKIP() << "announced by the focused widget";
     }
-    const auto* bar = window->findChild<NewsBar*>();
+    const auto* bar = window->findChild<platform::NewsBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->children().size(), 1);
     QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(bar->children().front());
