@@ -5,6 +5,7 @@
 
 #include "access/boardaccessible.h"
 #include "access/boardkeys.h"
+#include "access/holespot.h"
 #include "access/scorereadout.h"
 #include "board/forms/focusframe.h"
 #include "platform/newsbar.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -418,6 +420,49 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
     EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(1), nullptr) << "a new game has no scores";
+}
+
+// Whatever stands on the board, its accessible children list each widget
+// once, and a spot of the current row only where its hole is empty: a
+// filled hole is found as the peg in it.
+TEST_F(Accessibility, TheBoardListsEachChildOnceAndNoSpotOfAFilledHole)
+{
+    struct Stage {
+        const char* name;
+        std::function<void()> play;
+        std::set<int> emptyHoles;
+    };
+    const std::vector<Stage> stages{
+        {"a new game", [] {}, {1, 2, 3, 4}},
+        {"a peg in hole 2", [&] { dragFromPalette(PegColor::Red, holeCentre(1, 2)); }, {1, 3, 4}},
+        {"a peg in hole 4 too", [&] { dragFromPalette(PegColor::Blue, holeCentre(1, 4)); }, {1, 3}},
+        {"the row full and scored",
+         [&] {
+             dragFromPalette(PegColor::Green, holeCentre(1, 1));
+             dragFromPalette(PegColor::Orange, holeCentre(1, 3));
+             clickButton(window->getScoresButton());
+         },
+         {1, 2, 3, 4}},
+        {"a peg in the next row", [&] { dragFromPalette(PegColor::Brown, holeCentre(2, 1)); }, {2, 3, 4}},
+    };
+    QAccessibleInterface* board = accessible(&window->clientArea());
+    ASSERT_NE(board, nullptr);
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        stage.play();
+        std::set<const QObject*> seen;
+        std::set<int> spots;
+        for (int i = 0; i < board->childCount(); ++i) {
+            QAccessibleInterface* child = board->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_TRUE(seen.insert(child->object()).second)
+                << "listed twice: " << child->text(QAccessible::Name).toStdString();
+            if (const auto* spot = qobject_cast<const HoleSpot*>(child->object())) {
+                spots.insert(spot->position());
+            }
+        }
+        EXPECT_EQ(spots, stage.emptyHoles);
+    }
 }
 
 // Once the keys and the screen reader's share are gone, which happens first
