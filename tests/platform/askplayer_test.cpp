@@ -50,6 +50,21 @@ QMessageBox* focusedBox()
     return focused ? box : nullptr;
 }
 
+// Whatever went wrong in looking at a box, it does not stay open: the
+// answer it should have had is a failure, and the box is closed.
+struct ClosesTheBox {
+    ClosesTheBox() = default;
+    ClosesTheBox(const ClosesTheBox&) = delete;
+    ClosesTheBox& operator=(const ClosesTheBox&) = delete;
+    ~ClosesTheBox()
+    {
+        if (QMessageBox* box = shownBox()) {
+            ADD_FAILURE() << "the box was left open";
+            box->done(QMessageBox::Cancel);
+        }
+    }
+};
+
 // A window with a text field that has the focus, and a shortcut of its own.
 struct Window {
     QWidget widget;
@@ -92,6 +107,7 @@ TEST(AskPlayer, KeysTypedWithTheAnswerWaitUntilItIsActedOn)
                                         << (c.sentTo == SentTo::TheBox ? ", sent to the box" : ", sent to the field"));
         Window window;
         QTimer::singleShot(0, [&] {
+            const ClosesTheBox closes;
             QMessageBox* box = focusedBox();
             ASSERT_NE(box, nullptr);
             QTest::keyClick(box->defaultButton(), Qt::Key_Return);
@@ -117,6 +133,7 @@ TEST(AskPlayer, ABoxRightAfterABoxGetsTheKeysTypedForIt)
         SCOPED_TRACE(withTheAnswer ? "N typed with the first answer" : "N typed into the second box");
         Window window;
         QTimer::singleShot(0, [&] {
+            const ClosesTheBox closes;
             QMessageBox* box = focusedBox();
             ASSERT_NE(box, nullptr);
             QTest::keyClick(box->defaultButton(), Qt::Key_Return);
@@ -126,6 +143,7 @@ TEST(AskPlayer, ABoxRightAfterABoxGetsTheKeysTypedForIt)
         });
         ASSERT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindow), QMessageBox::Yes);
         QTimer::singleShot(0, [&] {
+            const ClosesTheBox closes;
             if (!withTheAnswer) {
                 QMessageBox* box = focusedBox();
                 ASSERT_NE(box, nullptr);
@@ -154,6 +172,7 @@ TEST(AskPlayer, ABoxDrawnInsideTheWindowStandsInItsMiddle)
     const Question wide{QStringLiteral("PegVault"), QStringLiteral("Sorry... You lose!\nClick OK to watch the code"),
                         QMessageBox::Ok, QMessageBox::Ok, QString()};
     QTimer::singleShot(0, [&] {
+        const ClosesTheBox closes;
         QMessageBox* box = focusedBox();
         ASSERT_NE(box, nullptr);
         ASSERT_EQ(box->window(), &window.widget) << "drawn inside the window";

@@ -73,8 +73,9 @@ protected:
                     return box != nullptr && QApplication::focusWidget() == box->defaultButton();
                 },
                 2000);
-            ASSERT_TRUE(up);
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(up) << "the focus did not go to the box";
             box->button(QMessageBox::Ok)->click();
         });
         askPlayer(&window,
