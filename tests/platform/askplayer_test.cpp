@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -185,6 +188,39 @@ TEST(AskPlayer, ABoxDrawnInsideTheWindowStandsInItsMiddle)
         QTest::keyClick(box->defaultButton(), Qt::Key_Return);
     });
     EXPECT_EQ(askPlayer(&window.widget, wide, BoxPlace::InsideWindow), QMessageBox::Ok);
+}
+
+// A desktop style that puts icons on the standard buttons of dialogs, as
+// some desktops' styles do.
+class IconButtonsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// The box's buttons show their text only, whatever icons the desktop's
+// style puts on standard buttons.
+TEST(AskPlayer, TheButtonsShowTheirTextOnlyWhateverTheStyle)
+{
+    const QString desktopStyle = QApplication::style()->name();
+    auto* style = new IconButtonsStyle;
+    QApplication::setStyle(style);
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(desktopStyle)); });
+    Window window;
+    QTimer::singleShot(0, [&] {
+        const ClosesTheBox closes;
+        QMessageBox* box = focusedBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->style(), style) << "the box has the desktop's style";
+        for (const QAbstractButton* button : box->buttons()) {
+            EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+        }
+        QTest::keyClick(box->defaultButton(), Qt::Key_Return);
+    });
+    EXPECT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindow), QMessageBox::Yes);
 }
 
 } // namespace
