@@ -60,14 +60,21 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
 
-QFont labelFont(double pointSize, bool bold)
+QFont labelFont(bool bold)
 {
     QFont font;
     font.setFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(pointSize * forms::boardScale());
     font.setBold(bold);
     return font;
+}
+
+/* pointSize: the design's, drawn at `scale` */
+void setPointSize(QWidget& widget, double pointSize, const forms::Scale& scale)
+{
+    QFont font = widget.font();
+    font.setPointSizeF(pointSize * scale.factor());
+    widget.setFont(font);
 }
 
 std::vector<forms::Line> boardLines()
@@ -92,8 +99,8 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     : QMainWindow(parent),
       m_messageBox(messageBox),
       m_game(m_state, *this, random, *this),
-      m_surface(new forms::Surface(this)),
-      m_drag(new forms::DragController(this))
+      m_surface(new forms::Surface(this, m_scale)),
+      m_drag(new forms::DragController(this, m_scale))
 {
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
@@ -101,6 +108,7 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     createMenus();
     fitToScreen();
     createControls(marks);
+    connect(&m_scale, &forms::Scale::changed, this, &FormMain::takeScale);
     if (follower) {
         m_listener = follower(*this);
     }
@@ -137,7 +145,23 @@ void FormMain::fitToScreen()
     const QSize menu(0, menuBar()->sizeHint().height());
     const QSize board(qRound(layout::ClientWidth / forms::TwipsPerPixel),
                       qRound(layout::ClientHeight / forms::TwipsPerPixel));
-    forms::setBoardScale(forms::scaleToFit(board, frame + menu, screen->availableGeometry().size()));
+    m_scale.setFactor(forms::scaleToFit(board, frame + menu, screen->availableGeometry().size()));
+}
+
+void FormMain::takeScale()
+{
+    m_surface->setFixedSize(m_scale.toPixels(layout::ClientWidth), m_scale.toPixels(layout::ClientHeight));
+    setPointSize(*m_label2, layout::CaptionPointSize, m_scale);
+    for (forms::Label* label : m_label1) {
+        setPointSize(*label, layout::RowNumberPointSize, m_scale);
+    }
+    fitCaptionRoom();
+}
+
+void FormMain::fitCaptionRoom()
+{
+    const layout::Box room = layout::Label2Room(m_scale.toTwips(QPointF(m_cmdStart->pos())).y());
+    m_label2->setRoom(room.Left, room.Top, room.Width, room.Height);
 }
 
 // The listener goes first, while everything it follows is still there.
@@ -151,7 +175,7 @@ FormMain::~FormMain()
 void FormMain::createControls(PegMarks marks)
 {
     m_surface->setObjectName(QStringLiteral("FormMain"));
-    m_surface->setFixedSize(forms::toPixels(layout::ClientWidth), forms::toPixels(layout::ClientHeight));
+    m_surface->setFixedSize(m_scale.toPixels(layout::ClientWidth), m_scale.toPixels(layout::ClientHeight));
     QPalette palette = m_surface->palette();
     palette.setColor(QPalette::Window, BoardBackground);
     palette.setColor(QPalette::WindowText, BoardInk);
@@ -162,18 +186,20 @@ void FormMain::createControls(PegMarks marks)
     setCentralWidget(m_surface);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_label2 = new forms::Label(m_surface, layout::Label2.Left, layout::Label2.Top, layout::Label2.Width,
+    m_label2 = new forms::Label(m_surface, m_scale, layout::Label2.Left, layout::Label2.Top, layout::Label2.Width,
                                 layout::Label2.Height);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setFont(labelFont(layout::CaptionPointSize, false));
+    m_label2->setFont(labelFont(false));
+    setPointSize(*m_label2, layout::CaptionPointSize, m_scale);
     m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label2->onDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
 
     for (int i = 0; i < layout::RowLabelCount; ++i) {
         const layout::Box box = layout::Label1(i);
-        auto* label = new forms::Label(m_surface, box.Left, box.Top, box.Width, box.Height);
+        auto* label = new forms::Label(m_surface, m_scale, box.Left, box.Top, box.Width, box.Height);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->setFont(labelFont(layout::RowNumberPointSize, true));
+        label->setFont(labelFont(true));
+        setPointSize(*label, layout::RowNumberPointSize, m_scale);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setCaption(QString::number(i + 1));
         const layout::Box room = layout::Label1Room(i);
@@ -184,7 +210,7 @@ void FormMain::createControls(PegMarks marks)
 
     const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box,
                                    const layout::Box& room) {
-        auto* button = new forms::CommandButton(text, m_surface, {box.Left, box.Top, box.Width, box.Height},
+        auto* button = new forms::CommandButton(text, m_surface, m_scale, {box.Left, box.Top, box.Width, box.Height},
                                                 {room.Left, room.Top, room.Width, room.Height});
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
@@ -194,8 +220,7 @@ void FormMain::createControls(PegMarks marks)
                             layout::CmdStartRoom);
     m_cmdGetScores = makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"),
                                 layout::CmdGetScores, layout::CmdGetScoresRoom);
-    const layout::Box captionRoom = layout::Label2Room(forms::toTwips(QPointF(m_cmdStart->pos())).y());
-    m_label2->setRoom(captionRoom.Left, captionRoom.Top, captionRoom.Width, captionRoom.Height);
+    fitCaptionRoom();
     connect(m_cmdStart, &QPushButton::clicked, this, [this] { CmdStart_Click(); });
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);
@@ -207,7 +232,7 @@ void FormMain::createControls(PegMarks marks)
         }
     });
 
-    m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag, marks);
+    m_pegs = std::make_unique<PegBoard>(m_surface, m_scale, m_state, *m_drag, marks);
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
         forms::ImageArray& images = m_pegs->images(color);

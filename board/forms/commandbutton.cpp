@@ -10,18 +10,30 @@
 
 namespace pegvault::forms {
 
-CommandButton::CommandButton(const QString& text, QWidget* parent, QRectF box, QRectF room)
+CommandButton::CommandButton(const QString& text, QWidget* parent, const Scale& scale, QRectF box, QRectF room)
     : QPushButton(text, parent),
+      m_scale(scale),
       m_box(box),
       m_room(room)
 {
-    // The window drawn smaller draws its buttons' text smaller by as much.
-    if (boardScale() != 1.0) {
+    takeScale();
+    connect(&m_scale, &Scale::changed, this, &CommandButton::takeScale);
+}
+
+// The window drawn smaller draws its buttons' text smaller by as much; at
+// the design's scale the button keeps the font it inherits.
+void CommandButton::takeScale()
+{
+    if (testAttribute(Qt::WA_SetFont)) {
+        setFont(QFont());
+    }
+    const double factor = m_scale.factor();
+    if (factor != 1.0) {
         QFont smaller = font();
         if (smaller.pointSizeF() > 0) {
-            smaller.setPointSizeF(smaller.pointSizeF() * boardScale());
+            smaller.setPointSizeF(smaller.pointSizeF() * factor);
         } else {
-            smaller.setPixelSize(std::max(1, qRound(smaller.pixelSize() * boardScale())));
+            smaller.setPixelSize(std::max(1, qRound(smaller.pixelSize() * factor)));
         }
         setFont(smaller);
     }
@@ -36,6 +48,9 @@ void CommandButton::changeEvent(QEvent* event)
     }
 }
 
-void CommandButton::fitText() { setGeometry(roomyBox(pixelRect(m_box), sizeHint(), pixelRect(m_room))); }
+void CommandButton::fitText()
+{
+    setGeometry(roomyBox(m_scale.pixelRect(m_box), sizeHint(), m_scale.pixelRect(m_room)));
+}
 
 } // namespace pegvault::forms

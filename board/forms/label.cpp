@@ -9,15 +9,23 @@
 
 namespace pegvault::forms {
 
-Label::Label(QWidget* parent, double left, double top, double width, double height)
+Label::Label(QWidget* parent, const Scale& scale, double left, double top, double width, double height)
     : QLabel(parent),
+      m_scale(scale),
       m_design{left, top, width, height},
       m_left(left),
       m_top(top)
 {
-    setGeometry(pixelRect(left, top, width, height));
+    setGeometry(m_scale.pixelRect(m_design));
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
+    connect(&m_scale, &Scale::changed, this, [this] {
+        if (m_room) {
+            fitText();
+        } else {
+            setGeometry(m_scale.pixelRect(m_design));
+        }
+    });
 }
 
 void Label::setCaption(const QString& caption)
@@ -55,8 +63,8 @@ void Label::fitText()
     if (!m_room) {
         return;
     }
-    const QRect design = pixelRect(m_design);
-    const QRect room = pixelRect(*m_room);
+    const QRect design = m_scale.pixelRect(m_design);
+    const QRect room = m_scale.pixelRect(*m_room);
     const QFontMetrics metrics(font());
     const int flags = int(alignment());
     QSize needed = metrics.boundingRect(QRect(), flags, text()).size();
@@ -72,7 +80,7 @@ void Label::fitText()
         m_left = m_design.x();
         m_top = m_design.y();
     } else {
-        const QPointF corner = toTwips(box.topLeft());
+        const QPointF corner = m_scale.toTwips(box.topLeft());
         m_left = corner.x();
         m_top = corner.y();
     }

@@ -10,7 +10,10 @@
 
 namespace pegvault::forms {
 
-// A label placed in twips. A carriage return in its Caption starts a new
+class Scale;
+
+// A label placed in twips, at the window's scale, and placed anew when the
+// scale changes (its font is its owner's to set). A carriage return in its Caption starts a new
 // line; the Caption itself keeps the carriage return.
 //
 // Given a room around it, a label whose text no longer fits its box (a
@@ -21,7 +24,7 @@ class Label : public QLabel, public DropForwarder {
     Q_OBJECT
 
 public:
-    Label(QWidget* parent, double left, double top, double width, double height);
+    Label(QWidget* parent, const Scale& scale, double left, double top, double width, double height);
 
     /* the place where the label stands now, in twips */
     double Left() const { return m_left; }
@@ -40,6 +43,7 @@ protected:
 private:
     void fitText();
 
+    const Scale& m_scale;
     QRectF m_design;
     std::optional<QRectF> m_room;
     double m_left;

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ScreenFit, TheWholeWindowIsOnTheScreen)
 {
-    EXPECT_DOUBLE_EQ(forms::boardScale(), expected.scale);
+    EXPECT_DOUBLE_EQ(window->scale().factor(), expected.scale);
     EXPECT_EQ(window->clientArea().size(), QSize(scaled(500), scaled(535)));
     const QRect free = window->screen()->availableGeometry();
     EXPECT_TRUE(free.contains(window->frameGeometry()))
@@ -99,7 +99,7 @@ TEST_F(ScreenFit, APegDraggedIntoRowOneLandsThere)
     EXPECT_EQ(state().Board(1, 3).Color, "Green");
     const forms::ImageControl& peg = loadedPeg(PegColor::Green, 1);
     const Place place = holePegPlace(1, 3);
-    EXPECT_EQ(peg.pos(), QPoint(forms::toPixels(place.Left), forms::toPixels(place.Top)));
+    EXPECT_EQ(peg.pos(), QPoint(window->scale().toPixels(place.Left), window->scale().toPixels(place.Top)));
     const QRect free = window->screen()->availableGeometry();
     EXPECT_TRUE(free.contains(QRect(peg.mapToGlobal(QPoint(0, 0)), peg.size()))) << "the peg is on the screen";
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<forms::ImageControl*>(&peg));
