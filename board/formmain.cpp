@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace pegvault {
 
 namespace {
@@ -106,7 +108,7 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
     createMenus();
-    fitToScreen();
+    m_scale.setFactor(scaleToFit());
     createControls(marks);
     connect(&m_scale, &forms::Scale::changed, this, &FormMain::takeScale);
     if (follower) {
@@ -122,6 +124,58 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     // drawn at the new size.
     create();
     connect(windowHandle(), &QWindow::windowStateChanged, this, &FormMain::fitFrameToState);
+
+    // The fit is chosen again whenever the window's screen changes, or its
+    // screen's size, free area or scale of text: once the change is wholly
+    // made, since the window system's move that took the window to another
+    // screen sets the frame's size it had before.
+    followScreen(windowHandle()->screen());
+    connect(
+        windowHandle(), &QWindow::screenChanged, this,
+        [this] {
+            followScreen(screen());
+            refit();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormMain::followScreen(QScreen* screen)
+{
+    for (const QMetaObject::Connection& watch : m_screenWatch) {
+        disconnect(watch);
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    m_screenWatch = {
+        connect(screen, &QScreen::geometryChanged, this, &FormMain::refit, Qt::QueuedConnection),
+        connect(screen, &QScreen::availableGeometryChanged, this, &FormMain::refit, Qt::QueuedConnection),
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &FormMain::refit, Qt::QueuedConnection),
+    };
+}
+
+// The game goes on as it was: only a drag, whose outline and grip were
+// measured at the old scale, ends, and its peg goes back. A window that no
+// longer fits where it stands is moved back onto the screen's free area.
+void FormMain::refit()
+{
+    const double fit = scaleToFit();
+    if (fit != m_scale.factor()) {
+        m_drag->abandon();
+        m_scale.setFactor(fit);
+        layout()->activate();
+    }
+    m_surface->update();
+    if (!isVisible() || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QRect free = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (!free.contains(frame)) {
+        const int x = std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width()));
+        const int y = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height()));
+        move(x, y);
+    }
 }
 
 void FormMain::fitFrameToState(Qt::WindowState state)
@@ -136,7 +190,7 @@ void FormMain::fitFrameToState(Qt::WindowState state)
 // The board is drawn smaller where the window would not fit the screen's
 // free area as designed. Its frame is not known before it is shown: a title
 // bar as high as the style draws one, and a border each side, are allowed for.
-void FormMain::fitToScreen()
+double FormMain::scaleToFit() const
 {
     const QScreen* screen = this->screen();
     const QStyle* style = this->style();
@@ -145,7 +199,7 @@ void FormMain::fitToScreen()
     const QSize menu(0, menuBar()->sizeHint().height());
     const QSize board(qRound(layout::ClientWidth / forms::TwipsPerPixel),
                       qRound(layout::ClientHeight / forms::TwipsPerPixel));
-    m_scale.setFactor(forms::scaleToFit(board, frame + menu, screen->availableGeometry().size()));
+    return forms::scaleToFit(board, frame + menu, screen->availableGeometry().size());
 }
 
 void FormMain::takeScale()
@@ -167,8 +221,11 @@ void FormMain::fitCaptionRoom()
 // The listener goes first, while everything it follows is still there.
 FormMain::~FormMain()
 {
-    // The focus still moves while the widgets go.
+    // The focus still moves while the widgets go, and the screen may change
+    // as the platform window goes.
     disconnect(m_buttonFocusWatch);
+    disconnect(windowHandle(), nullptr, this, nullptr);
+    followScreen(nullptr);
     m_listener.reset();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QPushButton;
+class QScreen;
 
 namespace pegvault {
 
@@ -65,7 +66,10 @@ public:
 private:
     void createControls(PegMarks marks);
     void createMenus();
-    void fitToScreen();
+    // The scale at which the window fits its screen's free area.
+    double scaleToFit() const;
+    void followScreen(QScreen* screen);
+    void refit();
     // Everything the window itself sizes by the scale, once its controls have
     // taken a new one: the board's size, its texts' fonts, the caption's room.
     void takeScale();
@@ -123,6 +127,7 @@ private:
     QPushButton* m_cmdGetScores = nullptr;
     QPushButton* m_lastFocusedButton = nullptr;
     QMetaObject::Connection m_buttonFocusWatch;
+    std::array<QMetaObject::Connection, 3> m_screenWatch;
     forms::MenuEntry* m_mnuQuit = nullptr;
     std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};
     forms::MenuEntry* m_mnuPeepCode = nullptr;
