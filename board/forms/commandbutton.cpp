@@ -5,6 +5,8 @@
 #include "twips.h"
 
 #include <QEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -48,9 +50,50 @@ void CommandButton::changeEvent(QEvent* event)
     }
 }
 
+// Where one line is wider than the room, the words are laid in as few lines
+// as the room takes, each as long as fits.
 void CommandButton::fitText()
 {
-    setGeometry(roomyBox(m_scale.pixelRect(m_box), sizeHint(), m_scale.pixelRect(m_room)));
+    const QRect room = m_scale.pixelRect(m_room);
+    m_shown = text();
+    m_needed = QPushButton::sizeHint();
+    if (m_needed.width() > room.width()) {
+        const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList lines;
+        for (const QString& word : words) {
+            const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+            if (!lines.isEmpty() && sizeFor(longer).width() <= room.width()) {
+                lines.last() = longer;
+            } else {
+                lines.append(word);
+            }
+        }
+        m_shown = lines.join(QLatin1Char('\n'));
+        m_needed = sizeFor(m_shown);
+    }
+    updateGeometry();
+    setGeometry(roomyBox(m_scale.pixelRect(m_box), m_needed, room));
+    update();
+}
+
+QSize CommandButton::sizeFor(const QString& shown) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = shown;
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, shown);
+    option.rect.setSize(text);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, text, this);
+}
+
+QSize CommandButton::sizeHint() const { return m_needed.isValid() ? m_needed : QPushButton::sizeHint(); }
+
+void CommandButton::initStyleOption(QStyleOptionButton* option) const
+{
+    QPushButton::initStyleOption(option);
+    if (!m_shown.isEmpty()) {
+        option->text = m_shown;
+    }
 }
 
 } // namespace pegvault::forms

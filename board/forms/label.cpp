@@ -5,9 +5,32 @@
 #include "twips.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 
 namespace pegvault::forms {
+
+namespace {
+
+// Whether `text`, drawn in `font` into a box of `size` as a label draws it,
+// shows whole: a line alone keeps its ink a pixel clear of the box's edges
+// (a tall font's line is higher than its ink), more lines keep their lines
+// inside the box.
+bool showsWhole(const QFont& font, QSize size, int flags, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QRect box(QPoint(0, 0), size);
+    const QRect laid = metrics.boundingRect(box, flags, text);
+    if (text.contains(QLatin1Char('\n')) || (flags & Qt::TextWordWrap) != 0) {
+        return box.contains(laid);
+    }
+    const QRect ink = metrics.tightBoundingRect(text).translated(laid.left(), laid.top() + metrics.ascent());
+    return box.adjusted(1, 1, -1, -1).contains(ink);
+}
+
+} // namespace
 
 Label::Label(QWidget* parent, const Scale& scale, double left, double top, double width, double height)
     : QLabel(parent),
@@ -58,6 +81,18 @@ void Label::changeEvent(QEvent* event)
     }
 }
 
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (!m_drawnFont) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(*m_drawnFont);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
 void Label::fitText()
 {
     if (!m_room) {
@@ -76,6 +111,21 @@ void Label::fitText()
     }
     const QRect box = roomyBox(design, needed, room);
     setGeometry(box);
+    // Where even the room is too small (a number taller than its row), the
+    // text is drawn as large as the room allows; the font stays its owner's.
+    m_drawnFont.reset();
+    const int drawnFlags = flags | (breaks ? Qt::TextWordWrap : 0);
+    if (!showsWhole(font(), box.size(), drawnFlags, text())) {
+        QFont smaller = font();
+        for (int pixels = QFontInfo(font()).pixelSize() - 1; pixels > 0; --pixels) {
+            smaller.setPixelSize(pixels);
+            if (showsWhole(smaller, box.size(), drawnFlags, text())) {
+                break;
+            }
+        }
+        m_drawnFont = smaller;
+    }
+    update();
     if (box == design) {
         m_left = m_design.x();
         m_top = m_design.y();

@@ -18,8 +18,9 @@ class Scale;
 //
 // Given a room around it, a label whose text no longer fits its box (a
 // larger font) grows about the box's centre inside that room, and breaks its
-// lines between words when even the room is too narrow; a text that fits
-// leaves the box as it was designed.
+// lines between words when even the room is too narrow, and is drawn
+// smaller when even the room is too small; a text that fits leaves the box
+// as it was designed.
 class Label : public QLabel, public DropForwarder {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitText();
@@ -46,6 +48,7 @@ private:
     const Scale& m_scale;
     QRectF m_design;
     std::optional<QRectF> m_room;
+    std::optional<QFont> m_drawnFont;
     double m_left;
     double m_top;
     QString m_caption;
