@@ -2,6 +2,7 @@
 #include "access/boardaccess.h"
 #include "access/boardkeys.h"
 #include "board/forms/dragcontroller.h"
+#include "board/pegartwork.h"
 #include "tests/support/window.h"
 
 #include <QScreen>
@@ -94,6 +95,22 @@ TEST_F(Refit, ASmallerScreenDrawsTheBoardSmallerAndTheGameGoesOn)
     EXPECT_EQ(selected(), selectedBefore);
     expectBoardInvariants();
     EXPECT_DOUBLE_EQ(window->rowLabel(1).font().pointSizeF(), 36 * 0.8125);
+    // The pegs drawn afresh for the panel's 1.5 device pixels a pixel at the
+    // new scale, not the old pictures shrunk.
+    const forms::ImageControl& red = loadedPeg(PegColor::Red, 0);
+    const qreal ratio = window->devicePixelRatioF();
+    EXPECT_EQ(ratio, 1.5);
+    const QImage shot = window->clientArea().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = drawPegPicture(PegPicture::Red, ratio * 0.8125).convertToFormat(QImage::Format_RGB32);
+    const QPoint corner(qRound(red.x() * ratio), qRound(red.y() * ratio));
+    const int side = int(std::floor(red.width() * ratio));
+    int differ = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            differ += shot.pixel(corner + QPoint(x, y)) != drawn.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differ, 0) << "of " << side * side << " device pixels of the red palette peg";
 
     // Played on there, at the smaller scale.
     dragFromPalette(PegColor::Red, holeCentre(2, 3));
