@@ -131,9 +131,7 @@ bool BoardKeys::boardKey(const QKeyEvent& key)
         return false;
     }
     showFrame();
-    if (m_state.GameOver && k != Qt::Key_Left && k != Qt::Key_Right) {
-        m_announcer.gameOver();
-    } else if (colorKey) {
+    if (colorKey) {
         putPeg(k - Qt::Key_0);
     } else if (k == Qt::Key_Left) {
         select(std::int16_t(std::max(1, m_selected - 1)));
@@ -160,18 +158,12 @@ bool BoardKeys::filled(std::int16_t position) const
 
 void BoardKeys::putPeg(int number)
 {
-    if (number > m_state.ColorCount) {
-        m_announcer.colorNotInPlay();
-        return;
-    }
-    const bool wasEmpty = !filled(m_selected);
-    m_pegs.dropNewPeg(colorOfNumber(number), m_selected);
-    if (!wasEmpty) {
-        m_announcer.holeTaken(m_selected);
-        return;
-    }
-    if (!filled(m_selected)) {
-        return;
+    switch (m_pegs.dropNewPeg(colorOfNumber(number), m_selected)) {
+    case DropResult::Placed: break;
+    case DropResult::HoleTaken: m_announcer.holeTaken(m_selected); return;
+    case DropResult::ColorNotInPlay: m_announcer.colorNotInPlay(); return;
+    case DropResult::GameOver: m_announcer.gameOver(); return;
+    case DropResult::Refused: return;
     }
     // The next empty hole on the right, else the first empty one.
     for (const int from : {m_selected + 1, 1}) {
@@ -184,20 +176,23 @@ void BoardKeys::putPeg(int number)
     }
 }
 
+// Backspace takes out the nearest peg on the left when the selected hole
+// is empty, and selects its hole.
 void BoardKeys::takeOut(bool backspace)
 {
-    if (!filled(m_selected)) {
-        std::int16_t left = m_selected;
-        while (backspace && left > 1 && !filled(left)) {
-            --left;
-        }
-        if (!filled(left)) {
-            m_announcer.nothingToTakeOut();
-            return;
-        }
-        select(left);
+    std::int16_t hole = m_selected;
+    while (backspace && hole > 1 && !filled(hole)) {
+        --hole;
     }
-    m_pegs.dropOffBoard(m_selected);
+    switch (m_pegs.dropOffBoard(hole)) {
+    case TakeOutResult::TakenOut:
+        if (hole != m_selected) {
+            select(hole);
+        }
+        break;
+    case TakeOutResult::HoleEmpty: m_announcer.nothingToTakeOut(); break;
+    case TakeOutResult::GameOver: m_announcer.gameOver(); break;
+    }
 }
 
 void BoardKeys::showFrame()

@@ -285,15 +285,12 @@ void FormMain::CmdStart_Click() { newGame(); }
 
 void FormMain::CmdGetScores_Click()
 {
-    const std::int16_t row = m_state.CurrentRow;
-    if (m_state.GameOver) {
-        m_listener->gameOver();
-    } else if (!m_game.rowIsFull()) {
-        m_listener->rowNotFull();
-    }
-    m_game.scoreCurrentRow();
-    if (m_state.CurrentRow != row) {
-        m_listener->currentRow(m_state.CurrentRow);
+    switch (m_game.scoreCurrentRow()) {
+    case ScoreResult::NextRow: m_listener->currentRow(m_state.CurrentRow); break;
+    case ScoreResult::RowNotFull: m_listener->rowNotFull(); break;
+    case ScoreResult::GameOver: m_listener->gameOver(); break;
+    case ScoreResult::Won:
+    case ScoreResult::Lost: break;
     }
     m_listener->tell();
 }
@@ -315,10 +312,9 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 
 void FormMain::MnuPeepCode_Click()
 {
-    if (m_state.GameOver) {
+    if (m_game.peepCode() == PeepResult::GameOver) {
         m_listener->gameOver();
     }
-    m_game.peepCode();
     m_listener->tell();
 }
 

@@ -99,10 +99,13 @@ bool Game::rowIsFull() const
     return true;
 }
 
-void Game::scoreCurrentRow()
+ScoreResult Game::scoreCurrentRow()
 {
-    if (m_state.GameOver || !rowIsFull()) {
-        return;
+    if (m_state.GameOver) {
+        return ScoreResult::GameOver;
+    }
+    if (!rowIsFull()) {
+        return ScoreResult::RowNotFull;
     }
     const std::int16_t row = m_state.CurrentRow;
     static_assert(PositionCount == 4, "the guess is read from four named holes");
@@ -115,28 +118,32 @@ void Game::scoreCurrentRow()
         m_view.PrintCode();
         m_view.MsgBox(WinMessage, MsgBoxButtons::OK, MessageTitle);
         m_state.GameOver = true;
-    } else if (row == LastRow) {
+        return ScoreResult::Won;
+    }
+    if (row == LastRow) {
         m_view.MsgBox(LoseAfterLastRowMessage, MsgBoxButtons::OK, MessageTitle);
         m_view.PrintCode();
         m_state.GameOver = true;
-    } else {
-        m_view.setRowLabelItalic(m_state.CurrentRow, false);
-        ++m_state.CurrentRow;
-        m_view.setRowLabelItalic(m_state.CurrentRow, true);
+        return ScoreResult::Lost;
     }
+    m_view.setRowLabelItalic(m_state.CurrentRow, false);
+    ++m_state.CurrentRow;
+    m_view.setRowLabelItalic(m_state.CurrentRow, true);
+    return ScoreResult::NextRow;
 }
 
-void Game::peepCode()
+PeepResult Game::peepCode()
 {
     if (m_state.GameOver) {
-        return;
+        return PeepResult::GameOver;
     }
     if (m_view.MsgBox(PeepQuestion, MsgBoxButtons::YesNo, MessageTitle) != MsgBoxResult::Yes) {
-        return;
+        return PeepResult::Declined;
     }
     m_state.GameOver = true;
     m_view.PrintCode();
     m_view.MsgBox(LoseMessage, MsgBoxButtons::OK, MessageTitle);
+    return PeepResult::CodeShown;
 }
 
 } // namespace pegvault
