@@ -11,6 +11,7 @@
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
 #include "boardcolors.h"
+#include "game/texts.h"
 #include "layout.h"
 #include "pegboard.h"
 #include "texts.h"
@@ -297,7 +298,7 @@ void FormMain::CmdGetScores_Click()
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
 {
-    if (MsgBox(QT_TRANSLATE_NOOP("MessageBox", "Restart game?"), MsgBoxButtons::YesNo, MessageTitle) !=
+    if (MsgBox(QT_TRANSLATE_NOOP("MessageBox", "Restart game?"), MsgBoxButtons::YesNo, texts::MessageTitle) !=
         MsgBoxResult::Yes) {
         return;
     }
