@@ -57,7 +57,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (m_drag.dragging() && acts(key)) {
+    if (m_drag.dragging() && keyDoesSomething(key)) {
         m_drag.abandon();
     }
     if ((key.modifiers() & CommandModifiers) != 0) {
@@ -66,7 +66,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         return release(watched, key);
     }
-    return press(watched, key) || boardKey(key);
+    return press(watched, key) || handleBoardKey(key);
 }
 
 // Return and Enter press the focused button once per stroke, when the key
@@ -99,7 +99,7 @@ bool BoardKeys::release(QObject* watched, const QKeyEvent& key)
     return true;
 }
 
-bool BoardKeys::acts(const QKeyEvent& key) const
+bool BoardKeys::keyDoesSomething(const QKeyEvent& key) const
 {
     const int k = key.key();
     // The focused button takes the space bar whatever is held with it.
@@ -123,7 +123,7 @@ bool BoardKeys::acts(const QKeyEvent& key) const
     }
 }
 
-bool BoardKeys::boardKey(const QKeyEvent& key)
+bool BoardKeys::handleBoardKey(const QKeyEvent& key)
 {
     const int k = key.key();
     const bool colorKey = k >= Qt::Key_1 && k < Qt::Key_1 + ColorTotal;
@@ -151,7 +151,7 @@ void BoardKeys::select(std::int16_t position)
     m_announcer.holeSelected(position);
 }
 
-bool BoardKeys::filled(std::int16_t position) const
+bool BoardKeys::holeFilled(std::int16_t position) const
 {
     return !m_state.Board(m_state.CurrentRow, position).Color.empty();
 }
@@ -168,7 +168,7 @@ void BoardKeys::putPeg(int number)
     // The next empty hole on the right, else the first empty one.
     for (const int from : {m_selected + 1, 1}) {
         for (int p = from; p <= PositionCount; ++p) {
-            if (!filled(std::int16_t(p))) {
+            if (!holeFilled(std::int16_t(p))) {
                 select(std::int16_t(p));
                 return;
             }
@@ -181,7 +181,7 @@ void BoardKeys::putPeg(int number)
 void BoardKeys::takeOut(bool backspace)
 {
     std::int16_t hole = m_selected;
-    while (backspace && hole > 1 && !filled(hole)) {
+    while (backspace && hole > 1 && !holeFilled(hole)) {
         --hole;
     }
     switch (m_pegs.dropOffBoard(hole)) {

@@ -88,8 +88,8 @@ std::size_t slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
 
 } // namespace
 
-FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower, PegMarks marks,
-                   QWidget* parent)
+FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const ListenerFactory& createListener,
+                   PegMarks marks, QWidget* parent)
     : QMainWindow(parent),
       m_messageBox(messageBox),
       m_game(m_state, *this, random, *this),
@@ -102,8 +102,8 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     createMenus();
     fitToScreen();
     createControls(marks);
-    if (follower) {
-        m_listener = follower(*this);
+    if (createListener) {
+        m_listener = createListener(*this);
     }
     Form_Load();
 

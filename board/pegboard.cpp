@@ -40,7 +40,8 @@ constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::ma
 // about the code.
 constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
-QString named(PegColor color) { return forms::toQString(colorName(color)); }
+// The tag of a colour's pegs: its name, the key the rules know it by.
+QString tagOf(PegColor color) { return forms::toQString(colorName(color)); }
 
 ImageArray::Picture pictureOf(PegPicture picture, PegMarks marks)
 {
@@ -60,7 +61,7 @@ PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& dr
     for (const auto& info : PegColors) {
         const auto slot = static_cast<std::size_t>(info.color) - 1;
         m_colors.at(slot) =
-            std::make_unique<ImageArray>(surface, named(info.color), pictureOf(ColorPictures.at(slot), marks),
+            std::make_unique<ImageArray>(surface, tagOf(info.color), pictureOf(ColorPictures.at(slot), marks),
                                          info.paletteHome.Left, info.paletteHome.Top, true);
         //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
         images(info.color)(0)->setAccessibleName(
