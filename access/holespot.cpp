@@ -17,7 +17,7 @@ HoleSpot::HoleSpot(QWidget* surface, std::int16_t position)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void HoleSpot::stand(std::int16_t row, const QString& name)
+void HoleSpot::showInRow(std::int16_t row, const QString& name)
 {
     const geometry::Box band = geometry::holeBand(m_position, row);
     setGeometry(forms::pixelRect(band.Left, band.Top, band.Width, band.Height));
