@@ -206,7 +206,7 @@ QString Announcer::joined(const QStringList& sentences)
 void Announcer::nameHoles()
 {
     for (HoleSpot* spot : m_spots) {
-        spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
+        spot->showInRow(m_state.CurrentRow, holeText(spot->position(), false));
     }
 }
 

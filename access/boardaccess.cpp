@@ -22,7 +22,7 @@ namespace pegvault {
 
 using forms::ImageControl;
 
-std::unique_ptr<BoardListener> BoardAccess::follow(FormMain& window) { return std::make_unique<BoardAccess>(window); }
+std::unique_ptr<BoardListener> BoardAccess::create(FormMain& window) { return std::make_unique<BoardAccess>(window); }
 
 BoardAccess::BoardAccess(FormMain& window)
     : m_window(window),

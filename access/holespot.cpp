@@ -17,7 +17,7 @@ HoleSpot::HoleSpot(QWidget* surface, const forms::Scale& scale, std::int16_t pos
     setFocusPolicy(Qt::NoFocus);
 }
 
-void HoleSpot::stand(std::int16_t row, const QString& name)
+void HoleSpot::showInRow(std::int16_t row, const QString& name)
 {
     const geometry::Box band = geometry::holeBand(m_position, row);
     m_place.set({band.Left, band.Top, band.Width, band.Height});

@@ -24,7 +24,7 @@ public:
     // Over its hole of the row, named as the hole is now; the name is told
     // again only when it changes.
     /* 1 <= row <= 6 */
-    void stand(std::int16_t row, const QString& name);
+    void showInRow(std::int16_t row, const QString& name);
 
 private:
     std::int16_t m_position;

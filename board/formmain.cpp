@@ -11,6 +11,7 @@
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
 #include "boardcolors.h"
+#include "game/texts.h"
 #include "layout.h"
 #include "pegboard.h"
 #include "texts.h"
@@ -96,8 +97,8 @@ std::size_t slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
 
 } // namespace
 
-FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower, PegMarks marks,
-                   QWidget* parent)
+FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const ListenerFactory& createListener,
+                   PegMarks marks, QWidget* parent)
     : QMainWindow(parent),
       m_messageBox(messageBox),
       m_game(m_state, *this, random, *this),
@@ -111,8 +112,8 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Fo
     m_scale.setFactor(scaleToFit());
     createControls(marks);
     connect(&m_scale, &forms::Scale::changed, this, &FormMain::takeScale);
-    if (follower) {
-        m_listener = follower(*this);
+    if (createListener) {
+        m_listener = createListener(*this);
     }
     Form_Load();
 
@@ -367,22 +368,19 @@ void FormMain::CmdStart_Click() { newGame(); }
 
 void FormMain::CmdGetScores_Click()
 {
-    const std::int16_t row = m_state.CurrentRow;
-    if (m_state.GameOver) {
-        m_listener->gameOver();
-    } else if (!m_game.rowIsFull()) {
-        m_listener->rowNotFull();
-    }
-    m_game.scoreCurrentRow();
-    if (m_state.CurrentRow != row) {
-        m_listener->currentRow(m_state.CurrentRow);
+    switch (m_game.scoreCurrentRow()) {
+    case ScoreResult::NextRow: m_listener->currentRow(m_state.CurrentRow); break;
+    case ScoreResult::RowNotFull: m_listener->rowNotFull(); break;
+    case ScoreResult::GameOver: m_listener->gameOver(); break;
+    case ScoreResult::Won:
+    case ScoreResult::Lost: break;
     }
     m_listener->tell();
 }
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
 {
-    if (MsgBox(QT_TRANSLATE_NOOP("MessageBox", "Restart game?"), MsgBoxButtons::YesNo, MessageTitle) !=
+    if (MsgBox(QT_TRANSLATE_NOOP("MessageBox", "Restart game?"), MsgBoxButtons::YesNo, texts::MessageTitle) !=
         MsgBoxResult::Yes) {
         return;
     }
@@ -397,10 +395,9 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 
 void FormMain::MnuPeepCode_Click()
 {
-    if (m_state.GameOver) {
+    if (m_game.peepCode() == PeepResult::GameOver) {
         m_listener->gameOver();
     }
-    m_game.peepCode();
     m_listener->tell();
 }
 

@@ -40,9 +40,9 @@ class FormMain : public QMainWindow, private View, private LevelMarks {
 
 public:
     // Makes the window's listener once the controls are made, before the first game.
-    using Follower = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
+    using ListenerFactory = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
 
-    FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower = {},
+    FormMain(RandomSource& random, forms::MessageBox& messageBox, const ListenerFactory& createListener = {},
              PegMarks marks = PegMarks::Plain, QWidget* parent = nullptr);
     ~FormMain() override;
 
