@@ -1,6 +1,8 @@
 // A hole of the current row as a screen reader finds it.
 #pragma once
 
+#include "board/forms/twipsplace.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -15,7 +17,7 @@ class HoleSpot : public QWidget {
 
 public:
     /* 1 <= position <= 4 */
-    HoleSpot(QWidget* surface, std::int16_t position);
+    HoleSpot(QWidget* surface, const forms::Scale& scale, std::int16_t position);
 
     std::int16_t position() const { return m_position; }
 
@@ -26,6 +28,7 @@ public:
 
 private:
     std::int16_t m_position;
+    forms::TwipsPlace m_place;
 };
 
 } // namespace pegvault

@@ -50,18 +50,19 @@ ImageArray::Picture pictureOf(PegPicture picture, PegMarks marks)
 
 } // namespace
 
-PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& drag, PegMarks marks)
+PegBoard::PegBoard(QWidget* surface, const forms::Scale& scale, GameState& state, forms::DragController& drag,
+                   PegMarks marks)
     : m_state(state),
       m_drag(drag),
-      m_black(surface, QString(), pictureOf(PegPicture::Black, marks), layout::BlackTemplateLeft,
+      m_black(surface, scale, QString(), pictureOf(PegPicture::Black, marks), layout::BlackTemplateLeft,
               layout::BlackTemplateTop, false),
-      m_white(surface, QString(), pictureOf(PegPicture::White, marks), layout::WhiteTemplateLeft,
+      m_white(surface, scale, QString(), pictureOf(PegPicture::White, marks), layout::WhiteTemplateLeft,
               layout::WhiteTemplateTop, false)
 {
     for (const auto& info : PegColors) {
         const auto slot = static_cast<std::size_t>(info.color) - 1;
         m_colors.at(slot) =
-            std::make_unique<ImageArray>(surface, tagOf(info.color), pictureOf(ColorPictures.at(slot), marks),
+            std::make_unique<ImageArray>(surface, scale, tagOf(info.color), pictureOf(ColorPictures.at(slot), marks),
                                          info.paletteHome.Left, info.paletteHome.Top, true);
         //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
         images(info.color)(0)->setAccessibleName(

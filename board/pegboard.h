@@ -3,6 +3,7 @@
 
 #include "board/forms/dragcontroller.h"
 #include "board/forms/imagearray.h"
+#include "board/forms/twips.h"
 #include "board/pegartwork.h"
 #include "game/gamestate.h"
 
@@ -36,7 +37,8 @@ enum class TakeOutResult {
 // peg), the two score-peg arrays, and what the game does with them.
 class PegBoard {
 public:
-    PegBoard(QWidget* surface, GameState& state, forms::DragController& drag, PegMarks marks = PegMarks::Plain);
+    PegBoard(QWidget* surface, const forms::Scale& scale, GameState& state, forms::DragController& drag,
+             PegMarks marks = PegMarks::Plain);
     ~PegBoard();
     PegBoard(const PegBoard&) = delete;
     PegBoard& operator=(const PegBoard&) = delete;

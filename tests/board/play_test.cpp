@@ -413,10 +413,11 @@ TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
 
 TEST(PegBoard, ScoresOverFourDrawNothing)
 {
+    forms::Scale scale;
     QWidget surface;
-    forms::DragController drag(&surface);
+    forms::DragController drag(&surface, scale);
     GameState state;
-    PegBoard board(&surface, state, drag);
+    PegBoard board(&surface, scale, state, drag);
     EXPECT_FALSE(board.PutScore(1, 3, 2)) << "more score pegs than holes";
     EXPECT_EQ(state.BlackPegCount, 0);
     EXPECT_EQ(state.WhitePegCount, 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/forms/dragcontroller.h"
+#include "board/forms/twips.h"
 #include "board/pegboard.h"
 #include "game/gamestate.h"
 #include "game/level.h"
@@ -19,10 +20,11 @@ struct LonePegBoard {
     {
     }
 
+    forms::Scale scale;
     QWidget surface;
-    forms::DragController drag{&surface};
+    forms::DragController drag{&surface, scale};
     GameState state;
-    PegBoard board{&surface, state, drag};
+    PegBoard board{&surface, scale, state, drag};
 
 private:
     static GameState rowOneWith(const Code& secret)
