@@ -10,12 +10,12 @@
 
 namespace pegvault {
 
-Announcer::Announcer(QWidget& window, QWidget& surface, const GameState& state)
+Announcer::Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state)
     : m_state(state),
       m_carrier(platform::NewsCarrier::make(window))
 {
     for (std::int16_t p = 1; p <= PositionCount; ++p) {
-        m_spots.at(p - 1) = new HoleSpot(&surface, p);
+        m_spots.at(p - 1) = new HoleSpot(&surface, scale, p);
     }
 }
 
@@ -178,7 +178,7 @@ QString Announcer::joined(const QStringList& sentences)
 void Announcer::nameHoles()
 {
     for (HoleSpot* spot : m_spots) {
-        spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
+        spot->showInRow(m_state.CurrentRow, holeText(spot->position(), false));
     }
 }
 

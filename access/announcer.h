@@ -13,6 +13,10 @@ class QWidget;
 
 namespace pegvault {
 
+namespace forms {
+class Scale;
+}
+
 namespace platform {
 class NewsCarrier;
 } // namespace platform
@@ -35,7 +39,7 @@ class HoleSpot;
 class Announcer {
 public:
     /* surface: the client area, where the holes of the current row are found */
-    Announcer(QWidget& window, QWidget& surface, const GameState& state);
+    Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state);
     ~Announcer();
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
