@@ -209,7 +209,7 @@ QString Announcer::message(const QString& news) const
     return hole ? joined({news, holeText(m_selected, m_rowNews)}) : news;
 }
 
-void Announcer::tell()
+void Announcer::sendPendingNews()
 {
     const QString news = takeNews();
     if (news.isEmpty() && !m_holeNews) {
@@ -232,7 +232,7 @@ void Announcer::forgetNews()
 
 // The box says the news, and its text too where the screen reader leaves
 // that out when it is short.
-QString Announcer::boxSays(const QString& text)
+QString Announcer::takeMessageBoxDescription(const QString& text)
 {
     const QString news = takeNews();
     m_carrier->dropKept();

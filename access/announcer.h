@@ -62,11 +62,11 @@ public:
     void gameOver();
 
     // Speaks what has been noted since the last time, if anything.
-    void tell();
+    void sendPendingNews();
     // What a message box with this text is to say besides what a screen
     // reader reads of it anyway: what has been noted since the last time,
     // which is then not told again, and the text where it is not read.
-    QString boxSays(const QString& text);
+    QString takeMessageBoxDescription(const QString& text);
     // The message last spoken, as the player hears it, and how many have
     // been spoken.
     const QString& lastTold() const { return m_lastTold; }

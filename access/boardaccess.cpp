@@ -72,9 +72,12 @@ void BoardAccess::gameOver() { m_announcer->gameOver(); }
 
 void BoardAccess::rowNotFull() { m_announcer->rowNotFull(); }
 
-void BoardAccess::tell() { m_announcer->tell(); }
+void BoardAccess::actionFinished() { m_announcer->sendPendingNews(); }
 
-QString BoardAccess::boxSays(const QString& text) { return m_announcer->boxSays(text); }
+QString BoardAccess::takeMessageBoxDescription(const QString& text)
+{
+    return m_announcer->takeMessageBoxDescription(text);
+}
 
 // Row by row: its number, its holes (the pegs in them and the empty holes
 // of the current row) and its score; then the code once shown; then the

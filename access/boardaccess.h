@@ -49,8 +49,8 @@ public:
     void codeShown() override;
     void gameOver() override;
     void rowNotFull() override;
-    void tell() override;
-    QString boxSays(const QString& text) override;
+    void actionFinished() override;
+    QString takeMessageBoxDescription(const QString& text) override;
 
 private:
     QList<QWidget*> accessibleOrder() const;

@@ -31,9 +31,10 @@ public:
     virtual void gameOver() {}
     virtual void rowNotFull() {}
     // The player's action is over: what it changed may be told.
-    virtual void tell() {}
-    // What a message box with this text is to say besides its title and text.
-    virtual QString boxSays(const QString& /*text*/) { return {}; }
+    virtual void actionFinished() {}
+    // What a message box with this text is to say besides its title and
+    // text; what it says is then no longer to be told.
+    virtual QString takeMessageBoxDescription(const QString& /*text*/) { return {}; }
 };
 
 } // namespace pegvault

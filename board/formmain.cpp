@@ -336,7 +336,7 @@ void FormMain::newGame()
             m_listener->newGame(menuEntry(entry).text());
         }
     }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Form_Load()
@@ -356,7 +356,7 @@ void FormMain::CmdGetScores_Click()
     case ScoreResult::Won:
     case ScoreResult::Lost: break;
     }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
@@ -379,13 +379,13 @@ void FormMain::MnuPeepCode_Click()
     if (m_game.peepCode() == PeepResult::GameOver) {
         m_listener->gameOver();
     }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X, Y);
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 // Drops on a label or a peg arrive measured from its own corner; the board
@@ -394,13 +394,13 @@ void FormMain::Label1_DragDrop(int Index, ImageControl& Source, float X, float Y
 {
     const forms::Label& label = *m_label1.at(Index);
     m_pegs->DragDropRoutine(Source, X + float(label.Left()), Y + float(label.Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Label2_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X + float(m_label2->Left()), Y + float(m_label2->Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 // The peg dropped on is placed the same way, so a peg clicked without moving
@@ -412,7 +412,7 @@ void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& So
         return;
     }
     m_pegs->DragDropRoutine(Source, X + float(target->Left()), Y + float(target->Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::RemoveImages()
@@ -474,7 +474,7 @@ MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, 
 {
     m_lastButton->restore();
     const QString text = translated("MessageBox", prompt);
-    const QString heard = m_listener->boxSays(text);
+    const QString heard = m_listener->takeMessageBoxDescription(text);
     return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);
 }
 
