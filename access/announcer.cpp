@@ -2,6 +2,7 @@
 #include "announcer.h"
 
 #include "board/texts.h"
+#include "boardnames.h"
 #include "holespot.h"
 #include "platform/newscarrier.h"
 
@@ -10,8 +11,10 @@
 
 namespace pegvault {
 
-Announcer::Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state)
+Announcer::Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state,
+                     BoardNames& names)
     : m_state(state),
+      m_names(names),
       m_carrier(platform::NewsCarrier::make(window))
 {
     for (std::int16_t p = 1; p <= PositionCount; ++p) {
@@ -194,6 +197,7 @@ QList<QWidget*> Announcer::holeSpots(std::int16_t position) const
 QString Announcer::takeNews()
 {
     noteBoardChanges();
+    m_names.nameAll();
     nameHoles();
     QString news = joined(m_pending);
     m_pending.clear();

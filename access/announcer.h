@@ -21,6 +21,7 @@ namespace platform {
 class NewsCarrier;
 } // namespace platform
 
+class BoardNames;
 class HoleSpot;
 
 // Tells a screen reader what has just changed on the board, in words, as one
@@ -39,7 +40,8 @@ class HoleSpot;
 class Announcer {
 public:
     /* surface: the client area, where the holes of the current row are found */
-    Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state);
+    /* names: what the board's things are called, named again before each message */
+    Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state, BoardNames& names);
     ~Announcer();
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
@@ -96,6 +98,7 @@ private:
     void nameHoles();
 
     const GameState& m_state;
+    BoardNames& m_names;
     BoardGrid m_told;
     QStringList m_pending;
     std::int16_t m_selected = 1;

@@ -20,6 +20,7 @@ class FocusFrame;
 
 class Announcer;
 class BoardKeys;
+class BoardNames;
 class FormMain;
 class ScoreReadout;
 
@@ -49,6 +50,7 @@ public:
     void codeShown() override;
     void gameOver() override;
     void rowNotFull() override;
+    void dragBegun() override;
     void actionFinished() override;
     QString takeMessageBoxDescription(const QString& text) override;
 
@@ -61,6 +63,7 @@ private:
 
     FormMain& m_window;
     forms::FocusFrame* m_frame;
+    std::unique_ptr<BoardNames> m_names;
     std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<BoardKeys> m_keys;
     std::array<ScoreReadout*, RowCount> m_scores{};

@@ -27,6 +27,8 @@ public:
     /* 1 <= row <= 6 */
     virtual void currentRow(std::int16_t /*row*/) {}
     virtual void codeShown() {}
+    // The mouse has taken a peg, and holds it.
+    virtual void dragBegun() {}
     // A button or menu entry that did nothing.
     virtual void gameOver() {}
     virtual void rowNotFull() {}

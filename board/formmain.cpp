@@ -1,7 +1,6 @@
 // The board window: the one window of the game.
 #include "formmain.h"
 
-#include "board/forms/accessiblename.h"
 #include "board/forms/commandbutton.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/imagecontrol.h"
@@ -275,7 +274,12 @@ void FormMain::createControls(PegMarks marks)
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
         forms::ImageArray& images = m_pegs->images(color);
-        images.onMouseDown([this, color](std::int16_t Index) { m_pegs->Peg_MouseDown(color, Index); });
+        images.onMouseDown([this, color](std::int16_t Index) {
+            m_pegs->Peg_MouseDown(color, Index);
+            if (m_drag->dragging()) {
+                m_listener->dragBegun();
+            }
+        });
         images.onDragDrop([this, color](std::int16_t Index, ImageControl& Source, float X, float Y) {
             Peg_DragDrop(color, Index, Source, X, Y);
         });
@@ -421,25 +425,12 @@ void FormMain::RemoveImages()
     m_listener->boardCleared();
 }
 
-void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
-{
-    rowLabel(row).setFontItalic(italic);
-    forms::setAccessibleNameOnChange(rowLabel(row), rowName(row, italic));
-}
-
-QString FormMain::rowName(std::int16_t row, bool current)
-{
-    return current ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
-                   : QCoreApplication::translate("FormMain", "Row %1").arg(row);
-}
+void FormMain::setRowLabelItalic(std::int16_t row, bool italic) { rowLabel(row).setFontItalic(italic); }
 
 void FormMain::setLevelCaption(const std::string& caption)
 {
     const QString text = levelCaptionText(caption);
     m_label2->setCaption(text);
-    //: What a screen reader says of the level caption; %1 is the caption on one line.
-    const QString name = QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified());
-    forms::setAccessibleNameOnChange(*m_label2, name);
 }
 
 void FormMain::setPurpleTemplateVisible(bool visible) { images(PegColor::Purple)(0)->setVisible(visible); }
@@ -463,7 +454,6 @@ void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
 void FormMain::PrintCode()
 {
     m_pegs->PrintCode();
-    forms::setAccessibleNameOnChange(rowLabel(m_state.CurrentRow), rowName(m_state.CurrentRow, false));
     m_listener->codeShown();
 }
 

@@ -82,9 +82,6 @@ private:
 
     // Every new game: the rules' Initialize, then the game and its level told.
     void newGame();
-    // A row label as a screen reader names it.
-    /* 1 <= row <= 6 */
-    static QString rowName(std::int16_t row, bool current);
 
     void Form_Load();
     void CmdStart_Click();

@@ -8,7 +8,7 @@
 
 namespace pegvault::platform {
 
-LastFocus::LastFocus(QList<QWidget*> widgets)
+LastFocus::LastFocus(const QList<QWidget*>& widgets)
     : m_widgets(widgets.cbegin(), widgets.cend()),
       m_last(widgets.value(0))
 {

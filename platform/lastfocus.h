@@ -16,7 +16,7 @@ namespace pegvault::platform {
 class LastFocus {
 public:
     // The first of `widgets` is the one that has had the focus last until another has it.
-    explicit LastFocus(QList<QWidget*> widgets);
+    explicit LastFocus(const QList<QWidget*>& widgets);
     ~LastFocus();
     LastFocus(const LastFocus&) = delete;
     LastFocus& operator=(const LastFocus&) = delete;

@@ -19,8 +19,6 @@ namespace {
 
 // A button whose accessible interfaces are counted as they are made.
 class CountedButton : public QPushButton {
-    Q_OBJECT
-
 public:
     using QPushButton::QPushButton;
     int interfacesMade = 0;
@@ -28,7 +26,7 @@ public:
 
 QAccessibleInterface* countingFactory(const QString& /*className*/, QObject* object)
 {
-    if (auto* button = qobject_cast<CountedButton*>(object)) {
+    if (auto* button = dynamic_cast<CountedButton*>(object)) {
         ++button->interfacesMade;
         return new QAccessibleWidget(button, QAccessible::Button);
     }
@@ -138,5 +136,3 @@ TEST_F(NewsBarCarrierTest, NewsKeptAndDroppedIsNotTold)
 }
 
 } // namespace
-
-#include "newscarrier_test.moc"
