@@ -56,6 +56,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         first->setFocus();
         QAccessible::setActive(true);
+        // An interface made before the button was whole is not counted: it
+        // goes, and the next one is made by the count.
+        if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(first)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+        }
+        first->interfacesMade = 0;
     }
 
     void TearDown() override { QAccessible::setActive(false); }
