@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2153 # TRIES, WORK, CONVERT and the others come from lib.sh
 # Helpers for the end-to-end tests on GNOME's compositor: a headless mutter
 # with a virtual monitor on a private session bus, which also carries the
 # accessibility bus that the game's tree is read from; PipeWire for mutter's
@@ -17,6 +18,7 @@ PIPEWIRE_PID=""
 WIREPLUMBER_PID=""
 INPUT_PID=""
 INPUT_FD=""
+PLAY_PID=""
 MUTTER_VERSION=""
 
 # mutter_setup NAME: a check that the tools exist, the work folder and the
@@ -114,21 +116,30 @@ mutter_launch() {
     APP_PID=$!
 }
 
-# mutter_find_board: waits until the board is on the screen and sets the
-# places of lib.sh (sx, sy) from its top-left corner.
+# mutter_find_board: waits until the board is on the screen; sets BOARD_X
+# and BOARD_Y, its top-left corner, from which the mouse finds its places.
 mutter_find_board() {
     find_board mutter_shot start
-    WIN_X=$BOARD_X
-    WIN_Y=$BOARD_Y
-    MENU_H=0
     note "the board at $BOARD_X,$BOARD_Y on the monitor"
+}
+
+# mutter_play PART: runs that part of mutterplay.py, with the game's process
+# and the board's place; its status is the part's. It runs beside the shell, so that a signal ends the run at once
+# rather than when the part is done.
+mutter_play() {
+    local status=0
+    APP_PID=$APP_PID BOARD_X=${BOARD_X:-0} BOARD_Y=${BOARD_Y:-0} "$MUTTER_PYTHON" "$MUTTER_HERE/mutterplay.py" "$1" &
+    PLAY_PID=$!
+    wait "$PLAY_PID" || status=$?
+    PLAY_PID=""
+    return "$status"
 }
 
 # mutter_quit: File > Quit by its access keys (the menu is waited for in the
 # tree); the game must end with status 0, which under the sanitizers also
 # means that it ended with no finding.
 mutter_quit() {
-    "$MUTTER_PYTHON" "$MUTTER_HERE/mutterplay.py" quit || fail "File > Quit was not reached"
+    mutter_play quit || fail "File > Quit was not reached"
     local tries=0 status=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         tries=$((tries + 1))
@@ -141,24 +152,37 @@ mutter_quit() {
     note "the game quit with status 0"
 }
 
+# end_process PID: SIGTERM, and SIGKILL if it still runs a few seconds
+# later: mutter 43 may spin as it shuts down after its clients went.
+end_process() {
+    local tries=0
+    kill "$1" 2>/dev/null || return 0
+    while kill -0 "$1" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 50 ]; then
+            kill -KILL "$1" 2>/dev/null
+            break
+        fi
+        sleep 0.1
+    done
+    wait "$1" 2>/dev/null
+}
+
 # mutter_stop: ends what this file started, the game first, the buses last.
 mutter_stop() {
     local pid
     if [ -n "$APP_PID" ]; then
-        kill "$APP_PID" 2>/dev/null
-        wait "$APP_PID" 2>/dev/null
+        end_process "$APP_PID"
         APP_PID=""
     fi
     if [ -n "$INPUT_FD" ]; then
         exec {INPUT_FD}>&-
         INPUT_FD=""
     fi
-    for pid in "$INPUT_PID" "$MUTTER_PID" "$WIREPLUMBER_PID" "$PIPEWIRE_PID"; do
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-        fi
+    for pid in "$PLAY_PID" "$INPUT_PID" "$MUTTER_PID" "$WIREPLUMBER_PID" "$PIPEWIRE_PID"; do
+        [ -n "$pid" ] && end_process "$pid"
     done
+    PLAY_PID=""
     INPUT_PID=""
     MUTTER_PID=""
     WIREPLUMBER_PID=""
