@@ -62,8 +62,11 @@ mutter_start() {
 MUTTER_CONNECTOR=Meta-0
 
 # mutter_input_start: the input client, its commands on a pipe, its answers
-# in $WORK/input.out; waits until its sessions run and presses Shift, so
-# that the seat has a keyboard before any window maps. Exports MUTTER_INPUT
+# in $WORK/input.out; waits until its sessions run, presses Shift and moves
+# the pointer to the monitor's far corner: mutter gives the seat its virtual
+# keyboard and pointer as they are first used, and a desktop's seat has both
+# before any window maps (Qt's Wayland client makes the proxies of a pointer
+# that comes later anew, and keeps them to the end). Exports MUTTER_INPUT
 # and MUTTER_INPUT_OUT for the Python side (mutterplay.py).
 mutter_input_start() {
     export MUTTER_INPUT="$WORK/input" MUTTER_INPUT_OUT="$WORK/input.out"
@@ -80,6 +83,7 @@ mutter_input_start() {
         sleep 0.1
     done
     mutter_send key shift
+    mutter_send move "${MUTTER_MONITOR%x*}" "${MUTTER_MONITOR#*x}"
     note "one remote-desktop session holds the seat's keyboard and pointer"
 }
 
@@ -108,18 +112,31 @@ mutter_shot() {
 }
 
 # mutter_launch BINARY [ARG...]: the game on mutter, in English, with Qt's
-# accessibility bridge on.
+# accessibility bridge on. As in the other Wayland tests, a sanitized game
+# looks for leaks with the slow unwinder, whose stacks reach the frames of
+# Qt's Wayland client that the suppressions name (libwayland's own frames
+# have no names).
 mutter_launch() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
         "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
 }
 
-# mutter_find_board: waits until the board is on the screen; sets BOARD_X
-# and BOARD_Y, its top-left corner, from which the mouse finds its places.
+# mutter_find_board: waits until the board is on the screen and stays put;
+# sets BOARD_X and BOARD_Y, its top-left corner, from which the mouse finds
+# its places. mutter may show the window's first frame at the monitor's
+# corner and then move it where it places it.
 mutter_find_board() {
+    local tries=0 last=""
     find_board mutter_shot start
+    until [ "$last" = "$BOARD_X,$BOARD_Y" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt $((TRIES / 10)) ] || fail "the board does not stay in one place (last at $BOARD_X,$BOARD_Y)"
+        last="$BOARD_X,$BOARD_Y"
+        sleep 0.5
+        find_board mutter_shot start
+    done
     note "the board at $BOARD_X,$BOARD_Y on the monitor"
 }
 
