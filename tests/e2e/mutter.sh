@@ -25,7 +25,7 @@ MUTTER_VERSION=""
 # traps, and the step that ends what the run starts here.
 mutter_setup() {
     local tool
-    for tool in mutter pipewire wireplumber "$CONVERT"; do
+    for tool in mutter pipewire wireplumber wayland-info "$CONVERT"; do
         command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
     done
     "$MUTTER_PYTHON" -c 'import gi; gi.require_version("Gst", "1.0"); from gi.repository import Gio, Gst; import pyatspi' \
@@ -84,7 +84,17 @@ mutter_input_start() {
     done
     mutter_send key shift
     mutter_send move "${MUTTER_MONITOR%x*}" "${MUTTER_MONITOR#*x}"
+    # mutter tells its Wayland clients of the new devices a moment later.
+    wait_ready "$MUTTER_PID" mutter seat_has_both
     note "one remote-desktop session holds the seat's keyboard and pointer"
+}
+
+# seat_has_both: a Wayland client of mutter's is told of a seat with a
+# keyboard and a pointer.
+seat_has_both() {
+    local seat
+    seat=$(wayland-info 2>/dev/null | grep -A 3 "'wl_seat'" | grep 'capabilities:') || return 1
+    [[ $seat == *pointer* && $seat == *keyboard* ]]
 }
 
 # mutter_send COMMAND...: one command to the input client (see
