@@ -133,12 +133,14 @@ mutter_launch() {
     APP_PID=$!
 }
 
-# mutter_find_board: waits until the board is on the screen and stays put;
-# sets BOARD_X and BOARD_Y, its top-left corner, from which the mouse finds
-# its places. mutter may show the window's first frame at the monitor's
-# corner and then move it where it places it.
+# mutter_find_board: waits until the window is active and the board is on
+# the screen and stays put; sets BOARD_X and BOARD_Y, its top-left corner,
+# from which the mouse finds its places. mutter may show a slow game's first
+# frame at the monitor's corner and move it once it has placed it, and then
+# activates it.
 mutter_find_board() {
     local tries=0 last=""
+    mutter_play active || fail "the game's window did not become active"
     find_board mutter_shot start
     until [ "$last" = "$BOARD_X,$BOARD_Y" ]; do
         tries=$((tries + 1))

@@ -11,6 +11,8 @@ Usage: mutterplay.py PART, where PART is
             off the board, and both buttons clicked
   boxes     every message box answered by each of the keys that answer it
   boxkeys   keys typed the moment a box is answered all arrive
+  active    waits until the game's window is active, as mutter makes it once
+            it has placed it
   quit      File > Quit by its access keys
 The session bus, the input client (MUTTER_INPUT, MUTTER_INPUT_OUT) and the
 board's place on the monitor (BOARD_X, BOARD_Y, for the mouse) come from
@@ -590,6 +592,14 @@ def part_boxkeys():
     note("%d answers, each followed at once by a digit whose peg landed" % answers)
 
 
+def part_active():
+    """mutter activates the window once it has placed it."""
+    wait_for(
+        "the game's window did not become active",
+        lambda: find(game(), lambda n: role(n) == "frame" and has_state(n, pyatspi.STATE_ACTIVE)),
+    )
+
+
 def part_quit():
     wait_game()
     keys("alt+f")
@@ -600,7 +610,7 @@ def part_quit():
     keys("q")
 
 
-PARTS = {"keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
+PARTS = {"active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
 
 
 def main():
