@@ -73,7 +73,7 @@ protected:
     // news comes by announcement, the screen reader leaves a short text out
     // and the box says it too; where it does not, the screen reader reads
     // the text itself.
-    static std::string boxSays(const std::string& news, const std::string& text)
+    static std::string boxHeard(const std::string& news, const std::string& text)
     {
         if (!Announced) {
             return news;
@@ -239,14 +239,14 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     EXPECT_EQ(heard.sinceLast(), Said{}) << "the box says it";
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().heard,
-              boxSays("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+              boxHeard("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
     EXPECT_EQ(spoken(&window->rowLabel(2)), "Row 2") << "no row is current once the game is over";
 
     for (int twice = 0; twice < 2; ++twice) {
         random.script({4, 3, 2, 1}, 6);
         boxes.answers = {MsgBoxResult::Yes};
         choose(window->menuEntry(LevelEntry::Mnu6Colors1Double));
-        EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
+        EXPECT_EQ(boxes.shown.back().heard, boxHeard("", "Restart game?"));
         EXPECT_EQ(heard.sinceLast(), Said{"New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty"});
         EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1, current row");
     }
@@ -260,7 +260,7 @@ TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
     }
     ASSERT_TRUE(state().GameOver);
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown.back().heard, boxSays("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
+    EXPECT_EQ(boxes.shown.back().heard, boxHeard("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
     const Said after = heard.sinceLast();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.back(), "The code is Red, Green, Blue, Yellow") << "the code, once the box is closed";
