@@ -1,4 +1,5 @@
 // Tests: the board's lines at the desktop's scale, crisp on every device pixel.
+#include "tests/support/testenvironment.h"
 #include "tests/support/window.h"
 
 #include <QScreen>
@@ -44,14 +45,13 @@ Runs inkRuns(const QImage& shot, QPoint from, QPoint step, int length)
     return found;
 }
 
-// The window grabbed at the scale the process runs at (QT_SCALE_FACTOR), as
+// The window grabbed at the scale the test was given (PEGVAULT_TEST_SCALE), as
 // the screen shows it, the board below the menu bar: the seven lines down and
 // the seven across all have one weight, the scale rounded to whole device
 // pixels, and are drawn crisp.
 TEST_F(WindowTest, BoardLinesHaveOneCrispWeight)
 {
-    const qreal scale =
-        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    const qreal scale = testScale();
     const QImage shot = window->grab().toImage();
     ASSERT_DOUBLE_EQ(shot.devicePixelRatio(), scale);
     const QPoint client = window->clientArea().pos();
