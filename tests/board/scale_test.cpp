@@ -15,7 +15,8 @@ const QRgb Ink = qRgb(0, 0, 0);
 const QRgb Background = qRgb(0xB9, 0xB9, 0xB9);
 
 // Runs of ink along one line of device pixels, as (first, length); every
-// pixel must be ink or background, with no blended shade between.
+// pixel must be ink or background, with no blended shade between. A line that
+// leaves the picture ends there, and says so.
 struct Runs {
     std::vector<std::pair<int, int>> runs;
     std::string foreign;
@@ -27,6 +28,11 @@ Runs inkRuns(const QImage& shot, QPoint from, QPoint step, int length)
     int start = -1;
     for (int i = 0; i <= length; ++i) {
         const QPoint at = from + step * i;
+        if (i < length && !shot.valid(at)) {
+            found.foreign =
+                QStringLiteral("the scan leaves the picture at %1,%2").arg(at.x()).arg(at.y()).toStdString();
+            length = i;
+        }
         const QRgb pixel = i < length ? shot.pixel(at) : Background;
         if (pixel != Ink && pixel != Background && found.foreign.empty()) {
             found.foreign = QStringLiteral("#%1 at %2,%3")
