@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,7 +18,7 @@ namespace {
 
 // What a shell or desktop session may export that changes how Qt draws, or
 // where it looks for a screen, a theme, fonts or keys.
-constexpr const char* ShellsQt[] = {
+constexpr auto ShellsQt = std::to_array<const char*>({
     "QT_SCALE_FACTOR",
     "QT_SCREEN_SCALE_FACTORS",
     "QT_FONT_DPI",
@@ -36,13 +37,24 @@ constexpr const char* ShellsQt[] = {
     "DESKTOP_SESSION",
     "WAYLAND_DISPLAY",
     "DISPLAY",
-};
+});
 
 // The locale's categories, each of which overrides LANG.
-constexpr const char* LocaleCategories[] = {
-    "LC_ALL",   "LC_CTYPE", "LC_NUMERIC", "LC_TIME",      "LC_COLLATE",     "LC_MONETARY",       "LC_MESSAGES",
-    "LC_PAPER", "LC_NAME",  "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION",
-};
+constexpr auto LocaleCategories = std::to_array<const char*>({
+    "LC_ALL",
+    "LC_CTYPE",
+    "LC_NUMERIC",
+    "LC_TIME",
+    "LC_COLLATE",
+    "LC_MONETARY",
+    "LC_MESSAGES",
+    "LC_PAPER",
+    "LC_NAME",
+    "LC_ADDRESS",
+    "LC_TELEPHONE",
+    "LC_MEASUREMENT",
+    "LC_IDENTIFICATION",
+});
 
 [[noreturn]] void refuse(const QByteArray& why)
 {
