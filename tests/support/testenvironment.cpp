@@ -155,6 +155,8 @@ private:
     int m_failuresDropped = 0;
 };
 
+} // namespace
+
 void boundTestOutput()
 {
     qtsOwn = qInstallMessageHandler(boundedMessages);
@@ -164,8 +166,6 @@ void boundTestOutput()
         listeners.Append(new BoundedPrinter(printer));
     }
 }
-
-} // namespace
 
 double testScale()
 {

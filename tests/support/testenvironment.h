@@ -22,4 +22,9 @@ void setUpTestEnvironment(TestLanguage language);
 // The scale a test was asked to run at: PEGVAULT_TEST_SCALE, 1 unless told.
 double testScale();
 
+// From here on each test prints at most a bounded number of Qt messages and
+// gtest failures (setUpTestEnvironment does this too). Call after gtest has
+// taken its arguments.
+void boundTestOutput();
+
 } // namespace pegvault::testing
