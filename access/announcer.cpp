@@ -18,12 +18,12 @@
 
 namespace pegvault {
 
-Announcer::Announcer(QWidget& window, QWidget& surface, const GameState& state)
+Announcer::Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state)
     : m_window(window),
       m_state(state)
 {
     for (std::int16_t p = 1; p <= PositionCount; ++p) {
-        m_spots.at(p - 1) = new HoleSpot(&surface, p);
+        m_spots.at(p - 1) = new HoleSpot(&surface, scale, p);
     }
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     m_newsBar = new NewsBar(window);
@@ -206,7 +206,7 @@ QString Announcer::joined(const QStringList& sentences)
 void Announcer::nameHoles()
 {
     for (HoleSpot* spot : m_spots) {
-        spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
+        spot->showInRow(m_state.CurrentRow, holeText(spot->position(), false));
     }
 }
 

@@ -14,6 +14,10 @@ class QWidget;
 
 namespace pegvault {
 
+namespace forms {
+class Scale;
+}
+
 class HoleSpot;
 class NewsBar;
 
@@ -37,7 +41,7 @@ class NewsBar;
 class Announcer {
 public:
     /* surface: the client area, where the holes of the current row are found */
-    Announcer(QWidget& window, QWidget& surface, const GameState& state);
+    Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state);
     ~Announcer();
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;

@@ -22,12 +22,12 @@ namespace pegvault {
 
 using forms::ImageControl;
 
-std::unique_ptr<BoardListener> BoardAccess::follow(FormMain& window) { return std::make_unique<BoardAccess>(window); }
+std::unique_ptr<BoardListener> BoardAccess::create(FormMain& window) { return std::make_unique<BoardAccess>(window); }
 
 BoardAccess::BoardAccess(FormMain& window)
     : m_window(window),
-      m_frame(new forms::FocusFrame(&window.clientArea())),
-      m_announcer(std::make_unique<Announcer>(window, window.clientArea(), window.state())),
+      m_frame(new forms::FocusFrame(&window.clientArea(), window.scale())),
+      m_announcer(std::make_unique<Announcer>(window, window.clientArea(), window.scale(), window.state())),
       m_keys(std::make_unique<BoardKeys>(window.state(), window.pegs(), window.drag(), *m_announcer, *m_frame))
 {
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
@@ -56,7 +56,7 @@ void BoardAccess::boardCleared()
 void BoardAccess::scored(std::int16_t row, std::int16_t black, std::int16_t white)
 {
     delete m_scores.at(row - 1);
-    m_scores.at(row - 1) = new ScoreReadout(&m_window.clientArea(), row, black, white);
+    m_scores.at(row - 1) = new ScoreReadout(&m_window.clientArea(), m_window.scale(), row, black, white);
     m_announcer->scored(black, white);
 }
 
@@ -120,7 +120,7 @@ QRect BoardAccess::readingLine(const QWidget& part) const
         if (row.contains(&part)) {
             const geometry::Box band = geometry::scoreBox(r);
             const double top = geometry::HolePlace(1, r).Top;
-            return forms::pixelRect(band.Left, top, band.Width, band.Top + band.Height - top);
+            return m_window.scale().pixelRect(band.Left, top, band.Width, band.Top + band.Height - top);
         }
     }
     return {};

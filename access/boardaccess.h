@@ -30,8 +30,8 @@ class ScoreReadout;
 // end; the window knows it only as its listener.
 class BoardAccess : public BoardListener {
 public:
-    // For FormMain's constructor: the window's follower.
-    static std::unique_ptr<BoardListener> follow(FormMain& window);
+    // FormMain's listener factory: the window's listener.
+    static std::unique_ptr<BoardListener> create(FormMain& window);
 
     explicit BoardAccess(FormMain& window);
     ~BoardAccess() override;

@@ -3,6 +3,7 @@
 
 #include "board/boardlistener.h"
 #include "board/forms/messagebox.h"
+#include "board/forms/twips.h"
 #include "board/pegartwork.h"
 #include "game/game.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QPushButton;
+class QScreen;
 
 namespace pegvault {
 
@@ -38,9 +40,9 @@ class FormMain : public QMainWindow, private View, private LevelMarks {
 
 public:
     // Makes the window's listener once the controls are made, before the first game.
-    using Follower = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
+    using ListenerFactory = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
 
-    FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower = {},
+    FormMain(RandomSource& random, forms::MessageBox& messageBox, const ListenerFactory& createListener = {},
              PegMarks marks = PegMarks::Plain, QWidget* parent = nullptr);
     ~FormMain() override;
 
@@ -56,12 +58,23 @@ public:
     forms::Surface& clientArea() { return *m_surface; }
     PegBoard& pegs() { return *m_pegs; }
     forms::DragController& drag() { return *m_drag; }
+    // The factor by which this window is drawn smaller than its design to
+    // fit its screen; every control it makes is drawn by it.
+    const forms::Scale& scale() const { return m_scale; }
     BoardListener& listener() { return *m_listener; }
 
 private:
     void createControls(PegMarks marks);
     void createMenus();
-    void fitToScreen();
+    // The scale at which the window fits its screen's free area.
+    double scaleToFit() const;
+    void followScreen(QScreen* screen);
+    void refit();
+    // Everything the window itself sizes by the scale, once its controls have
+    // taken a new one: the board's size, its texts' fonts, the caption's room.
+    void takeScale();
+    // The level caption may grow down to just above "(Re)Start", wherever that stands.
+    void fitCaptionRoom();
     void fitFrameToState(Qt::WindowState state);
 
     // The focus rests on one of the two buttons: the one that had it last
@@ -99,6 +112,8 @@ private:
     // LevelMarks
     bool isChecked(LevelEntry entry) const override;
 
+    // Before every control, which each draw by it, and after them all.
+    forms::Scale m_scale;
     GameState m_state;
     forms::MessageBox& m_messageBox;
     Game m_game;
@@ -112,6 +127,7 @@ private:
     QPushButton* m_cmdGetScores = nullptr;
     QPushButton* m_lastFocusedButton = nullptr;
     QMetaObject::Connection m_buttonFocusWatch;
+    std::array<QMetaObject::Connection, 3> m_screenWatch;
     forms::MenuEntry* m_mnuQuit = nullptr;
     std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};
     forms::MenuEntry* m_mnuPeepCode = nullptr;

@@ -51,7 +51,8 @@ protected:
     {
         const geometry::Box band = geometry::holeBand(position, row);
         const Grab shot = Grab::of(window->clientArea());
-        const QRect box = forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
+        const QRect box =
+            window->scale().pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
         const QColor ink = window->clientArea().palette().color(QPalette::WindowText);
         int inked = 0;
         for (int x = box.left(); x <= box.right(); ++x) {

@@ -143,8 +143,9 @@ TEST_F(WindowLayout, GetScoresHasTheFocusThenRestart)
 TEST(WindowHighDpi, PegsAreDrawnAtTheScreenResolution)
 {
     pegvault::forms::ImageArray::Picture picture = [](qreal ratio) { return drawPegPicture(PegPicture::Red, ratio); };
+    const pegvault::forms::Scale scale;
     QWidget parent;
-    pegvault::forms::ImageArray array(&parent, "Red", picture, 0, 0, true);
+    pegvault::forms::ImageArray array(&parent, scale, "Red", picture, 0, 0, true);
     EXPECT_EQ(loaded(array, 0).size(), QSize(31, 31));
     EXPECT_EQ(array.pictureAt(2.0).size(), QSize(62, 62));
     EXPECT_EQ(array.pictureAt(2.0).deviceIndependentSize(), QSizeF(31, 31));
