@@ -18,6 +18,11 @@ run_packages="g++ make cmake qt6-base-dev libxcb1-dev qt6-tools-dev qt6-l10n-too
 package_packages="$run_packages dpkg-dev file appstream"
 test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good gir1.2-gstreamer-1.0 python3-gi wayland-utils clang-format clang-tidy shellcheck"
 
+# The window tests are run once more under each variable a desktop may export
+# (environment.exported_variables): qt6ct's and GTK's themes, and a German
+# locale made from the sources that locales installs.
+test_packages="$test_packages locales qt6-gtk-platformtheme"
+
 # `make test-debian` makes the fresh system with mmdebstrap.
 debian_packages="mmdebstrap"
 

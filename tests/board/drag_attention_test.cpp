@@ -384,13 +384,12 @@ TEST_F(DragAttention, AnotherWindowTakingTheFocusEndsADragWithNoButtonHeld)
 int inkShownAround(FormMain& window, QPoint at, int reach)
 {
     QCoreApplication::processEvents();
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const Grab shown(window.screen()->grabWindow(window.winId()).toImage());
     const QColor ink = window.clientArea().palette().color(QPalette::WindowText);
-    const qreal ratio = shown.devicePixelRatio();
     int inked = 0;
     for (int y = at.y() - reach; y <= at.y() + reach; ++y) {
         for (int x = at.x() - reach; x <= at.x() + reach; ++x) {
-            inked += shown.pixelColor(qRound(x * ratio), qRound(y * ratio)) == ink ? 1 : 0;
+            inked += shown.at(x, y) == ink ? 1 : 0;
         }
     }
     return inked;

@@ -86,7 +86,7 @@ TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
     // The first row, and the last, reached by five rows that score nothing.
     for (const int row : {1, 6}) {
         SCOPED_TRACE("row " + std::to_string(row));
-        while (state().CurrentRow < row) {
+        for (int scored = 0; state().CurrentRow < row && scored < RowCount; ++scored) {
             fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
             clickButton(window->getScoresButton());
         }

@@ -104,6 +104,8 @@ TEST_F(Refit, ASmallerScreenDrawsTheBoardSmallerAndTheGameGoesOn)
     const QImage drawn = drawPegPicture(PegPicture::Red, ratio * 0.8125).convertToFormat(QImage::Format_RGB32);
     const QPoint corner(qRound(red.x() * ratio), qRound(red.y() * ratio));
     const int side = int(std::floor(red.width() * ratio));
+    ASSERT_TRUE(shot.rect().contains(QRect(corner, QSize(side, side)))) << "the peg lies inside the window";
+    ASSERT_TRUE(drawn.rect().contains(QRect(0, 0, side, side))) << "the peg is no larger than its picture";
     int differ = 0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {

@@ -88,6 +88,8 @@ TEST_F(ScreenFit, PegsAreDrawnCrispForTheDevicePixels)
         drawPegPicture(PegPicture::Red, ratio * expected.scale).convertToFormat(QImage::Format_RGB32);
     const QPoint corner(qRound(red.x() * ratio), qRound(red.y() * ratio));
     const int side = int(std::floor(red.width() * ratio));
+    ASSERT_TRUE(shot.rect().contains(QRect(corner, QSize(side, side)))) << "the peg lies inside the window";
+    ASSERT_TRUE(expectedPicture.rect().contains(QRect(0, 0, side, side))) << "the peg is no larger than its picture";
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             ASSERT_EQ(shot.pixel(corner + QPoint(x, y)), expectedPicture.pixel(x, y)) << "at " << x << "," << y;
