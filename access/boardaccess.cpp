@@ -12,6 +12,7 @@
 #include "board/pegboard.h"
 #include "boardaccessible.h"
 #include "boardkeys.h"
+#include "boardnames.h"
 #include "holespot.h"
 #include "scorereadout.h"
 
@@ -27,7 +28,8 @@ std::unique_ptr<BoardListener> BoardAccess::create(FormMain& window) { return st
 BoardAccess::BoardAccess(FormMain& window)
     : m_window(window),
       m_frame(new forms::FocusFrame(&window.clientArea(), window.scale())),
-      m_announcer(std::make_unique<Announcer>(window, window.clientArea(), window.scale(), window.state())),
+      m_names(std::make_unique<BoardNames>(window)),
+      m_announcer(std::make_unique<Announcer>(window, window.clientArea(), window.scale(), window.state(), *m_names)),
       m_keys(std::make_unique<BoardKeys>(window.state(), window.pegs(), window.drag(), *m_announcer, *m_frame))
 {
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
@@ -72,9 +74,14 @@ void BoardAccess::gameOver() { m_announcer->gameOver(); }
 
 void BoardAccess::rowNotFull() { m_announcer->rowNotFull(); }
 
-void BoardAccess::tell() { m_announcer->tell(); }
+void BoardAccess::dragBegun() { m_names->nameAll(); }
 
-QString BoardAccess::boxSays(const QString& text) { return m_announcer->boxSays(text); }
+void BoardAccess::actionFinished() { m_announcer->sendPendingNews(); }
+
+QString BoardAccess::takeMessageBoxDescription(const QString& text)
+{
+    return m_announcer->takeMessageBoxDescription(text);
+}
 
 // Row by row: its number, its holes (the pegs in them and the empty holes
 // of the current row) and its score; then the code once shown; then the

@@ -20,6 +20,7 @@ class FocusFrame;
 
 class Announcer;
 class BoardKeys;
+class BoardNames;
 class FormMain;
 class ScoreReadout;
 
@@ -49,8 +50,9 @@ public:
     void codeShown() override;
     void gameOver() override;
     void rowNotFull() override;
-    void tell() override;
-    QString boxSays(const QString& text) override;
+    void dragBegun() override;
+    void actionFinished() override;
+    QString takeMessageBoxDescription(const QString& text) override;
 
 private:
     QList<QWidget*> accessibleOrder() const;
@@ -61,6 +63,7 @@ private:
 
     FormMain& m_window;
     forms::FocusFrame* m_frame;
+    std::unique_ptr<BoardNames> m_names;
     std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<BoardKeys> m_keys;
     std::array<ScoreReadout*, RowCount> m_scores{};

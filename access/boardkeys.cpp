@@ -140,7 +140,7 @@ bool BoardKeys::handleBoardKey(const QKeyEvent& key)
     } else {
         takeOut(k == Qt::Key_Backspace);
     }
-    m_announcer.tell();
+    m_announcer.sendPendingNews();
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The board window: the one window of the game.
 #include "formmain.h"
 
-#include "board/forms/accessiblename.h"
 #include "board/forms/commandbutton.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/imagecontrol.h"
@@ -14,9 +13,10 @@
 #include "game/texts.h"
 #include "layout.h"
 #include "pegboard.h"
+#include "platform/framestate.h"
+#include "platform/lastfocus.h"
 #include "texts.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -116,15 +116,9 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Li
         m_listener = createListener(*this);
     }
     Form_Load();
-
-    // A compositor may still maximise the window or make it full screen (some
-    // title bars drawn by the toolkit offer it anyway). The frame must then
-    // take the size it is given, or the compositor drops the connection; the
-    // board keeps its own size at the top-left. The platform window exists
-    // from here on, so every change of state is seen before the frame is
-    // drawn at the new size.
+    // The board keeps its own size at the top-left of a maximised frame.
     create();
-    connect(windowHandle(), &QWindow::windowStateChanged, this, &FormMain::fitFrameToState);
+    platform::followWindowState(*this);
 
     // The fit is chosen again whenever the window's screen changes, or its
     // screen's size, free area or scale of text: once the change is wholly
@@ -179,15 +173,6 @@ void FormMain::refit()
     }
 }
 
-void FormMain::fitFrameToState(Qt::WindowState state)
-{
-    const bool filled = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
-    layout()->setSizeConstraint(filled ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-    if (filled) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
 // The board is drawn smaller where the window would not fit the screen's
 // free area as designed. Its frame is not known before it is shown: a title
 // bar as high as the style draws one, and a border each side, are allowed for.
@@ -224,7 +209,7 @@ FormMain::~FormMain()
 {
     // The focus still moves while the widgets go, and the screen may change
     // as the platform window goes.
-    disconnect(m_buttonFocusWatch);
+    m_lastButton.reset();
     disconnect(windowHandle(), nullptr, this, nullptr);
     followScreen(nullptr);
     m_listener.reset();
@@ -283,18 +268,18 @@ void FormMain::createControls(PegMarks marks)
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);
     m_cmdGetScores->setFocus();
-    m_lastFocusedButton = m_cmdGetScores;
-    m_buttonFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        if (now == m_cmdStart || now == m_cmdGetScores) {
-            m_lastFocusedButton = static_cast<QPushButton*>(now);
-        }
-    });
+    m_lastButton = std::make_unique<platform::LastFocus>(QList<QWidget*>{m_cmdGetScores, m_cmdStart});
 
     m_pegs = std::make_unique<PegBoard>(m_surface, m_scale, m_state, *m_drag, marks);
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
         forms::ImageArray& images = m_pegs->images(color);
-        images.onMouseDown([this, color](std::int16_t Index) { m_pegs->Peg_MouseDown(color, Index); });
+        images.onMouseDown([this, color](std::int16_t Index) {
+            m_pegs->Peg_MouseDown(color, Index);
+            if (m_drag->dragging()) {
+                m_listener->dragBegun();
+            }
+        });
         images.onDragDrop([this, color](std::int16_t Index, ImageControl& Source, float X, float Y) {
             Peg_DragDrop(color, Index, Source, X, Y);
         });
@@ -355,7 +340,7 @@ void FormMain::newGame()
             m_listener->newGame(menuEntry(entry).text());
         }
     }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Form_Load()
@@ -375,7 +360,7 @@ void FormMain::CmdGetScores_Click()
     case ScoreResult::Won:
     case ScoreResult::Lost: break;
     }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
@@ -398,13 +383,13 @@ void FormMain::MnuPeepCode_Click()
     if (m_game.peepCode() == PeepResult::GameOver) {
         m_listener->gameOver();
     }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X, Y);
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 // Drops on a label or a peg arrive measured from its own corner; the board
@@ -413,13 +398,13 @@ void FormMain::Label1_DragDrop(int Index, ImageControl& Source, float X, float Y
 {
     const forms::Label& label = *m_label1.at(Index);
     m_pegs->DragDropRoutine(Source, X + float(label.Left()), Y + float(label.Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Label2_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X + float(m_label2->Left()), Y + float(m_label2->Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 // The peg dropped on is placed the same way, so a peg clicked without moving
@@ -431,7 +416,7 @@ void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& So
         return;
     }
     m_pegs->DragDropRoutine(Source, X + float(target->Left()), Y + float(target->Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::RemoveImages()
@@ -440,25 +425,12 @@ void FormMain::RemoveImages()
     m_listener->boardCleared();
 }
 
-void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
-{
-    rowLabel(row).setFontItalic(italic);
-    forms::setAccessibleNameOnChange(rowLabel(row), rowName(row, italic));
-}
-
-QString FormMain::rowName(std::int16_t row, bool current)
-{
-    return current ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
-                   : QCoreApplication::translate("FormMain", "Row %1").arg(row);
-}
+void FormMain::setRowLabelItalic(std::int16_t row, bool italic) { rowLabel(row).setFontItalic(italic); }
 
 void FormMain::setLevelCaption(const std::string& caption)
 {
     const QString text = levelCaptionText(caption);
     m_label2->setCaption(text);
-    //: What a screen reader says of the level caption; %1 is the caption on one line.
-    const QString name = QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified());
-    forms::setAccessibleNameOnChange(*m_label2, name);
 }
 
 void FormMain::setPurpleTemplateVisible(bool visible) { images(PegColor::Purple)(0)->setVisible(visible); }
@@ -482,15 +454,7 @@ void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
 void FormMain::PrintCode()
 {
     m_pegs->PrintCode();
-    forms::setAccessibleNameOnChange(rowLabel(m_state.CurrentRow), rowName(m_state.CurrentRow, false));
     m_listener->codeShown();
-}
-
-void FormMain::focusLastButton()
-{
-    if (focusWidget() != m_cmdStart && focusWidget() != m_cmdGetScores) {
-        m_lastFocusedButton->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 // A box takes the focus and the player's ear: what has changed is said by
@@ -498,9 +462,9 @@ void FormMain::focusLastButton()
 // back with the keys typed after the answer.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
-    focusLastButton();
+    m_lastButton->restore();
     const QString text = translated("MessageBox", prompt);
-    const QString heard = m_listener->boxSays(text);
+    const QString heard = m_listener->takeMessageBoxDescription(text);
     return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);
 }
 

@@ -27,6 +27,10 @@ class MenuEntry;
 class Surface;
 } // namespace forms
 
+namespace platform {
+class LastFocus;
+} // namespace platform
+
 class PegBoard;
 
 // Which of the two score-peg arrays.
@@ -75,18 +79,9 @@ private:
     void takeScale();
     // The level caption may grow down to just above "(Re)Start", wherever that stands.
     void fitCaptionRoom();
-    void fitFrameToState(Qt::WindowState state);
-
-    // The focus rests on one of the two buttons: the one that had it last
-    // takes it back from wherever else it went (a menu bar keeps it after
-    // its menu is closed by Escape).
-    void focusLastButton();
 
     // Every new game: the rules' Initialize, then the game and its level told.
     void newGame();
-    // A row label as a screen reader names it.
-    /* 1 <= row <= 6 */
-    static QString rowName(std::int16_t row, bool current);
 
     void Form_Load();
     void CmdStart_Click();
@@ -125,8 +120,8 @@ private:
     forms::Label* m_label2 = nullptr;
     QPushButton* m_cmdStart = nullptr;
     QPushButton* m_cmdGetScores = nullptr;
-    QPushButton* m_lastFocusedButton = nullptr;
-    QMetaObject::Connection m_buttonFocusWatch;
+    // The focus rests on one of the two buttons.
+    std::unique_ptr<platform::LastFocus> m_lastButton;
     std::array<QMetaObject::Connection, 3> m_screenWatch;
     forms::MenuEntry* m_mnuQuit = nullptr;
     std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};

@@ -6,9 +6,6 @@
 #include "geometry.h"
 #include "layout.h"
 #include "pegartwork.h"
-#include "texts.h"
-
-#include <QCoreApplication>
 
 #include <limits>
 
@@ -64,9 +61,6 @@ PegBoard::PegBoard(QWidget* surface, const forms::Scale& scale, GameState& state
         m_colors.at(slot) =
             std::make_unique<ImageArray>(surface, scale, tagOf(info.color), pictureOf(ColorPictures.at(slot), marks),
                                          info.paletteHome.Left, info.paletteHome.Top, true);
-        //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
-        images(info.color)(0)->setAccessibleName(
-            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(colorText(colorName(info.color))));
     }
     m_drag.onAbandon([this](ImageControl& Source) { dragAbandoned(Source); });
 }
@@ -90,8 +84,6 @@ ImageControl* PegBoard::newPeg(PegColor color, std::int16_t highest)
     peg->setLeft(PaletteHome(color).Left);
     peg->setTop(PaletteHome(color).Top);
     peg->setVisible(true);
-    //: A peg just taken from the palette; %1 is its colour.
-    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(colorText(colorName(color))));
     return peg;
 }
 
@@ -134,11 +126,6 @@ DropResult PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
     if (onHole && m_state.Board(Array_Y, Array_X).Color.empty()) {
         m_state.Board(Array_Y, Array_X) = BoardCell{tag, Source.Index()};
         PutImage(Source, Array_X, Array_Y);
-        //: A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).
-        Source.setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg, row %2, hole %3")
-                                     .arg(colorText(tag))
-                                     .arg(Array_Y)
-                                     .arg(Array_X));
         return DropResult::Placed;
     }
 
@@ -231,7 +218,7 @@ bool PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
         return false;
     }
     int n = 0;
-    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs, const QString& name) {
+    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs) {
         for (int i = 0; i < pegs; ++i) {
             ++n;
             ++count;
@@ -241,15 +228,11 @@ bool PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setVisible(true);
             peg->setTop(place.Top);
             peg->setLeft(place.Left);
-            peg->setAccessibleName(name);
             m_rowScorePegs.at(Row - 1) << peg;
         }
     };
-    // The row's score is told by its own object; its pegs only say what they are.
-    //: A black score peg: a right colour in the right hole.
-    draw(m_black, m_state.BlackPegCount, Black, QCoreApplication::translate("PegBoard", "Black score peg"));
-    //: A white score peg: a right colour in another hole.
-    draw(m_white, m_state.WhitePegCount, White, QCoreApplication::translate("PegBoard", "White score peg"));
+    draw(m_black, m_state.BlackPegCount, Black);
+    draw(m_white, m_state.WhitePegCount, White);
     return true;
 }
 
@@ -261,10 +244,6 @@ void PegBoard::PrintCode()
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
             m_revealed << peg;
-            //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
-            peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
-                                       .arg(colorText(colorName(*color)))
-                                       .arg(i));
         }
     }
 }
