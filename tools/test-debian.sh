@@ -58,7 +58,7 @@ mirror_uri() {
         awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { if ($i !~ /security/) print $i; break } }' "$list"
     done
 }
-mirror=$(mirror_uri | head -n 1)
+mirror=$(mirror_uri | sed -n 1p)
 [ -n "$mirror" ] || fail "no Debian mirror found in /etc/apt/sources.list or /etc/apt/sources.list.d"
 
 checkout=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)

@@ -16,7 +16,7 @@ e2e_setup buttons
 start_xvfb
 start_openbox
 start_app "$1"
-xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'not found' || fail "the display names an accessibility bus"
+[[ $(xprop -root AT_SPI_BUS 2>/dev/null) == *'not found'* ]] || fail "the display names an accessibility bus"
 
 # Places, as peg top-left corners in twips: a hole of a row, row 1's score
 # slots, the revealed code.

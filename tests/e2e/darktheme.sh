@@ -45,8 +45,8 @@ crop_colours() {
 check_ink() {
     local colours
     colours=$(crop_colours "$2" "$3" "$4" "$5")
-    echo "$colours" | grep -qx 000000 || fail "$1 shows no black ink"
-    echo "$colours" | grep -qx FFFFFF && fail "$1 is drawn in the desktop's white"
+    grep -qx 000000 <<<"$colours" || fail "$1 shows no black ink"
+    grep -qx FFFFFF <<<"$colours" && fail "$1 is drawn in the desktop's white"
     return 0
 }
 check_ink "row number 1" 120 6840 855 975

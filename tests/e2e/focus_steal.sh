@@ -22,7 +22,13 @@ start_app "$1"
 # The other program: a small window at the bottom right, away from the board.
 # It ends with the server.
 xmessage -geometry +760+600 -title Stealer "Another program" >"$WORK/xmessage.log" 2>&1 &
-OTHER=$(xdotool search --sync --onlyvisible --name '^Stealer$' | head -n 1)
+OTHER=""
+for ((tries = 0; tries < TRIES; tries++)); do
+    found=$(xdotool search --onlyvisible --name '^Stealer$' 2>/dev/null) || found=""
+    OTHER=${found%%$'\n'*}
+    [ -n "$OTHER" ] && break
+    sleep 0.1
+done
 [ -n "$OTHER" ] || fail "the other window did not appear"
 
 RED=${FILL[Red]}

@@ -195,7 +195,7 @@ wait_ready() {
     done
 }
 
-manages_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+manages_screen() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
 # start_openbox: a window manager on the server, as on a desktop; waits until
 # it manages the screen.
@@ -286,7 +286,7 @@ find_menu_height() {
         left=$((WIN_X + 82))
         rows=$("$CONVERT" "$SHOT" -crop "276x200+${left}+${WIN_Y}" +repage -scale '1x200!' \
             -depth 8 txt:- | awk -F'[,:]' '/#000000/ {print $2}') || rows=""
-        y=$(echo "$rows" | head -n 1)
+        y=${rows%%$'\n'*}
         [ -n "$y" ] && [ "$y" -gt 48 ] && break
         tries=$((tries + 1))
         [ "$tries" -lt "$TRIES" ] || break

@@ -123,8 +123,9 @@ orca_start() {
     note "session bus at $DBUS_SESSION_BUS_ADDRESS"
     # Orca 49 and later keep their settings in GSettings and their folder in
     # XDG_DATA_HOME, and take no folder on the command line.
-    local prefs=()
-    if "$ORCA" --help 2>/dev/null | grep -q -- '--user-prefs'; then
+    local prefs=() help
+    help=$("$ORCA" --help 2>/dev/null) || true
+    if [[ $help == *--user-prefs* ]]; then
         prefs=(-u "$PLAYER_HOME/orca")
     fi
     "${RUN_AS[@]}" "$PYTHON" "$WORK/orcalaunch.py" "${prefs[@]}" "--debug-file=$ORCA_LOG" \
