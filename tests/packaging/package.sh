@@ -1,5 +1,5 @@
 #!/bin/sh
-# Usage: package.sh SOURCE_DIR VERSION
+# Usage: package.sh SOURCE_DIR VERSION [JOBS]
 # Makes the Debian packages as `make package` does (tools/build-package.sh),
 # twice, each time from a fresh copy of the sources with fresh file times:
 # once with the build folder inside the sources, once from a copy elsewhere
@@ -11,9 +11,18 @@
 # RUNPATH, hardened as hardening-check sees it; its debug symbols are in the
 # pegvault-dbgsym package, under the game's build ID, listed in its md5sums
 # as installed, with the game's documentation.
+# Each build runs JOBS compilers (2 when not given), no more than the cores
+# this process may use (nproc) nor than JOBS in the environment, which is
+# what `make test` gives ctest.
 set -eu
 
-source=$1 version=$2
+source=$1 version=$2 jobs=${3:-2}
+cores=$(nproc)
+[ "$jobs" -le "$cores" ] || jobs=$cores
+case ${JOBS:-} in
+    '' | *[!0-9]*) ;;
+    *) [ "$JOBS" -lt 1 ] || [ "$jobs" -le "$JOBS" ] || jobs=$JOBS ;;
+esac
 
 for tool in lintian dpkg-deb readelf hardening-check tar strings; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
@@ -34,7 +43,7 @@ build() {
     mkdir "$2" "$work/$1"
     # -m: each file gets the time it is copied at.
     tar -C "$source" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$2" -xmf -
-    if ! (umask "$4" && "$2/tools/build-package.sh" "$3" 4) >"$work/$1.log" 2>&1; then
+    if ! (umask "$4" && "$2/tools/build-package.sh" "$3" "$jobs") >"$work/$1.log" 2>&1; then
         cat "$work/$1.log" >&2
         echo "FAIL: the package could not be made" >&2
         exit 1
