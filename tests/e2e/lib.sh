@@ -75,6 +75,15 @@ fail() {
     exit 1
 }
 
+# fail_loaded WHAT: the machine was too busy for the test to see what it
+# waited for (WHAT, and for how long), not a fault of the game's: said so
+# in one line, with the load.
+fail_loaded() {
+    local load
+    read -r load _ </proc/loadavg || load="?"
+    fail "too loaded to go on, load average $load on $(nproc) cores: $*"
+}
+
 # note TEXT: a line of the test's progress. PEGVAULT_E2E_PLANT, a regular
 # expression, plants a failure in a run for the tests of the harness itself:
 # the first note that matches it fails the test there.
@@ -507,6 +516,30 @@ probe_start() {
     # window again; give it a moment to have done so.
     sleep 0.5
     kill -0 "$APP_PID" 2>/dev/null || fail "the game ended after drawing its filled window ($2): $(cat "$PROBE_LOG")"
+}
+
+# A Wayland client's protocol log (WAYLAND_DEBUG=client) names an object as
+# wl_pointer@7 up to libwayland 1.22 and as wl_pointer#7 from 1.23 on. The
+# pointer seen by the game: it came onto one of its surfaces, or moved there.
+POINTER_SEEN='wl_pointer[@#][0-9]+\.(enter|motion)\('
+
+# protocol_lines LOG PATTERN: how many lines of the protocol log LOG match
+# the extended regular expression PATTERN (0 before the log is there).
+protocol_lines() {
+    local lines
+    lines=$(grep -cE "$2" "$1" 2>/dev/null) || true
+    echo "${lines:-0}"
+}
+
+# wait_protocol LOG PATTERN SINCE WHAT: polls until LOG has more lines that
+# match PATTERN than SINCE; fails saying that WHAT did not happen.
+wait_protocol() {
+    local tries=0
+    until [ "$(protocol_lines "$1" "$2")" -gt "$3" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt "$TRIES" ] || fail "$4"
+        sleep 0.1
+    done
 }
 
 # grey_area: the extent of the board's grey in the current screenshot, as

@@ -25,6 +25,9 @@ SPEECH_MODULE=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
 ORCA_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The user a root run hands the session to; any user with a passwd entry.
 ORCA_USER=${PEGVAULT_ORCA_USER:-nobody}
+# How long Orca may take to say its first words, in seconds: on a machine
+# busy on every core it takes many times the second it takes on an idle one.
+ORCA_START_MOST=${PEGVAULT_ORCA_START_MOST:-120}
 
 PLAYER_HOME=""
 ORCA_LOG=""
@@ -180,6 +183,9 @@ orca_start() {
     start_xvfb
     "${RUN_AS[@]}" openbox >"$WORK/openbox.log" 2>&1 &
     OPENBOX_PID=$!
+    # A window mapped before the window manager manages the screen is never
+    # made the active one, and Orca never hears of it.
+    wait_ready "$OPENBOX_PID" openbox manages_screen
     a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
     note "session bus at $DBUS_SESSION_BUS_ADDRESS"
     # Orca 49 and later keep their settings in GSettings and their folder in
@@ -192,20 +198,27 @@ orca_start() {
     (cd "$PLAYER_HOME" && exec "${RUN_AS[@]}" "$PYTHON" "$WORK/orcalaunch.py" "${prefs[@]}" \
         "--debug-file=$ORCA_LOG") >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
-    local tries=0
+    local started=$SECONDS
     until grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null; do
         kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at start: $(orca_lacked) (all it wrote: $WORK/orca.out)"
-        tries=$((tries + 1))
-        [ "$tries" -lt "$TRIES" ] || fail "Orca said nothing at start"
+        [ $((SECONDS - started)) -lt "$ORCA_START_MOST" ] \
+            || fail_loaded "Orca said nothing in the $ORCA_START_MOST s after it was started (waited for its first SPEECH OUTPUT in $ORCA_LOG)"
         sleep 0.1
     done
-    note "Orca runs as pid $ORCA_PID"
+    note "Orca runs as pid $ORCA_PID, spoke after $((SECONDS - started)) s"
 }
 
 # orca_start_game: the game, with its accessibility bridge on and the
-# options in GAME_OPTIONS.
+# options in GAME_OPTIONS, up to the moment its window is the active one,
+# as a player finds it.
 orca_start_game() {
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "${GAME_OPTIONS[@]}"
+    local tries=0
+    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt "$TRIES" ] || fail "the game's window $WIN never became the active one"
+        sleep 0.1
+    done
 }
 
 # orca_cleanup: ends Orca (which ignores SIGTERM) first, so that it says

@@ -27,8 +27,11 @@ from solver import COLORS, Solver, names
 
 # A player waits for the answer to a key (or for what the key is to bring),
 # however long a busy machine takes to give it, then until the log has been
-# quiet this long before the next key.
+# quiet this long before the next key; longer, up to SLOW_QUIET, where the
+# answer took longer than that to come: a machine so slow to answer is as
+# slow to say the rest.
 QUIET = 1.0
+SLOW_QUIET = 5.0
 # A message box opening or closing may go on longer.
 BOX_QUIET = 1.5
 LONGEST = 60.0
@@ -98,6 +101,18 @@ class Heard(Exception):
     pass
 
 
+class Loaded(Heard):
+    """Orca wrote nothing at all for as long as a wait may last: the machine
+    is too busy to hear it, which says nothing of the game."""
+
+    def __str__(self):
+        try:
+            load = os.getloadavg()[0]
+        except OSError:
+            load = float("nan")
+        return "too loaded to go on, load average %.1f on %d cores: %s" % (load, os.cpu_count() or 0, self.args[0])
+
+
 class Ear:
     """The player: presses keys and listens to Orca."""
 
@@ -107,16 +122,19 @@ class Ear:
     def said(self):
         return self.log.heard()
 
+    def size(self):
+        try:
+            return os.stat(self.log.path).st_size
+        except FileNotFoundError:
+            return 0
+
     def settle(self, quiet=QUIET):
         """Waits until the log has not grown for `quiet` seconds."""
         start = time.monotonic()
         size = -1
         still = time.monotonic()
         while time.monotonic() - start < LONGEST:
-            try:
-                now = os.stat(self.log.path).st_size
-            except FileNotFoundError:
-                now = 0
+            now = self.size()
             if now != size:
                 size = now
                 still = time.monotonic()
@@ -130,11 +148,14 @@ class Ear:
         `heard` (a pattern, or a test of the utterances); returns them."""
         test = heard if callable(heard) else lambda spoken: find(spoken, heard) is not None
         deadline = time.monotonic() + LONGEST
+        size = self.size()
         while True:
             spoken = self.said()[since:]
             if test(spoken):
                 return spoken
             if time.monotonic() > deadline:
+                if self.size() == size:
+                    raise Loaded("Orca wrote nothing in %d s; waited for %s" % (LONGEST, what))
                 raise Heard("%s: not heard within %d s; heard %s" % (what, LONGEST, spoken))
             time.sleep(0.05)
 
@@ -158,13 +179,14 @@ class Ear:
         for modifier in modifiers:
             xdotool("keydown", modifier)
             time.sleep(CHORD_PAUSE)
+        pressed = time.monotonic()
         xdotool("key", last)
         for modifier in reversed(modifiers):
             time.sleep(CHORD_PAUSE)
             xdotool("keyup", modifier)
         answer = until if until is not None else lambda spoken: any(not is_echo(key, text) for text in spoken)
         self.wait_for(answer, before, "the answer to %s" % key)
-        self.settle(quiet)
+        self.settle(max(quiet, min(time.monotonic() - pressed, SLOW_QUIET)))
         return self.said()[before:]
 
     def act(self, command, quiet=QUIET, until=None):
