@@ -31,7 +31,11 @@ case $SYSTEM in
     wayland)
         command -v weston >/dev/null 2>&1 || fail "needed tool 'weston' not found"
         [ -x "$2" ] || fail "game binary '$2' is not executable"
-        start_weston --backend=x11-backend.so --use-pixman --width=960 --height=720
+        # A key held down is never repeated, neither by the X server nor
+        # by the game (the compositor's repeat rate, 0, tells it so).
+        xset r off
+        printf '[keyboard]\nrepeat-rate=0\n' >"$WORK/weston.ini"
+        start_weston --backend=x11-backend.so --config="$WORK/weston.ini" --use-pixman --width=960 --height=720
         # The protocol goes to a log of its own, not shown with the game's.
         WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' "$2" \
             >"$WORK/app.log" 2>"$WORK/protocol.log" &
@@ -53,7 +57,7 @@ case $SYSTEM in
     x11)
         start_openbox
         start_app "$2"
-        timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+        focus_window "$WIN"
         ;;
     *) fail "no such window system '$SYSTEM'" ;;
 esac
@@ -117,16 +121,29 @@ has_keyboard() {
 }
 
 # open_level_menu: once the window has the keyboard, Alt+L, and then the
-# player looks for the menu.
+# player looks for the menu. Weston lets a menu have the keyboard only while
+# the key that opened it is the last one it has passed on: a key let go
+# before the game has asked for the menu, as happens on a busy machine,
+# closes it at once. On Wayland the keys are held down until it shows.
 open_level_menu() {
-    local tries=0
+    local tries=0 opened=0
     until has_keyboard; do
         tries=$((tries + 1))
         [ "$tries" -lt "$TRIES" ] || fail "the game's window did not get the keyboard back"
         sleep 0.1
     done
-    xdotool key alt+l
-    wait_screen "$TRIES" menu_open && return 0
+    case $SYSTEM in
+        x11)
+            xdotool key alt+l
+            wait_screen "$TRIES" menu_open && opened=1
+            ;;
+        wayland)
+            xdotool keydown alt keydown l
+            wait_screen "$TRIES" menu_open && opened=1
+            xdotool keyup l keyup alt
+            ;;
+    esac
+    [ "$opened" -eq 1 ] && return 0
     shoot no-menu
     fail "the Level menu did not open with Alt+L"
 }

@@ -74,7 +74,7 @@ revealed() {
     [ "${places[8]}" != "$BACKGROUND" ]
 }
 
-timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+focus_window "$WIN"
 
 # Tab, Space on (Re)Start: a new game; a peg typed in; Space again starts
 # another new game, for the focus stays on (Re)Start.

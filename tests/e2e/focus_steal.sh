@@ -35,7 +35,7 @@ RED=${FILL[Red]}
 
 # activate ID WHAT: the window manager gives that window the focus.
 activate() {
-    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
+    timeout "$FOCUS_MOST" xdotool windowactivate --sync "$1" 2>/dev/null || true
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || fail "$2 did not get the focus"
 }
 

@@ -42,6 +42,8 @@ color_named() {
 # How many times (about a tenth of a second apart, plus a screenshot) a wait
 # looks again before it gives up; generous for slow, busy or sanitized runs.
 TRIES=${PEGVAULT_E2E_TRIES:-300}
+# How long, in seconds, a window may take to get the keyboard.
+FOCUS_MOST=$((TRIES / 10 > 5 ? TRIES / 10 : 5))
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
@@ -430,7 +432,7 @@ window_x() { xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print $2+0}';
 # the keyboard, Alt+F then Right; prints the popup's id.
 open_menu() {
     local popup x next n=1
-    timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    focus_window "$WIN"
     xdotool key alt+f
     popup=$(wait_window Pegvault "the File menu") || exit 1
     while [ $n -lt "$1" ]; do
@@ -453,9 +455,14 @@ open_menu() {
     echo "$popup"
 }
 
+# focus_window ID: gives that window the keyboard, and waits until the X
+# server says it has it, as long as a busy machine may take; goes on if it
+# never does, for the wait that follows to say what did not happen.
+focus_window() { timeout "$FOCUS_MOST" xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+
 # answer_box ID KEY: gives the message box the keyboard and presses KEY.
 answer_box() {
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
+    focus_window "$1"
     xdotool key "$2"
 }
 
