@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -97,6 +98,16 @@ bool AnswerBox::anotherBoxShows(const QObject* watched, const QEvent& event) con
     const auto* widget = qobject_cast<const QWidget*>(watched);
     return event.type() == QEvent::Show && widget != nullptr && widget != this && widget->isWindow() &&
            widget->isModal();
+}
+
+void AnswerBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    // Drawn inside another window, the box is not activated as a window of
+    // its own is, and its default button does not take the focus by itself.
+    if (!isWindow() && defaultButton() != nullptr) {
+        defaultButton()->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)

@@ -40,6 +40,7 @@ public:
     static void handOverHeldKeys(std::unique_ptr<AnswerBox> box, QWidget* window);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -47,6 +47,11 @@ void heardInText(QMessageBox& box, const QString& heard)
 
 } // namespace
 
+QtMessageBox::QtMessageBox(BoxPlace place)
+    : m_place(place)
+{
+}
+
 MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
                                 const QString& heard)
 {
@@ -54,19 +59,23 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     auto box = std::make_unique<AnswerBox>(title, text, parent);
     box->setTextFormat(Qt::PlainText);
+    // The buttons are set before the box can first be shown: a box shown
+    // without buttons makes an OK button of its own for Escape, which the
+    // real buttons then delete.
+    if (buttons == MsgBoxButtons::OK) {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+    } else {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    }
     // Screen readers say the box's title, then its description, then the
     // texts they find in it; a short text alone is not said at all.
     box->setAccessibleDescription(heard);
     heardInText(*box, heard);
     std::optional<WindowSheet> sheet;
-    if (parent != nullptr && WindowSheet::wanted()) {
+    if (parent != nullptr && m_place == BoxPlace::InsideWindow) {
         sheet.emplace(*parent->window(), *box, title);
-    }
-    if (buttons == MsgBoxButtons::OK) {
-        box->setStandardButtons(QMessageBox::Ok);
-    } else {
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
     }
     showTextOnly(*box);
     const int answer = box->exec();

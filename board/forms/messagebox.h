@@ -1,6 +1,7 @@
 // Forms: the modal message box.
 #pragma once
 
+#include "board/forms/boxplace.h"
 #include "game/msgbox.h"
 
 #include <QString>
@@ -20,11 +21,17 @@ public:
                               const QString& heard) = 0;
 };
 
-// The real one: waits until the player answers. Yes is the default button.
+// The real one: waits until the player answers. Yes, or the only button, is
+// the default button and has the focus when the box opens.
 class QtMessageBox : public MessageBox {
 public:
+    explicit QtMessageBox(BoxPlace place = boxPlaceHere());
+
     MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
                       const QString& heard) override;
+
+private:
+    BoxPlace m_place;
 };
 
 } // namespace pegvault::forms

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -66,8 +65,6 @@ WindowSheet::~WindowSheet()
     QEvent unblocked(QEvent::WindowUnblocked);
     QCoreApplication::sendEvent(&m_window, &unblocked);
 }
-
-bool WindowSheet::wanted() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 bool WindowSheet::eventFilter(QObject* watched, QEvent* event)
 {

@@ -29,9 +29,6 @@ public:
     WindowSheet(const WindowSheet&) = delete;
     WindowSheet& operator=(const WindowSheet&) = delete;
 
-    // Whether boxes are to be shown as sheets on this window system.
-    static bool wanted();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -26,6 +26,17 @@ using namespace pegvault::forms;
 
 namespace {
 
+// The box that is up, whether a window of its own or inside another.
+QMessageBox* shownBox()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 struct Seen {
     QString title;
     QString text;
@@ -174,6 +185,61 @@ TEST(QtMessageBox, PassesOnTheKeysTypedRightAfterTheAnswer)
                       MsgBoxResult::Yes);
             EXPECT_EQ(typed->text(), "") << "passed on before the answer was acted on";
             EXPECT_TRUE(QTest::qWaitFor([&] { return typed->text() == "23"; }, 400)) << typed->text().toStdString();
+        }
+    }
+}
+
+// Every key that answers a box answers it as it should, wherever the box
+// stands: a window of its own, or drawn inside the window that asked. The
+// box opens with the focus on its default button, so Return and Space
+// answer it at once.
+TEST(QtMessageBox, EveryAnsweringKeyAnswersEveryBoxWhereverItStands)
+{
+    struct Case {
+        MsgBoxButtons buttons;
+        Qt::Key key;
+        MsgBoxResult answer;
+    };
+    const std::array cases{
+        Case{MsgBoxButtons::OK, Qt::Key_Return, MsgBoxResult::OK},
+        Case{MsgBoxButtons::OK, Qt::Key_Space, MsgBoxResult::OK},
+        Case{MsgBoxButtons::OK, Qt::Key_Escape, MsgBoxResult::OK},
+        Case{MsgBoxButtons::YesNo, Qt::Key_Return, MsgBoxResult::Yes},
+        Case{MsgBoxButtons::YesNo, Qt::Key_Space, MsgBoxResult::Yes},
+        Case{MsgBoxButtons::YesNo, Qt::Key_Escape, MsgBoxResult::No},
+        Case{MsgBoxButtons::YesNo, Qt::Key_Y, MsgBoxResult::Yes},
+        Case{MsgBoxButtons::YesNo, Qt::Key_N, MsgBoxResult::No},
+    };
+    for (const BoxPlace place : {BoxPlace::OwnWindow, BoxPlace::InsideWindow}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (place == BoxPlace::OwnWindow ? "own window" : "inside the window")
+                                            << ", key " << c.key << ", " << int(c.buttons));
+            QWidget window;
+            window.resize(500, 554);
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            bool onDefault = false;
+            QTimer::singleShot(0, [&] {
+                QMessageBox* box = shownBox();
+                ASSERT_NE(box, nullptr);
+                // A box of its own has the focus once the window system has activated it.
+                onDefault = QTest::qWaitFor(
+                    [box] {
+                        return box->defaultButton() != nullptr && QApplication::focusWidget() == box->defaultButton();
+                    },
+                    2000);
+                QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+                QTest::keyClick(to, c.key);
+                if (box->isVisible()) {
+                    ADD_FAILURE() << "the key did not answer the box";
+                    box->done(0);
+                }
+            });
+            QtMessageBox messageBox(place);
+            EXPECT_EQ(messageBox.show(&window, "Restart game?", c.buttons, QStringLiteral("PegVault"), "Restart game?"),
+                      c.answer);
+            EXPECT_TRUE(onDefault) << "the box opened with the focus elsewhere";
         }
     }
 }

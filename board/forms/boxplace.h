@@ -1,0 +1,27 @@
+// Forms: where a message box stands, by what the window system does with it.
+#pragma once
+
+#include <QString>
+
+namespace pegvault::forms {
+
+enum class BoxPlace {
+    // A window of its own over the window that asked, as the platform shows it.
+    OwnWindow,
+    // Drawn inside the window that asked, under a title of its own.
+    InsideWindow,
+};
+
+// Weston fades a closed window out for about a second and gives the keyboard
+// to no window meanwhile, so that the keys typed right after a box is
+// answered are lost: there a box is drawn inside the window that asked.
+// Everywhere else (X11, GNOME's mutter, KDE's KWin) it is a window of its own.
+BoxPlace boxPlaceHere();
+
+// The name of the program at the other end of the Wayland socket that the
+// environment names ("weston", "mutter", "kwin_wayland"), or an empty string
+// where there is none or it cannot be told (another user's, another
+// namespace's, a socket handed over rather than named).
+QString waylandCompositor();
+
+} // namespace pegvault::forms
