@@ -225,6 +225,9 @@ start_weston() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export WAYLAND_DISPLAY="pegvault-$$"
+    local socket="$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    [ "${#socket}" -lt 108 ] \
+        || fail "the Wayland socket $socket is longer than the 107 bytes a socket's name may have: give TMPDIR a shorter folder"
     weston "$@" --idle-time=0 --socket="$WAYLAND_DISPLAY" >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
     wait_ready "$WESTON_PID" weston test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
