@@ -266,9 +266,33 @@ def within(told, most, what):
     print("orca: %s: %d characters: %s" % (what, length, told), flush=True)
 
 
+# What Orca's log shows of the game's window becoming active or its focus
+# moving: without any of it, Orca knows of no window to read.
+WINDOW_EVENT = re.compile(r"(window:activate|focus:|state-changed:focused) .*Pegvault")
+
+
+def window_events(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return sum(1 for line in log if WINDOW_EVENT.search(line))
+    except FileNotFoundError:
+        return 0
+
+
 def level_at_start(ear):
     """The level of the first game, as told when the window came up."""
-    ear.wait_for(WORDS.new_game, 0, "the first game and its level")
+    try:
+        ear.wait_for(WORDS.new_game, 0, "the first game and its level")
+    except Loaded:
+        raise
+    except Heard as error:
+        if window_events(ear.log.path) == 0:
+            # The toolkit's accessibility bridge told nothing of the window
+            # becoming active: on a busy machine the window may come up
+            # before the bridge has heard that a screen reader listens.
+            raise Heard("the game's window never became active for Orca: its log holds no window or focus "
+                        "event of the game's in %d s (waited for the first game and its level)" % LONGEST) from error
+        raise
     ear.settle(BOX_QUIET)
     level = expect(ear.said(), WORDS.new_game, "the first game and its level")
     if level.group(0).split(" ", 3)[-1] != WORDS.start_level:
