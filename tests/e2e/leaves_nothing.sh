@@ -7,10 +7,15 @@
 # its helpers, the window manager, the game, the buses, Orca and
 # speech-dispatcher. They are found by a mark that this test puts in the
 # run's environment, which every process of the run inherits.
-# Usage: leaves_nothing.sh PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE
+# With the input client for KWin (built where KWin's fake-input protocol is
+# found), the runs on KWin too.
+# Usage: leaves_nothing.sh PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE [PATH_TO_KWININPUT]
 set -euo pipefail
 
-[ $# -eq 2 ] || { echo "usage: $0 PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || {
+    echo "usage: $0 PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE [PATH_TO_KWININPUT]" >&2
+    exit 2
+}
 HERE=$(dirname "$0")
 GAME=$1
 PROBE=$2
@@ -28,6 +33,12 @@ CASES=(
     "plant;^window ;orcaplay.sh peep $GAME"
     "term;^window ;orcaplay.sh won $GAME"
 )
+if [ $# -eq 3 ]; then
+    CASES+=(
+        "plant;^the game runs on KWin;kwin_play.sh keys $3 $GAME"
+        "term;^the game runs on KWin;kwin_play.sh boxes $3 $GAME"
+    )
+fi
 
 RUNS=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-leaves-nothing.XXXXXX")
 # A run as root hands the screen reader to another user, who must reach the
