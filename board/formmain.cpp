@@ -8,6 +8,7 @@
 #include "board/forms/label.h"
 #include "board/forms/menuentry.h"
 #include "board/forms/menumarkstyle.h"
+#include "board/forms/menuswitch.h"
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
 #include "boardcolors.h"
@@ -249,6 +250,7 @@ void FormMain::createMenus()
         new MenuEntry(QCoreApplication::translate("FormMain", "Peep Code"), this, [this] { MnuPeepCode_Click(); });
     m_mnuPeepCode->setObjectName(QStringLiteral("MnuPeepCode"));
     mnuCheat->addAction(m_mnuPeepCode);
+    new forms::MenuSwitch(*menuBar());
 }
 
 forms::ImageArray& FormMain::images(PegColor color) { return m_pegs->images(color); }

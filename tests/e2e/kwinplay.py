@@ -15,6 +15,8 @@ Modes:
   keys       a whole game by keys, the board read after each row
   mouse      a whole game by the mouse: pegs dragged from the palette, between
              holes and off the board, both buttons pressed, the box clicked
+  menu       Cheat > Peep Code by the README's keys, Alt+L then Right, and by
+             Alt, Right, Right, Down, each several times
   boxes      every message box answered by every key that answers it
   box-keys   digits typed the moment a box is answered all arrive
 """
@@ -531,6 +533,61 @@ def by_mouse(player):
     note("won by the mouse in row %d, the box clicked away, and a new game by a click" % row)
 
 
+def close_menus(player):
+    """Escape until no menu is open and a button has the keys again, then
+    Tab where the menu bar keeps the keys with nothing highlighted, which
+    Escape does not end on KWin; returns the keys it took."""
+    taken = []
+    for key in ("Escape", "Escape", "Tab"):
+        if menus() is None and focused_name() and focused_name()[0] == "push button":
+            break
+        player.press(key)
+        taken.append(key)
+        within(lambda: menus() is None and focused_name() and focused_name()[0] == "push button", TRIES // 10)
+    if menus() is not None or not focused_name() or focused_name()[0] != "push button":
+        fail("Escape and Tab do not close the menus (open: %s, focus: %s)" % (menus(), focused_name()))
+    if focused_name() != ("push button", "Get Scores"):
+        player.press("Tab")
+        player.wait_focus("Get Scores", "Tab after the menus")
+    return taken
+
+
+def menu(player):
+    """Cheat > Peep Code by the README's keys, Alt+L then Right, each time
+    with the answer No, so that the game goes on; then by Alt alone."""
+    rounds = int(os.environ.get("PEGVAULT_KWIN_MENU_ROUNDS", "6"))
+    opened = 0
+    closed = []
+    for n in range(rounds):
+        player.press("alt+l")
+        wait_for("the Level menu did not open with Alt+L (round %d)" % (n + 1), lambda: menus() == "Level")
+        player.press("Right")
+        seen = within(lambda: menus() == "Cheat", TRIES // 3)
+        if seen:
+            opened += 1
+        else:
+            note("round %d: after Right: open menu %s, focus %s" % (n + 1, menus(), focused_name()))
+        closed.append(" ".join(close_menus(player)))
+    note("Alt+L, Right opened Cheat %d of %d times" % (opened, rounds))
+    note("the keys back on the board after %s" % ", ".join(
+        "%s (%d times)" % (keys, closed.count(keys)) for keys in sorted(set(closed))))
+    if opened != rounds:
+        fail("Alt+L, Right opened Cheat %d of %d times" % (opened, rounds))
+    # The menu reached, Return on Peep Code asks the question.
+    player.press("alt+l")
+    wait_for("the Level menu did not open with Alt+L", lambda: menus() == "Level")
+    player.press("Right")
+    wait_for("Alt+L, Right did not open Cheat", lambda: menus() == "Cheat")
+    player.press("Return")
+    player.answer("Do you realy want to cheat", "n", "Peep Code by Alt+L, Right, Return")
+    # And from the menu bar alone.
+    player.open_menu_by_keys("Cheat")
+    player.press("Return")
+    player.answer("Do you realy want to cheat", "n", "Peep Code by Alt, Right, Right, Down, Return")
+    player.wait_focus("Get Scores", "after No to the question")
+    note("Peep Code reached by Alt+L, Right and by Alt, Right, Right, Down")
+
+
 def boxes(player):
     """Every box answered by every key that answers it: the answer is the
     one the key gives, the game still runs and answers the next key, and
@@ -629,7 +686,7 @@ def main():
     mode = sys.argv[1] if len(sys.argv) > 1 else ""
     if mode == "ready":
         sys.exit(0 if board() is not None else 1)
-    modes = {"keys": by_keys, "mouse": by_mouse, "boxes": boxes, "box-keys": box_keys}
+    modes = {"keys": by_keys, "mouse": by_mouse, "menu": menu, "boxes": boxes, "box-keys": box_keys}
     if mode not in modes:
         fail("usage: kwinplay.py ready|" + "|".join(modes))
     player = Player()
