@@ -22,7 +22,25 @@ start_kwin
 start_kwin_input "$2"
 start_kwin_game "$3"
 
-PEGVAULT_KWIN_INPUT=$INPUT_PIPE PEGVAULT_APP_PID=$APP_PID "$PYTHON" "$(dirname "$0")/kwinplay.py" "$MODE" \
-    || fail "$MODE on KWin $KWIN_VERSION"
+# play MODE: kwinplay.py in that mode; waited for in the background, so that
+# a SIGTERM ends the run at once (cleanup ends the player with the rest).
+play() {
+    PEGVAULT_KWIN_INPUT=$INPUT_PIPE PEGVAULT_APP_PID=$APP_PID "$PYTHON" "$(dirname "$0")/kwinplay.py" "$1" &
+    wait $!
+}
+play "$MODE" || fail "$MODE on KWin $KWIN_VERSION"
 kill -0 "$APP_PID" 2>/dev/null || fail "the game ended"
+# The game leaves by File > Quit, with status 0: in a sanitized build the
+# leak check runs as it ends.
+play quit || fail "File > Quit on KWin $KWIN_VERSION"
+tries=0
+while kill -0 "$APP_PID" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -ge "$TRIES" ] && fail "the game still runs after File > Quit"
+    sleep 0.1
+done
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status after File > Quit"
 note "$MODE passed on KWin $KWIN_VERSION"

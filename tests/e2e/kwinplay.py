@@ -19,6 +19,7 @@ Modes:
              Alt, Right, Right, Down, each several times
   boxes      every message box answered by every key that answers it
   box-keys   digits typed the moment a box is answered all arrive
+  quit       File > Quit by its access keys
 """
 
 import os
@@ -682,17 +683,28 @@ def box_keys(player):
     note("%d answers, each followed at once by a digit whose peg landed" % answers)
 
 
+def quit_game(player):
+    """File > Quit by its access keys, as the player leaves."""
+    close_menus(player)
+    player.press("alt+f")
+    wait_for("the File menu did not open with Alt+F", lambda: menus() == "File")
+    player.press("q")
+
+
 def main():
     mode = sys.argv[1] if len(sys.argv) > 1 else ""
     if mode == "ready":
         sys.exit(0 if board() is not None else 1)
-    modes = {"keys": by_keys, "mouse": by_mouse, "menu": menu, "boxes": boxes, "box-keys": box_keys}
+    modes = {"keys": by_keys, "mouse": by_mouse, "menu": menu, "boxes": boxes, "box-keys": box_keys,
+             "quit": quit_game}
     if mode not in modes:
         fail("usage: kwinplay.py ready|" + "|".join(modes))
     player = Player()
-    player.wait_focus("Get Scores", "at start")
+    if mode != "quit":
+        player.wait_focus("Get Scores", "at start")
     modes[mode](player)
-    player.running("at the end")
+    if mode != "quit":
+        player.running("at the end")
 
 
 if __name__ == "__main__":
