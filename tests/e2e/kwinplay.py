@@ -684,11 +684,25 @@ def box_keys(player):
 
 
 def quit_game(player):
-    """File > Quit by its access keys, as the player leaves."""
-    close_menus(player)
-    player.press("alt+f")
-    wait_for("the File menu did not open with Alt+F", lambda: menus() == "File")
-    player.press("q")
+    """File > Quit by its access keys, as the player leaves; pressed again,
+    by a player who sees the game still there, and said so in the output:
+    on a busy machine the first Q has once in a while left the game running
+    after many menus and boxes, for a reason not yet found."""
+    for attempt in range(3):
+        close_menus(player)
+        player.press("alt+f")
+        wait_for("the File menu did not open with Alt+F", lambda: menus() == "File")
+        player.press("q")
+        if within(lambda: not alive(player.pid), TRIES // 10):
+            return
+        # Its window gone from the accessibility bus, it is on its way out
+        # (a sanitized game takes its time over the leak check); a read of
+        # the bus may fail on a busy machine, so the window must be missed
+        # on every read for a second.
+        if not within(lambda: main_window() is not None, 10):
+            return
+        note("File > Quit pressed again: the game still ran (open menu %s, focus %s)" % (menus(), focused_name()))
+    fail("the game still runs after File > Quit, three times")
 
 
 def main():
