@@ -36,7 +36,12 @@ play quit || fail "File > Quit on KWin $KWIN_VERSION"
 tries=0
 while kill -0 "$APP_PID" 2>/dev/null; do
     tries=$((tries + 1))
-    [ "$tries" -ge "$TRIES" ] && fail "the game still runs after File > Quit"
+    if [ "$tries" -ge "$TRIES" ]; then
+        # Where it waits, for whoever reads the failure.
+        command -v gdb >/dev/null 2>&1 \
+            && timeout 120 gdb -q -batch -p "$APP_PID" -ex "thread apply all bt 12" 2>/dev/null | grep '^#\|^Thread' >&2
+        fail "the game still runs after File > Quit"
+    fi
     sleep 0.1
 done
 status=0
