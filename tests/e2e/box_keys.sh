@@ -8,12 +8,16 @@
 # On Wayland the game runs under Weston, whose X11 backend shows its screen
 # in a window of a private Xvfb and takes the keys and the mouse from there;
 # Weston fades a closed window out before it hands the keyboard on. On X11
-# openbox manages the screen.
-# Usage: box_keys.sh wayland|x11 PATH_TO_PEGVAULT
+# openbox manages the screen; on bare X11 no window manager runs at all, so
+# that nothing but the game gives its window the keyboard back as a box goes
+# (openbox would, a moment later): there the pointer stands outside the
+# window, where a key typed with the keyboard given to no window is lost, and
+# the window must have the keyboard the moment the box is answered.
+# Usage: box_keys.sh wayland|x11|x11-bare PATH_TO_PEGVAULT
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
-[ $# -eq 2 ] || { echo "usage: $0 wayland|x11 PATH_TO_PEGVAULT" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 wayland|x11|x11-bare PATH_TO_PEGVAULT" >&2; exit 2; }
 SYSTEM=$1
 ANSWERS=21
 # The highlight of a menu's current entry, and the frame of the button that
@@ -47,6 +51,14 @@ case $SYSTEM in
         start_openbox
         start_app "$2"
         timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+        ;;
+    x11-bare)
+        manages_screen && fail "a window manager manages the screen"
+        start_app "$2"
+        timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+        # Keys typed while the keyboard is given to no window go to the
+        # window under the pointer: none of the game's.
+        xdotool mousemove 0 0
         ;;
     *) fail "no such window system '$SYSTEM'" ;;
 esac
@@ -110,11 +122,26 @@ for ((answer = 0; answer < ANSWERS; answer++)); do
     xdotool key Return
     found=$(wait_screen "$TRIES" box_open) || fail "Yes in the 'Restart game?' box is not on the screen"
     read -r w h x y <<<"$found"
+    box_window=$(xdotool getwindowfocus 2>/dev/null) || box_window=none
     case $way in
         0) how=Return; xdotool key Return "$digit" ;;
         1) how=Y; xdotool key y "$digit" ;;
-        2) how="a click"; xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1 key "$digit" ;;
+        2)
+            how="a click"
+            xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1 key "$digit"
+            [ "$SYSTEM" != x11-bare ] || xdotool mousemove 0 0
+            ;;
     esac
+    if [ "$SYSTEM" = x11-bare ]; then
+        # The first window the keyboard goes to from the box's.
+        tries=0
+        while focus=$(xdotool getwindowfocus 2>/dev/null) && [ "$focus" = "$box_window" ]; do
+            tries=$((tries + 1))
+            [ "$tries" -lt "$TRIES" ] || fail "the keyboard stayed on the box after Yes by $how"
+            sleep 0.01
+        done
+        [ "$focus" = "$WIN" ] || fail "after Yes by $how the keyboard went to window $focus, not the game's $WIN"
+    fi
     TRIES=$((TRIES / 5)) wait_peg "$(peg_left 1)" $PEG_TOP "${FILL[$color]}" \
         "Yes by $how, then $digit at once (answer $((answer + 1)))"
 done

@@ -5,10 +5,11 @@
 # lib.sh) or by SIGTERM, as a test runner that gives up on it does. Then no
 # process that the run started may be left: the display, the compositor and
 # its helpers, the window manager, the game, the buses, Orca and
-# speech-dispatcher. They are found by a mark that this test puts in the
-# run's environment, which every process of the run inherits.
-# With the input client for KWin (built where KWin's fake-input protocol is
-# found), the runs on KWin too.
+# speech-dispatcher, PipeWire and mutter's input client, KWin's and its
+# input client. They are found by a mark that this test puts in the run's
+# environment, which every process of the run inherits. With the input
+# client for KWin (built where KWin's fake-input protocol is found), the runs
+# on KWin too.
 # Usage: leaves_nothing.sh PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE [PATH_TO_KWININPUT]
 set -euo pipefail
 
@@ -32,6 +33,8 @@ CASES=(
     "plant;^(maximised|full screen):;wayland.sh $PROBE"
     "plant;^window ;orcaplay.sh peep $GAME"
     "term;^window ;orcaplay.sh won $GAME"
+    "plant;^one remote-desktop session;gnome.sh keys $GAME"
+    "term;^the board at;gnome.sh boxes $GAME"
 )
 if [ $# -eq 3 ]; then
     CASES+=(

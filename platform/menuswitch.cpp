@@ -1,4 +1,4 @@
-// Forms: Left and Right from one menu of the menu bar to the next.
+// Platform: Left and Right from one menu of the menu bar to the next.
 #include "menuswitch.h"
 
 #include <QAction>
@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 MenuSwitch::MenuSwitch(QMenuBar& bar)
     : QObject(&bar),
@@ -72,4 +72,4 @@ void MenuSwitch::reopen(QMenu& menu)
         Qt::QueuedConnection);
 }
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

@@ -1,4 +1,4 @@
-// Forms: Left and Right from one menu of the menu bar to the next.
+// Platform: Left and Right from one menu of the menu bar to the next.
 #pragma once
 
 #include <QObject>
@@ -8,7 +8,7 @@ class QEvent;
 class QMenu;
 class QMenuBar;
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 // Left or Right in an open menu closes it and opens its neighbour on the
 // bar. A compositor that hands the keyboard to a menu only with the next key
@@ -35,4 +35,4 @@ private:
     QPointer<QMenu> m_opened;
 };
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform
