@@ -15,6 +15,7 @@
 #include "pegboard.h"
 #include "platform/framestate.h"
 #include "platform/lastfocus.h"
+#include "platform/menuswitch.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -317,6 +318,7 @@ void FormMain::createMenus()
         new MenuEntry(QCoreApplication::translate("FormMain", "Peep Code"), this, [this] { MnuPeepCode_Click(); });
     m_mnuPeepCode->setObjectName(QStringLiteral("MnuPeepCode"));
     mnuCheat->addAction(m_mnuPeepCode);
+    new platform::MenuSwitch(*menuBar());
 }
 
 forms::ImageArray& FormMain::images(PegColor color) { return m_pegs->images(color); }

@@ -5,13 +5,18 @@
 # lib.sh) or by SIGTERM, as a test runner that gives up on it does. Then no
 # process that the run started may be left: the display, the compositor and
 # its helpers, the window manager, the game, the buses, Orca and
-# speech-dispatcher, PipeWire and mutter's input client. They are found by a
-# mark that this test puts in the run's environment, which every process of
-# the run inherits.
-# Usage: leaves_nothing.sh PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE
+# speech-dispatcher, PipeWire and mutter's input client, KWin's and its
+# input client. They are found by a mark that this test puts in the run's
+# environment, which every process of the run inherits. With the input
+# client for KWin (built where KWin's fake-input protocol is found), the runs
+# on KWin too.
+# Usage: leaves_nothing.sh PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE [PATH_TO_KWININPUT]
 set -euo pipefail
 
-[ $# -eq 2 ] || { echo "usage: $0 PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || {
+    echo "usage: $0 PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE [PATH_TO_KWININPUT]" >&2
+    exit 2
+}
 HERE=$(dirname "$0")
 GAME=$1
 PROBE=$2
@@ -31,6 +36,12 @@ CASES=(
     "plant;^one remote-desktop session;gnome.sh keys $GAME"
     "term;^the board at;gnome.sh boxes $GAME"
 )
+if [ $# -eq 3 ]; then
+    CASES+=(
+        "plant;^the game runs on KWin;kwin_play.sh keys $3 $GAME"
+        "term;^the game runs on KWin;kwin_play.sh boxes $3 $GAME"
+    )
+fi
 
 RUNS=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-leaves-nothing.XXXXXX")
 # A run as root hands the screen reader to another user, who must reach the
