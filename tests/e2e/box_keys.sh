@@ -120,6 +120,9 @@ wait_screen() {
 has_keyboard() {
     case $SYSTEM in
         x11) [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ] ;;
+        # With no window manager nothing marks a window active: the X input
+        # focus itself is the window's.
+        x11-bare) [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WIN" ] ;;
         wayland)
             awk '/wl_keyboard[@#][0-9]+\.(enter|leave)\(/ {
                      surface = ""
@@ -146,7 +149,7 @@ open_level_menu() {
         sleep 0.1
     done
     case $SYSTEM in
-        x11)
+        x11 | x11-bare)
             xdotool key alt+l
             wait_screen "$TRIES" menu_open && opened=1
             ;;
