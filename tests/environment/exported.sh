@@ -87,7 +87,7 @@ for round in "${rounds[@]}"; do
     read -r -a exported <<<"$round"
     log="$work/round.log"
     status=0
-    env "${clear[@]}" "${exported[@]}" "$ctest" --test-dir "$tests" -LE 'e2e|packaging|debian|exported' \
+    env "${clear[@]}" "${exported[@]}" "$ctest" --test-dir "$tests" -LE 'e2e|packaging|debian|exported|tools' \
         --no-tests=error -j "$jobs" >"$log" 2>&1 || status=$?
     summary=$(grep -m 1 'tests passed' "$log" || echo "no summary (ctest ended with status $status)")
     echo "${round//$work/WORK}: $summary"

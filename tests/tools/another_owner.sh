@@ -7,6 +7,9 @@
 # Usage: another_owner.sh SOURCE_DIR  (as root, with git, clang-format,
 # clang-tidy and shellcheck; exits 77, skipped, as another user)
 set -euo pipefail
+# git's words are read in English, whatever language the shell speaks.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 source=$(cd "$1" && pwd)
 if [ "$(id -u)" -ne 0 ]; then
