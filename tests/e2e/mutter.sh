@@ -4,8 +4,9 @@
 # accessibility bus that the game's tree is read from; PipeWire for mutter's
 # screen cast, which places the pointer and takes the screenshots; and one
 # input client (mutterinput.py) that sends keys and pointer through mutter's
-# remote-desktop interface for the whole run. Sourced after lib.sh (bash);
-# nothing here runs on its own.
+# remote-desktop interface for the whole run. All of it runs under RUN_AS
+# (lib.sh) when a test sets it, as one user with the buses and the game.
+# Sourced after lib.sh (bash); nothing here runs on its own.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
 
@@ -38,17 +39,18 @@ mutter_setup() {
 # the machine's user has set.
 mutter_start() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A test that runs as another user has made the folder for that user.
+    [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
     export GSETTINGS_BACKEND=memory
-    a11y_bus_start "$WORK" "$TRIES" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
-    pipewire >"$WORK/pipewire.log" 2>&1 &
+    a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
+    "${RUN_AS[@]}" pipewire >"$WORK/pipewire.log" 2>&1 &
     PIPEWIRE_PID=$!
     wait_ready "$PIPEWIRE_PID" pipewire test -S "$XDG_RUNTIME_DIR/pipewire-0"
     # The session manager links the screenshots' reader to the stream.
-    wireplumber >"$WORK/wireplumber.log" 2>&1 &
+    "${RUN_AS[@]}" wireplumber >"$WORK/wireplumber.log" 2>&1 &
     WIREPLUMBER_PID=$!
     export WAYLAND_DISPLAY="pegvault-mutter-$$"
-    mutter --headless --wayland --no-x11 --virtual-monitor "$MUTTER_MONITOR" --wayland-display "$WAYLAND_DISPLAY" \
+    "${RUN_AS[@]}" mutter --headless --wayland --no-x11 --virtual-monitor "$MUTTER_MONITOR" --wayland-display "$WAYLAND_DISPLAY" \
         >"$WORK/mutter.log" 2>&1 &
     MUTTER_PID=$!
     wait_ready "$MUTTER_PID" mutter test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
@@ -66,7 +68,15 @@ MUTTER_CONNECTOR=Meta-0
 mutter_input_start() {
     export MUTTER_INPUT="$WORK/input" MUTTER_INPUT_OUT="$WORK/input.out"
     mkfifo "$MUTTER_INPUT"
-    "$MUTTER_PYTHON" "$MUTTER_HERE/mutterinput.py" "$MUTTER_CONNECTOR" <"$MUTTER_INPUT" >"$MUTTER_INPUT_OUT" \
+    local client
+    client="$(cd "$MUTTER_HERE" && pwd)/mutterinput.py"
+    # The source may sit where the user of RUN_AS cannot go (root's home).
+    if ! "${RUN_AS[@]}" test -r "$client"; then
+        cp "$client" "$WORK/mutterinput.py" || fail "cannot copy the input client"
+        chmod 644 "$WORK/mutterinput.py"
+        client="$WORK/mutterinput.py"
+    fi
+    "${RUN_AS[@]}" "$MUTTER_PYTHON" "$client" "$MUTTER_CONNECTOR" <"$MUTTER_INPUT" >"$MUTTER_INPUT_OUT" \
         2>"$WORK/input.err" &
     INPUT_PID=$!
     exec {INPUT_FD}>"$MUTTER_INPUT"
@@ -105,12 +115,12 @@ mutter_shot() {
     mutter_send shot "$SHOT"
 }
 
-# mutter_launch BINARY [ARG...]: the game on mutter, in English, with Qt's
-# accessibility bridge on.
+# mutter_launch BINARY [ARG...]: the game on mutter, in English unless
+# APP_LANG names another language, with Qt's accessibility bridge on.
 mutter_launch() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
-        "$@" >"$WORK/app.log" 2>&1 &
+    QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=${APP_LANG:-C.UTF-8} LANGUAGE='' LC_ALL='' \
+        LC_MESSAGES='' "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
 }
 
