@@ -24,9 +24,7 @@ mutter_setup "gnome-$PART"
 mutter_start
 mutter_input_start
 mutter_launch "$2"
-export APP_PID
 mutter_find_board
-export BOARD_X BOARD_Y
-"$MUTTER_PYTHON" "$MUTTER_HERE/mutterplay.py" "$PART" || fail "the game on mutter: $PART"
+mutter_play "$PART" || fail "the game on mutter: $PART"
 mutter_quit
 note "$PART passed on $MUTTER_VERSION"

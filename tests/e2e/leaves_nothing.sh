@@ -5,8 +5,9 @@
 # lib.sh) or by SIGTERM, as a test runner that gives up on it does. Then no
 # process that the run started may be left: the display, the compositor and
 # its helpers, the window manager, the game, the buses, Orca and
-# speech-dispatcher. They are found by a mark that this test puts in the
-# run's environment, which every process of the run inherits.
+# speech-dispatcher, PipeWire and mutter's input client. They are found by a
+# mark that this test puts in the run's environment, which every process of
+# the run inherits.
 # Usage: leaves_nothing.sh PATH_TO_PEGVAULT PATH_TO_PEGVAULT_MAXIMISE_PROBE
 set -euo pipefail
 
@@ -27,6 +28,8 @@ CASES=(
     "plant;^(maximised|full screen):;wayland.sh $PROBE"
     "plant;^window ;orcaplay.sh peep $GAME"
     "term;^window ;orcaplay.sh won $GAME"
+    "plant;^one remote-desktop session;gnome.sh keys $GAME"
+    "term;^the board at;gnome.sh boxes $GAME"
 )
 
 RUNS=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-leaves-nothing.XXXXXX")

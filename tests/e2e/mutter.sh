@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2153 # TRIES, WORK, CONVERT and the others come from lib.sh
 # Helpers for the end-to-end tests on GNOME's compositor: a headless mutter
 # with a virtual monitor on a private session bus, which also carries the
 # accessibility bus that the game's tree is read from; PipeWire for mutter's
@@ -18,13 +19,14 @@ PIPEWIRE_PID=""
 WIREPLUMBER_PID=""
 INPUT_PID=""
 INPUT_FD=""
+PLAY_PID=""
 MUTTER_VERSION=""
 
 # mutter_setup NAME: a check that the tools exist, the work folder and the
 # traps, and the step that ends what the run starts here.
 mutter_setup() {
     local tool
-    for tool in mutter pipewire wireplumber "$CONVERT"; do
+    for tool in mutter pipewire wireplumber wayland-info "$CONVERT"; do
         command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
     done
     "$MUTTER_PYTHON" -c 'import gi; gi.require_version("Gst", "1.0"); from gi.repository import Gio, Gst; import pyatspi' \
@@ -62,8 +64,11 @@ mutter_start() {
 MUTTER_CONNECTOR=Meta-0
 
 # mutter_input_start: the input client, its commands on a pipe, its answers
-# in $WORK/input.out; waits until its sessions run and presses Shift, so
-# that the seat has a keyboard before any window maps. Exports MUTTER_INPUT
+# in $WORK/input.out; waits until its sessions run, presses Shift and moves
+# the pointer to the monitor's far corner: mutter gives the seat its virtual
+# keyboard and pointer as they are first used, and a desktop's seat has both
+# before any window maps (Qt's Wayland client makes the proxies of a pointer
+# that comes later anew, and keeps them to the end). Exports MUTTER_INPUT
 # and MUTTER_INPUT_OUT for the Python side (mutterplay.py).
 mutter_input_start() {
     export MUTTER_INPUT="$WORK/input" MUTTER_INPUT_OUT="$WORK/input.out"
@@ -88,7 +93,18 @@ mutter_input_start() {
         sleep 0.1
     done
     mutter_send key shift
+    mutter_send move "${MUTTER_MONITOR%x*}" "${MUTTER_MONITOR#*x}"
+    # mutter tells its Wayland clients of the new devices a moment later.
+    wait_ready "$MUTTER_PID" mutter seat_has_both
     note "one remote-desktop session holds the seat's keyboard and pointer"
+}
+
+# seat_has_both: a Wayland client of mutter's is told of a seat with a
+# keyboard and a pointer.
+seat_has_both() {
+    local seat
+    seat=$(wayland-info 2>/dev/null | grep -A 3 "'wl_seat'" | grep 'capabilities:') || return 1
+    [[ $seat == *pointer* && $seat == *keyboard* ]]
 }
 
 # mutter_send COMMAND...: one command to the input client (see
@@ -116,29 +132,54 @@ mutter_shot() {
 }
 
 # mutter_launch BINARY [ARG...]: the game on mutter, in English unless
-# APP_LANG names another language, with Qt's accessibility bridge on.
+# APP_LANG names another language, with Qt's accessibility bridge on. As in
+# the other Wayland tests, a sanitized game looks for leaks with the slow
+# unwinder, whose stacks reach the frames of Qt's Wayland client that the
+# suppressions name (libwayland's own frames have no names).
 mutter_launch() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=${APP_LANG:-C.UTF-8} LANGUAGE='' LC_ALL='' \
-        LC_MESSAGES='' "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" QT_QPA_PLATFORM=wayland \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=${APP_LANG:-C.UTF-8} LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
+        "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
 }
 
-# mutter_find_board: waits until the board is on the screen and sets the
-# places of lib.sh (sx, sy) from its top-left corner.
+# mutter_find_board: waits until the window is active and the board is on
+# the screen and stays put; sets BOARD_X and BOARD_Y, its top-left corner,
+# from which the mouse finds its places. mutter may show a slow game's first
+# frame at the monitor's corner and move it once it has placed it, and then
+# activates it.
 mutter_find_board() {
+    local tries=0 last=""
+    mutter_play active || fail "the game's window did not become active"
     find_board mutter_shot start
-    WIN_X=$BOARD_X
-    WIN_Y=$BOARD_Y
-    MENU_H=0
+    until [ "$last" = "$BOARD_X,$BOARD_Y" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt $((TRIES / 10)) ] || fail "the board does not stay in one place (last at $BOARD_X,$BOARD_Y)"
+        last="$BOARD_X,$BOARD_Y"
+        sleep 0.5
+        find_board mutter_shot start
+    done
     note "the board at $BOARD_X,$BOARD_Y on the monitor"
+}
+
+# mutter_play PART: runs that part of mutterplay.py, with the game's process
+# and the board's place; its status is the part's. It runs beside the shell, so that a signal ends the run at once
+# rather than when the part is done.
+mutter_play() {
+    local status=0
+    APP_PID=$APP_PID BOARD_X=${BOARD_X:-0} BOARD_Y=${BOARD_Y:-0} "$MUTTER_PYTHON" "$MUTTER_HERE/mutterplay.py" "$1" &
+    PLAY_PID=$!
+    wait "$PLAY_PID" || status=$?
+    PLAY_PID=""
+    return "$status"
 }
 
 # mutter_quit: File > Quit by its access keys (the menu is waited for in the
 # tree); the game must end with status 0, which under the sanitizers also
 # means that it ended with no finding.
 mutter_quit() {
-    "$MUTTER_PYTHON" "$MUTTER_HERE/mutterplay.py" quit || fail "File > Quit was not reached"
+    mutter_play quit || fail "File > Quit was not reached"
     local tries=0 status=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         tries=$((tries + 1))
@@ -151,24 +192,37 @@ mutter_quit() {
     note "the game quit with status 0"
 }
 
+# end_process PID: SIGTERM, and SIGKILL if it still runs a few seconds
+# later: mutter 43 may spin as it shuts down after its clients went.
+end_process() {
+    local tries=0
+    kill "$1" 2>/dev/null || return 0
+    while kill -0 "$1" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 50 ]; then
+            kill -KILL "$1" 2>/dev/null
+            break
+        fi
+        sleep 0.1
+    done
+    wait "$1" 2>/dev/null
+}
+
 # mutter_stop: ends what this file started, the game first, the buses last.
 mutter_stop() {
     local pid
     if [ -n "$APP_PID" ]; then
-        kill "$APP_PID" 2>/dev/null
-        wait "$APP_PID" 2>/dev/null
+        end_process "$APP_PID"
         APP_PID=""
     fi
     if [ -n "$INPUT_FD" ]; then
         exec {INPUT_FD}>&-
         INPUT_FD=""
     fi
-    for pid in "$INPUT_PID" "$MUTTER_PID" "$WIREPLUMBER_PID" "$PIPEWIRE_PID"; do
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-        fi
+    for pid in "$PLAY_PID" "$INPUT_PID" "$MUTTER_PID" "$WIREPLUMBER_PID" "$PIPEWIRE_PID"; do
+        [ -n "$pid" ] && end_process "$pid"
     done
+    PLAY_PID=""
     INPUT_PID=""
     MUTTER_PID=""
     WIREPLUMBER_PID=""

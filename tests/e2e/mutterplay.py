@@ -11,6 +11,8 @@ Usage: mutterplay.py PART, where PART is
             off the board, and both buttons clicked
   boxes     every message box answered by each of the keys that answer it
   boxkeys   keys typed the moment a box is answered all arrive
+  active    waits until the game's window is active, as mutter makes it once
+            it has placed it
   quit      File > Quit by its access keys
 The session bus, the input client (MUTTER_INPUT, MUTTER_INPUT_OUT) and the
 board's place on the monitor (BOARD_X, BOARD_Y, for the mouse) come from
@@ -219,8 +221,7 @@ def wait_box(text, what):
         found = box()
         return found if found is not None and text in box_text(found) else None
 
-    found = wait_for("%s: no box saying '%s' came" % (what, text), showing)
-    return found
+    return wait_for("%s: no box saying '%s' came" % (what, text), showing)
 
 
 def wait_no_box(what):
@@ -248,8 +249,7 @@ def wait_game():
 
 
 def score_row(row, what):
-    found = wait_for("%s: no score of row %d in the tree" % (what, row), lambda: score_read(row))
-    return found
+    return wait_for("%s: no score of row %d in the tree" % (what, row), lambda: score_read(row))
 
 
 def part_keys():
@@ -299,13 +299,298 @@ def part_keys():
             fail("no code fits the scores read")
     else:
         fail("the solver lost the game")
-    found = wait_box(WON, "the winning row")
+    wait_box(WON, "the winning row")
     keys("Return")
     wait_no_box("Return on the winner's box")
     code = code_read()
     if code != ["%s code peg, position %d" % (name, p) for p, name in colors.items()]:
         fail("the revealed code reads %s" % code)
     note("won in row %d by keys; the code %s is on the board" % (row, " ".join(colors.values())))
+
+
+def menu_entry(name):
+    """The entry of an open menu, once it shows."""
+    return find(game(), lambda n: role(n) == "menu item" and n.name == name and has_state(n, pyatspi.STATE_SHOWING))
+
+
+def open_menu(how, entry, what):
+    keys(*how)
+    wait_for("%s did not open the menu with '%s' (%s)" % (" ".join(how), entry, what), lambda: menu_entry(entry))
+
+
+def restart(what):
+    """(Re)Start by Tab and Return; Tab then takes the focus back to Get Scores."""
+    keys("Tab")
+    wait_for("%s: Tab did not take the focus to (Re)Start" % what, lambda: focused_button() == "(Re)Start")
+    keys("Return")
+    wait_for("%s: (Re)Start left the board as it was" % what, lambda: not code_read() and score_read(1) is None)
+    keys("Tab")
+    wait_for("%s: Tab did not bring the focus back to Get Scores" % what, lambda: focused_button() == "Get Scores")
+
+
+# Mouse -----------------------------------------------------------------------
+
+
+def screen(x, y):
+    """Screen pixels of a place given in twips from the board's corner."""
+    return int(os.environ["BOARD_X"]) + x // 15, int(os.environ["BOARD_Y"]) + y // 15
+
+
+def palette(color):
+    left, top = {
+        "Red": (6600, 4680),
+        "Green": (5880, 4080),
+        "Blue": (5880, 3480),
+        "Yellow": (6600, 4080),
+        "Orange": (5880, 4680),
+        "Brown": (6600, 3480),
+    }[color]
+    return screen(left + 225, top + 225)
+
+
+def hole(position):
+    """The middle of a hole of row 1."""
+    return screen(1560 + 720 * (position - 1), 7320)
+
+
+def drag(start, end):
+    """The left button down at START, the pointer moved in steps, up at END."""
+    send("move %d %d" % start)
+    send("down left")
+    for step in range(1, 6):
+        send("move %d %d" % (start[0] + (end[0] - start[0]) * step // 5, start[1] + (end[1] - start[1]) * step // 5))
+    send("up left")
+
+
+def click(place):
+    send("move %d %d" % place)
+    send("down left")
+    send("up left")
+
+
+# The window's ground below the palette, off the board; and a place of the
+# monitor right of the window, in pixels.
+OFF_BOARD = (7000, 7800)
+OUTSIDE = (900, 300)
+GET_SCORES = (5880 + 607, 5640 + 247)
+RESTART_BUTTON = (5880 + 607, 2040 + 247)
+
+
+def part_mouse():
+    wait_game()
+    drag(palette("Red"), hole(1))
+    wait_row(1, {1: "Red"}, "Red dragged from the palette to hole 1")
+    drag(palette("Green"), hole(2))
+    wait_row(1, {1: "Red", 2: "Green"}, "Green dragged from the palette to hole 2")
+    note("pegs dragged from the palette into holes 1 and 2")
+    drag(hole(1), hole(3))
+    wait_row(1, {2: "Green", 3: "Red"}, "the peg of hole 1 dragged to hole 3")
+    note("a peg dragged from hole 1 to hole 3")
+    # Let go outside the window: no part of the game takes the drop.
+    drag(hole(3), OUTSIDE)
+    wait_row(1, {2: "Green", 3: "Red"}, "the peg of hole 3 dropped outside the window")
+    drag(hole(3), screen(*OFF_BOARD))
+    wait_row(1, {2: "Green"}, "the peg of hole 3 dragged off the board")
+    note("a peg dropped outside the window stayed; dragged off the board, it went")
+    for color, position in (("Red", 1), ("Blue", 3), ("Yellow", 4)):
+        drag(palette(color), hole(position))
+    wait_row(1, {1: "Red", 2: "Green", 3: "Blue", 4: "Yellow"}, "the row filled by the mouse")
+    click(screen(*GET_SCORES))
+    black, white = score_row(1, "Get Scores clicked")
+    note("Get Scores clicked: %d black, %d white" % (black, white))
+    if black == 4:
+        wait_box(WON, "the winning row")
+        keys("Return")
+        wait_no_box("Return on the winner's box")
+    click(screen(*RESTART_BUTTON))
+    wait_for("(Re)Start clicked left the board as it was", lambda: score_read(1) is None and not row_pegs(1))
+    note("(Re)Start clicked: the board is empty")
+
+
+# Message boxes, answered -------------------------------------------------------
+
+# What each key answers: the button it presses on a Yes/No question, where
+# the focus is on Yes.
+YES_NO = [("Return", "Yes"), ("space", "Yes"), ("y", "Yes"), ("Escape", "No"), ("n", "No")]
+OK_KEYS = ["Return", "space", "Escape"]
+
+
+def opened(text, buttons, default, what):
+    """Waits for the box; it must have those buttons and the focus on its
+    default one."""
+    found = wait_box(text, what)
+    if sorted(box_buttons(found)) != sorted(buttons):
+        fail("%s: the box has the buttons %s" % (what, box_buttons(found)))
+    wait_for("%s: the focus is on %s, not on %s" % (what, focused_button(), default), lambda: focused_button() == default)
+    return box_kind(found)
+
+
+def box_kind(found):
+    """Whether the box is a window of its own or drawn in the game's."""
+    try:
+        own = found.parent is not None and role(found.parent) == "application"
+    except Exception:
+        own = False
+    return "a window of its own" if own else "drawn in the game's window"
+
+
+def answer(key, text, what):
+    """KEY on the box that says TEXT, which must then go (another box may
+    follow it)."""
+    keys(key)
+
+    def gone():
+        found = box()
+        return found is None or text not in box_text(found)
+
+    wait_for("%s, answered by %s: the box is still on show" % (what, key), gone)
+    alive("%s, answered by %s" % (what, key))
+
+
+def still_plays(what):
+    """The game takes keys on its board: Green goes into hole 2 and comes out
+    again by Backspace; hole 1 holds Red."""
+    keys("2")
+    wait_row(1, {1: "Red", 2: "Green"}, "%s, then 2" % what)
+    keys("BackSpace")
+    wait_row(1, {1: "Red"}, "%s, then 2 and Backspace" % what)
+
+
+def level_question(key, expect):
+    what = "the Level question"
+    open_menu(["alt+l"], "6 Colors, No Doubles", what)
+    keys("Return")
+    kind = opened(RESTART, ["Yes", "No"], "Yes", what)
+    answer(key, RESTART, what)
+    if expect == "Yes":
+        wait_for("%s: Yes by %s did not start a new game" % (what, key), lambda: not row_pegs(1))
+        keys("1")
+        wait_row(1, {1: "Red"}, "the new game, then 1")
+    else:
+        wait_row(1, {1: "Red"}, "%s: No by %s" % (what, key))
+        still_plays("No by " + key)
+    note("%s, %s: %s answered %s; the focus was on Yes" % (what, kind, key, expect))
+
+
+def peep_question(key, expect, lost_key):
+    what = "the Peep Code question"
+    # The keys the README gives for Cheat.
+    open_menu(["alt+l", "Right"], "Peep Code", what)
+    keys("Return")
+    kind = opened(PEEP, ["Yes", "No"], "Yes", what)
+    answer(key, PEEP, what)
+    if expect == "No":
+        wait_row(1, {1: "Red"}, "%s: No by %s" % (what, key))
+        still_plays("No by " + key)
+        note("%s, %s: %s answered No; the focus was on Yes" % (what, kind, key))
+        return
+    lost = "the box after Peep Code's Yes"
+    lost_kind = opened(LOST, ["OK"], "OK", lost)
+    answer(lost_key, LOST, lost)
+    wait_no_box(lost)
+    wait_for("%s: no code on the board" % lost, code_read)
+    note(
+        "%s, %s: %s answered Yes; %s, %s, answered by %s; the focus was on Yes, then OK"
+        % (what, kind, key, lost, lost_kind, lost_key)
+    )
+    restart("after Peep Code")
+    keys("1")
+    wait_row(1, {1: "Red"}, "the new game, then 1")
+
+
+def win(key):
+    what = "the winner's box"
+    solver = Solver(6, 0)
+    for row in range(1, 7):
+        guess = solver.guess()
+        keys(*[str(x) for x in guess])
+        wait_row(row, dict(enumerate(names(guess), 1)), "a guess")
+        keys("Return")
+        black, white = score_row(row, "a guess")
+        if black == 4:
+            break
+        if not solver.told(guess, black, white):
+            fail("no code fits the scores read")
+    else:
+        fail("the solver lost the game")
+    kind = opened(WON, ["OK"], "OK", what)
+    answer(key, WON, what)
+    wait_for("%s: no code on the board" % what, code_read)
+    note("%s after row %d, %s: answered by %s; the focus was on OK" % (what, row, kind, key))
+    restart("after a won game")
+
+
+def lose(key):
+    what = "the loser's box"
+    # Red four times is no code of a game without doubles.
+    for row in range(1, 7):
+        keys("1", "1", "1", "1")
+        wait_row(row, {1: "Red", 2: "Red", 3: "Red", 4: "Red"}, "four Reds")
+        keys("Return")
+        score_row(row, "four Reds")
+    kind = opened(LOST, ["OK"], "OK", what)
+    answer(key, LOST, what)
+    wait_for("%s: no code on the board" % what, code_read)
+    note("%s after row 6, %s: answered by %s; the focus was on OK" % (what, kind, key))
+    restart("after a lost game")
+
+
+def part_boxes():
+    wait_game()
+    keys("1")
+    wait_row(1, {1: "Red"}, "1")
+    for key, expect in YES_NO:
+        level_question(key, expect)
+    lost_keys = iter(OK_KEYS)
+    for key, expect in YES_NO:
+        peep_question(key, expect, next(lost_keys) if expect == "Yes" else None)
+    keys("BackSpace")
+    wait_for("Backspace left Red in hole 1", lambda: not row_pegs(1))
+    for key in OK_KEYS:
+        win(key)
+    for key in OK_KEYS:
+        lose(key)
+    note("every box answered by each of its keys; the game ran on")
+
+
+# Keys after a box ----------------------------------------------------------------
+
+# How each answer is given, and what it answers; a No always follows a Yes.
+AFTER_BOX = [("Return", "Yes"), ("Escape", "No"), ("y", "Yes"), ("n", "No"), ("space", "Yes"), ("Escape", "No")]
+AFTER_BOX_ROUNDS = 4
+
+
+def part_boxkeys():
+    wait_game()
+    answers = 0
+    first = None
+    for _ in range(AFTER_BOX_ROUNDS):
+        for key, expect in AFTER_BOX:
+            digit = answers % 6 + 1
+            color = COLORS[digit - 1]
+            what = "%s on the Level question, then %d at once (answer %d)" % (key, digit, answers + 1)
+            open_menu(["alt+l"], "6 Colors, No Doubles", what)
+            keys("Return")
+            wait_box(RESTART, what)
+            # One command: the answer and the digit go 20 ms apart.
+            keys(key, str(digit))
+            if expect == "Yes":
+                wait_row(1, {1: color}, what)
+                first = color
+            else:
+                wait_row(1, {1: first, 2: color}, what)
+            wait_no_box(what)
+            answers += 1
+    alive("the keys after the boxes")
+    note("%d answers, each followed at once by a digit whose peg landed" % answers)
+
+
+def part_active():
+    """mutter activates the window once it has placed it."""
+    wait_for(
+        "the game's window did not become active",
+        lambda: find(game(), lambda n: role(n) == "frame" and has_state(n, pyatspi.STATE_ACTIVE)),
+    )
 
 
 def part_quit():
@@ -318,7 +603,7 @@ def part_quit():
     keys("q")
 
 
-PARTS = {"keys": part_keys, "quit": part_quit}
+PARTS = {"active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
 
 
 def main():
