@@ -63,6 +63,22 @@ mutter_start() {
 # The virtual monitor's connector, as mutter names it.
 MUTTER_CONNECTOR=Meta-0
 
+# The folder the Python helpers run from (mutter_scripts).
+MUTTER_RUN_HERE=""
+
+# mutter_scripts: sets MUTTER_RUN_HERE to this folder, or where the user of
+# RUN_AS cannot read it (root's home), to a copy of its Python helpers in
+# the run's folder.
+mutter_scripts() {
+    MUTTER_RUN_HERE=$(cd "$MUTTER_HERE" && pwd)
+    "${RUN_AS[@]}" test -r "$MUTTER_RUN_HERE/mutterplay.py" && return 0
+    mkdir -m 755 "$WORK/python" || fail "cannot make a folder for the Python helpers"
+    cp "$MUTTER_RUN_HERE"/{mutterinput,mutterplay,mutterclient,solver}.py "$WORK/python/" \
+        || fail "cannot copy the Python helpers"
+    chmod 644 "$WORK/python"/*.py
+    MUTTER_RUN_HERE=$WORK/python
+}
+
 # mutter_input_start: the input client, its commands on a pipe, its answers
 # in $WORK/input.out; waits until its sessions run, presses Shift and moves
 # the pointer to the monitor's far corner: mutter gives the seat its virtual
@@ -72,17 +88,11 @@ MUTTER_CONNECTOR=Meta-0
 # and MUTTER_INPUT_OUT for the Python side (mutterplay.py).
 mutter_input_start() {
     export MUTTER_INPUT="$WORK/input" MUTTER_INPUT_OUT="$WORK/input.out"
-    mkfifo "$MUTTER_INPUT"
-    local client
-    client="$(cd "$MUTTER_HERE" && pwd)/mutterinput.py"
-    # The source may sit where the user of RUN_AS cannot go (root's home).
-    if ! "${RUN_AS[@]}" test -r "$client"; then
-        cp "$client" "$WORK/mutterinput.py" || fail "cannot copy the input client"
-        chmod 644 "$WORK/mutterinput.py"
-        client="$WORK/mutterinput.py"
-    fi
-    "${RUN_AS[@]}" "$MUTTER_PYTHON" "$client" "$MUTTER_CONNECTOR" <"$MUTTER_INPUT" >"$MUTTER_INPUT_OUT" \
-        2>"$WORK/input.err" &
+    # The pipe is the user's of RUN_AS, who also sends on it (mutterplay.py).
+    "${RUN_AS[@]}" mkfifo -m 600 "$MUTTER_INPUT" || fail "cannot make the input client's pipe"
+    mutter_scripts
+    "${RUN_AS[@]}" "$MUTTER_PYTHON" "$MUTTER_RUN_HERE/mutterinput.py" "$MUTTER_CONNECTOR" <"$MUTTER_INPUT" \
+        >"$MUTTER_INPUT_OUT" 2>"$WORK/input.err" &
     INPUT_PID=$!
     exec {INPUT_FD}>"$MUTTER_INPUT"
     local tries=0
@@ -168,7 +178,8 @@ mutter_find_board() {
 # rather than when the part is done.
 mutter_play() {
     local status=0
-    APP_PID=$APP_PID BOARD_X=${BOARD_X:-0} BOARD_Y=${BOARD_Y:-0} "$MUTTER_PYTHON" "$MUTTER_HERE/mutterplay.py" "$1" &
+    APP_PID=$APP_PID BOARD_X=${BOARD_X:-0} BOARD_Y=${BOARD_Y:-0} "${RUN_AS[@]}" "$MUTTER_PYTHON" \
+        "$MUTTER_RUN_HERE/mutterplay.py" "$1" &
     PLAY_PID=$!
     wait "$PLAY_PID" || status=$?
     PLAY_PID=""
