@@ -1,53 +1,28 @@
-// The announcer: each change on the board told to a screen reader in words, through the one seam Qt's version decides.
+// The announcer: each change on the board told to a screen reader in words, through the platform's news carrier.
 #include "announcer.h"
 
 #include "board/texts.h"
+#include "boardnames.h"
 #include "holespot.h"
-#include "newsbar.h"
+#include "platform/newscarrier.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QWidget>
-#include <QtGlobal>
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAnnouncementEvent>
-#endif
 
 namespace pegvault {
 
-Announcer::Announcer(QWidget& window, QWidget& surface, const GameState& state)
-    : m_window(window),
-      m_state(state)
+Announcer::Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state,
+                     BoardNames& names)
+    : m_state(state),
+      m_names(names),
+      m_carrier(platform::NewsCarrier::make(window))
 {
     for (std::int16_t p = 1; p <= PositionCount; ++p) {
-        m_spots.at(p - 1) = new HoleSpot(&surface, p);
+        m_spots.at(p - 1) = new HoleSpot(&surface, scale, p);
     }
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    m_newsBar = new NewsBar(window);
-#endif
-    // News is news only while it is new: a widget the focus leaves forgets
-    // what came with it. An announcement made while the window had no focus
-    // is made when the focus is back in it.
-    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, &m_window, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && old == m_speaker) {
-            hush();
-        }
-        if (old != nullptr && old->window() == &m_window && (now == nullptr || now->window() != &m_window)) {
-            seeAnew(*old);
-        }
-        if (now != nullptr && now->window() == &m_window && !m_unheard.isEmpty()) {
-            // Once the focus has been told: a screen reader cuts short what
-            // it is saying to read the newly focused widget.
-            QTimer::singleShot(0, now,
-                               [this, now, message = std::exchange(m_unheard, QString())] { announce(*now, message); });
-        }
-    });
 }
 
-Announcer::~Announcer() { QObject::disconnect(m_focusWatch); }
+Announcer::~Announcer() = default;
 
 QString Announcer::scoreNews(std::int16_t black, std::int16_t white)
 {
@@ -68,7 +43,7 @@ void Announcer::newGame(const QString& level)
 {
     m_told = m_state.Board;
     m_pending.clear();
-    m_unheard.clear();
+    m_carrier->dropKept();
     m_rowNews = true;
     //: Told at each new game; %1 the level as the Level menu names it.
     m_pending << QCoreApplication::translate("Announcer", "New game, level %1").arg(level);
@@ -206,7 +181,7 @@ QString Announcer::joined(const QStringList& sentences)
 void Announcer::nameHoles()
 {
     for (HoleSpot* spot : m_spots) {
-        spot->stand(m_state.CurrentRow, holeText(spot->position(), false));
+        spot->showInRow(m_state.CurrentRow, holeText(spot->position(), false));
     }
 }
 
@@ -222,6 +197,7 @@ QList<QWidget*> Announcer::holeSpots(std::int16_t position) const
 QString Announcer::takeNews()
 {
     noteBoardChanges();
+    m_names.nameAll();
     nameHoles();
     QString news = joined(m_pending);
     m_pending.clear();
@@ -237,14 +213,15 @@ QString Announcer::message(const QString& news) const
     return hole ? joined({news, holeText(m_selected, m_rowNews)}) : news;
 }
 
-void Announcer::tell()
+void Announcer::sendPendingNews()
 {
     const QString news = takeNews();
     if (news.isEmpty() && !m_holeNews) {
         forgetNews();
         return;
     }
-    speak(message(news));
+    m_lastTold = message(news);
+    m_carrier->say(m_lastTold);
     ++m_toldCount;
     forgetNews();
 }
@@ -257,94 +234,14 @@ void Announcer::forgetNews()
     m_selectedChanged = false;
 }
 
-QString Announcer::boxSays(const QString& text)
+// The box says the news, and its text too where the screen reader leaves
+// that out when it is short.
+QString Announcer::takeMessageBoxDescription(const QString& text)
 {
     const QString news = takeNews();
-    hush();
+    m_carrier->dropKept();
     forgetNews();
-    return boxDescription(news, text.simplified());
+    return m_carrier->readsBoxText() ? news : joined({news, text.simplified()});
 }
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-
-// The focused widget announces the message; the same words again are
-// announced again. While the window is away, the widget that takes the focus
-// when it is back announces it.
-void Announcer::speak(const QString& message)
-{
-    m_lastTold = message;
-    QWidget* speaker = QApplication::focusWidget();
-    if (!m_window.isActiveWindow() || speaker == nullptr || speaker->window() != &m_window) {
-        m_unheard = message;
-        return;
-    }
-    announce(*speaker, message);
-}
-
-void Announcer::announce(QWidget& speaker, const QString& message)
-{
-    QAccessibleAnnouncementEvent event(&speaker, message);
-    QAccessible::updateAccessibility(&event);
-}
-
-// The screen readers that go with announcements read a box's description
-// and leave out its text when it is short: the box says both.
-QString Announcer::boxDescription(const QString& news, const QString& text) { return joined({news, text}); }
-
-void Announcer::hush() { m_unheard.clear(); }
-
-// The screen readers that go with announcements read the widget the focus
-// comes back to however the window went away.
-void Announcer::seeAnew(QWidget& /*widget*/) {}
-
-#else
-
-// The news bar says the message; the same words again are said again.
-// While the window is away (a message box has just closed, or the window is
-// not yet shown), the widget that is to have the focus when it is back
-// tells it all then, as its description.
-void Announcer::speak(const QString& message)
-{
-    hush();
-    m_lastTold = message;
-    if (!m_window.isActiveWindow()) {
-        QWidget* back = m_window.focusWidget();
-        m_speaker = back != nullptr ? back : &m_window;
-        m_speaker->setAccessibleDescription(message);
-        return;
-    }
-    m_newsBar->tell(m_lastTold);
-}
-
-// Nothing is left unheard here: the description waits for the focus.
-void Announcer::announce(QWidget& /*speaker*/, const QString& /*message*/) {}
-
-// The screen readers that go without announcements read a box's text
-// themselves, then its description: the box says only the news.
-QString Announcer::boxDescription(const QString& news, const QString& /*text*/) { return news; }
-
-void Announcer::hush()
-{
-    if (m_speaker != nullptr) {
-        m_speaker->setAccessibleDescription(QString());
-    }
-    m_speaker.clear();
-}
-
-// A screen reader that did not see the player leave the window (another
-// window took the focus by itself) takes the widget the focus comes back to
-// for the one it still has, and says nothing. Forgotten as the window goes,
-// the widget is a new one to it when the focus comes back, and is read.
-void Announcer::seeAnew(QWidget& widget)
-{
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-    }
-}
-
-#endif
 
 } // namespace pegvault

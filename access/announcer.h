@@ -3,19 +3,26 @@
 
 #include "game/gamestate.h"
 
-#include <QMetaObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class QWidget;
 
 namespace pegvault {
 
+namespace forms {
+class Scale;
+}
+
+namespace platform {
+class NewsCarrier;
+} // namespace platform
+
+class BoardNames;
 class HoleSpot;
-class NewsBar;
 
 // Tells a screen reader what has just changed on the board, in words, as one
 // message per action of the player. The window calls it after every change,
@@ -27,17 +34,14 @@ class NewsBar;
 // come to it.
 //
 // How the message reaches the screen reader depends on what the toolkit
-// offers, and is decided in one place, `speak` (with `announce` and
-// `boxDescription`): where Qt sends announcements, the message is announced
-// by the focused widget, whose description stays what it is; where it does
-// not, the message is a notification of the window's news bar, which the
-// screen reader says wherever the focus is. Either way the keyboard focus
-// stays where the player put it, and a widget the focus comes back to tells
-// no old news.
+// offers, and is the platform's news carrier's to decide: either way the
+// keyboard focus stays where the player put it, and a widget the focus
+// comes back to tells no old news.
 class Announcer {
 public:
     /* surface: the client area, where the holes of the current row are found */
-    Announcer(QWidget& window, QWidget& surface, const GameState& state);
+    /* names: what the board's things are called, named again before each message */
+    Announcer(QWidget& window, QWidget& surface, const forms::Scale& scale, const GameState& state, BoardNames& names);
     ~Announcer();
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
@@ -60,11 +64,11 @@ public:
     void gameOver();
 
     // Speaks what has been noted since the last time, if anything.
-    void tell();
+    void sendPendingNews();
     // What a message box with this text is to say besides what a screen
     // reader reads of it anyway: what has been noted since the last time,
     // which is then not told again, and the text where it is not read.
-    QString boxSays(const QString& text);
+    QString takeMessageBoxDescription(const QString& text);
     // The message last spoken, as the player hears it, and how many have
     // been spoken.
     const QString& lastTold() const { return m_lastTold; }
@@ -92,14 +96,9 @@ private:
     QString holeText(std::int16_t position, bool withRow) const;
     static QString joined(const QStringList& sentences);
     void nameHoles();
-    void speak(const QString& message);
-    void announce(QWidget& speaker, const QString& message);
-    static QString boxDescription(const QString& news, const QString& text);
-    void hush();
-    static void seeAnew(QWidget& widget);
 
-    QWidget& m_window;
     const GameState& m_state;
+    BoardNames& m_names;
     BoardGrid m_told;
     QStringList m_pending;
     std::int16_t m_selected = 1;
@@ -110,10 +109,7 @@ private:
     QString m_lastTold;
     std::size_t m_toldCount = 0;
     std::array<HoleSpot*, PositionCount> m_spots{};
-    NewsBar* m_newsBar = nullptr;
-    QPointer<QWidget> m_speaker;
-    QString m_unheard;
-    QMetaObject::Connection m_focusWatch;
+    std::unique_ptr<platform::NewsCarrier> m_carrier;
 };
 
 } // namespace pegvault

@@ -12,6 +12,7 @@
 #include "board/pegboard.h"
 #include "boardaccessible.h"
 #include "boardkeys.h"
+#include "boardnames.h"
 #include "holespot.h"
 #include "scorereadout.h"
 
@@ -22,12 +23,13 @@ namespace pegvault {
 
 using forms::ImageControl;
 
-std::unique_ptr<BoardListener> BoardAccess::follow(FormMain& window) { return std::make_unique<BoardAccess>(window); }
+std::unique_ptr<BoardListener> BoardAccess::create(FormMain& window) { return std::make_unique<BoardAccess>(window); }
 
 BoardAccess::BoardAccess(FormMain& window)
     : m_window(window),
-      m_frame(new forms::FocusFrame(&window.clientArea())),
-      m_announcer(std::make_unique<Announcer>(window, window.clientArea(), window.state())),
+      m_frame(new forms::FocusFrame(&window.clientArea(), window.scale())),
+      m_names(std::make_unique<BoardNames>(window)),
+      m_announcer(std::make_unique<Announcer>(window, window.clientArea(), window.scale(), window.state(), *m_names)),
       m_keys(std::make_unique<BoardKeys>(window.state(), window.pegs(), window.drag(), *m_announcer, *m_frame))
 {
     m_frame->setObjectName(QStringLiteral("HoleFrame"));
@@ -56,7 +58,7 @@ void BoardAccess::boardCleared()
 void BoardAccess::scored(std::int16_t row, std::int16_t black, std::int16_t white)
 {
     delete m_scores.at(row - 1);
-    m_scores.at(row - 1) = new ScoreReadout(&m_window.clientArea(), row, black, white);
+    m_scores.at(row - 1) = new ScoreReadout(&m_window.clientArea(), m_window.scale(), row, black, white);
     m_announcer->scored(black, white);
 }
 
@@ -72,9 +74,14 @@ void BoardAccess::gameOver() { m_announcer->gameOver(); }
 
 void BoardAccess::rowNotFull() { m_announcer->rowNotFull(); }
 
-void BoardAccess::tell() { m_announcer->tell(); }
+void BoardAccess::dragBegun() { m_names->nameAll(); }
 
-QString BoardAccess::boxSays(const QString& text) { return m_announcer->boxSays(text); }
+void BoardAccess::actionFinished() { m_announcer->sendPendingNews(); }
+
+QString BoardAccess::takeMessageBoxDescription(const QString& text)
+{
+    return m_announcer->takeMessageBoxDescription(text);
+}
 
 // Row by row: its number, its holes (the pegs in them and the empty holes
 // of the current row) and its score; then the code once shown; then the
@@ -120,7 +127,7 @@ QRect BoardAccess::readingLine(const QWidget& part) const
         if (row.contains(&part)) {
             const geometry::Box band = geometry::scoreBox(r);
             const double top = geometry::HolePlace(1, r).Top;
-            return forms::pixelRect(band.Left, top, band.Width, band.Top + band.Height - top);
+            return m_window.scale().pixelRect(band.Left, top, band.Width, band.Top + band.Height - top);
         }
     }
     return {};

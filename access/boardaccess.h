@@ -20,6 +20,7 @@ class FocusFrame;
 
 class Announcer;
 class BoardKeys;
+class BoardNames;
 class FormMain;
 class ScoreReadout;
 
@@ -30,8 +31,8 @@ class ScoreReadout;
 // end; the window knows it only as its listener.
 class BoardAccess : public BoardListener {
 public:
-    // For FormMain's constructor: the window's follower.
-    static std::unique_ptr<BoardListener> follow(FormMain& window);
+    // FormMain's listener factory: the window's listener.
+    static std::unique_ptr<BoardListener> create(FormMain& window);
 
     explicit BoardAccess(FormMain& window);
     ~BoardAccess() override;
@@ -49,8 +50,9 @@ public:
     void codeShown() override;
     void gameOver() override;
     void rowNotFull() override;
-    void tell() override;
-    QString boxSays(const QString& text) override;
+    void dragBegun() override;
+    void actionFinished() override;
+    QString takeMessageBoxDescription(const QString& text) override;
 
 private:
     QList<QWidget*> accessibleOrder() const;
@@ -61,6 +63,7 @@ private:
 
     FormMain& m_window;
     forms::FocusFrame* m_frame;
+    std::unique_ptr<BoardNames> m_names;
     std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<BoardKeys> m_keys;
     std::array<ScoreReadout*, RowCount> m_scores{};

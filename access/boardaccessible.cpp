@@ -5,7 +5,7 @@
 #include "board/forms/label.h"
 #include "board/forms/surface.h"
 #include "holespot.h"
-#include "newsbar.h"
+#include "platform/newsbar.h"
 #include "scorereadout.h"
 
 #include <map>
@@ -57,10 +57,10 @@ QAccessibleInterface* factory(const QString& /*className*/, QObject* object)
     if (qobject_cast<ScoreReadout*>(object) != nullptr || qobject_cast<forms::Label*>(object) != nullptr) {
         return new BoardPart(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
-    if (NewsBar::isNewsBar(object)) {
+    if (platform::NewsBar::isNewsBar(object)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
     }
-    if (NewsBar::isNotification(object)) {
+    if (platform::NewsBar::isNotification(object)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     if (qobject_cast<forms::Surface*>(object) != nullptr) {

@@ -57,7 +57,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (m_drag.dragging() && acts(key)) {
+    if (m_drag.dragging() && keyDoesSomething(key)) {
         m_drag.abandon();
     }
     if ((key.modifiers() & CommandModifiers) != 0) {
@@ -66,7 +66,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         return release(watched, key);
     }
-    return press(watched, key) || boardKey(key);
+    return press(watched, key) || handleBoardKey(key);
 }
 
 // Return and Enter press the focused button once per stroke, when the key
@@ -99,7 +99,7 @@ bool BoardKeys::release(QObject* watched, const QKeyEvent& key)
     return true;
 }
 
-bool BoardKeys::acts(const QKeyEvent& key) const
+bool BoardKeys::keyDoesSomething(const QKeyEvent& key) const
 {
     const int k = key.key();
     // The focused button takes the space bar whatever is held with it.
@@ -123,7 +123,7 @@ bool BoardKeys::acts(const QKeyEvent& key) const
     }
 }
 
-bool BoardKeys::boardKey(const QKeyEvent& key)
+bool BoardKeys::handleBoardKey(const QKeyEvent& key)
 {
     const int k = key.key();
     const bool colorKey = k >= Qt::Key_1 && k < Qt::Key_1 + ColorTotal;
@@ -131,9 +131,7 @@ bool BoardKeys::boardKey(const QKeyEvent& key)
         return false;
     }
     showFrame();
-    if (m_state.GameOver && k != Qt::Key_Left && k != Qt::Key_Right) {
-        m_announcer.gameOver();
-    } else if (colorKey) {
+    if (colorKey) {
         putPeg(k - Qt::Key_0);
     } else if (k == Qt::Key_Left) {
         select(std::int16_t(std::max(1, m_selected - 1)));
@@ -142,7 +140,7 @@ bool BoardKeys::boardKey(const QKeyEvent& key)
     } else {
         takeOut(k == Qt::Key_Backspace);
     }
-    m_announcer.tell();
+    m_announcer.sendPendingNews();
     return true;
 }
 
@@ -153,30 +151,24 @@ void BoardKeys::select(std::int16_t position)
     m_announcer.holeSelected(position);
 }
 
-bool BoardKeys::filled(std::int16_t position) const
+bool BoardKeys::holeFilled(std::int16_t position) const
 {
     return !m_state.Board(m_state.CurrentRow, position).Color.empty();
 }
 
 void BoardKeys::putPeg(int number)
 {
-    if (number > m_state.ColorCount) {
-        m_announcer.colorNotInPlay();
-        return;
-    }
-    const bool wasEmpty = !filled(m_selected);
-    m_pegs.dropNewPeg(colorOfNumber(number), m_selected);
-    if (!wasEmpty) {
-        m_announcer.holeTaken(m_selected);
-        return;
-    }
-    if (!filled(m_selected)) {
-        return;
+    switch (m_pegs.dropNewPeg(colorOfNumber(number), m_selected)) {
+    case DropResult::Placed: break;
+    case DropResult::HoleTaken: m_announcer.holeTaken(m_selected); return;
+    case DropResult::ColorNotInPlay: m_announcer.colorNotInPlay(); return;
+    case DropResult::GameOver: m_announcer.gameOver(); return;
+    case DropResult::Refused: return;
     }
     // The next empty hole on the right, else the first empty one.
     for (const int from : {m_selected + 1, 1}) {
         for (int p = from; p <= PositionCount; ++p) {
-            if (!filled(std::int16_t(p))) {
+            if (!holeFilled(std::int16_t(p))) {
                 select(std::int16_t(p));
                 return;
             }
@@ -184,20 +176,23 @@ void BoardKeys::putPeg(int number)
     }
 }
 
+// Backspace takes out the nearest peg on the left when the selected hole
+// is empty, and selects its hole.
 void BoardKeys::takeOut(bool backspace)
 {
-    if (!filled(m_selected)) {
-        std::int16_t left = m_selected;
-        while (backspace && left > 1 && !filled(left)) {
-            --left;
-        }
-        if (!filled(left)) {
-            m_announcer.nothingToTakeOut();
-            return;
-        }
-        select(left);
+    std::int16_t hole = m_selected;
+    while (backspace && hole > 1 && !holeFilled(hole)) {
+        --hole;
     }
-    m_pegs.dropOffBoard(m_selected);
+    switch (m_pegs.dropOffBoard(hole)) {
+    case TakeOutResult::TakenOut:
+        if (hole != m_selected) {
+            select(hole);
+        }
+        break;
+    case TakeOutResult::HoleEmpty: m_announcer.nothingToTakeOut(); break;
+    case TakeOutResult::GameOver: m_announcer.gameOver(); break;
+    }
 }
 
 void BoardKeys::showFrame()

@@ -51,15 +51,16 @@ protected:
 
 private:
     /* the board's keys for the level, the focused button's, the focus keys, Escape */
-    bool acts(const QKeyEvent& key) const;
+    bool keyDoesSomething(const QKeyEvent& key) const;
     static bool pressesButton(int key);
     bool press(QObject* watched, const QKeyEvent& key);
     bool release(QObject* watched, const QKeyEvent& key);
-    bool boardKey(const QKeyEvent& key);
+    bool handleBoardKey(const QKeyEvent& key);
     void select(std::int16_t position);
     void putPeg(int number);
     void takeOut(bool backspace);
-    bool filled(std::int16_t position) const;
+    /* 1 <= position <= 4, in the current row */
+    bool holeFilled(std::int16_t position) const;
     void showFrame();
 
     const GameState& m_state;

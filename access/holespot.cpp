@@ -2,14 +2,14 @@
 #include "holespot.h"
 
 #include "board/forms/accessiblename.h"
-#include "board/forms/twips.h"
 #include "board/geometry.h"
 
 namespace pegvault {
 
-HoleSpot::HoleSpot(QWidget* surface, std::int16_t position)
+HoleSpot::HoleSpot(QWidget* surface, const forms::Scale& scale, std::int16_t position)
     : QWidget(surface),
-      m_position(position)
+      m_position(position),
+      m_place(*this, scale)
 {
     setObjectName(QStringLiteral("Hole%1").arg(position));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,10 +17,10 @@ HoleSpot::HoleSpot(QWidget* surface, std::int16_t position)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void HoleSpot::stand(std::int16_t row, const QString& name)
+void HoleSpot::showInRow(std::int16_t row, const QString& name)
 {
     const geometry::Box band = geometry::holeBand(m_position, row);
-    setGeometry(forms::pixelRect(band.Left, band.Top, band.Width, band.Height));
+    m_place.set({band.Left, band.Top, band.Width, band.Height});
     forms::setAccessibleNameOnChange(*this, name);
     show();
 }

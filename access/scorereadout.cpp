@@ -2,13 +2,14 @@
 #include "scorereadout.h"
 
 #include "announcer.h"
-#include "board/forms/twips.h"
 #include "board/geometry.h"
 
 namespace pegvault {
 
-ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t black, std::int16_t white)
-    : QWidget(surface)
+ScoreReadout::ScoreReadout(QWidget* surface, const forms::Scale& scale, std::int16_t row, std::int16_t black,
+                           std::int16_t white)
+    : QWidget(surface),
+      m_place(*this, scale)
 {
     setObjectName(QStringLiteral("ScoreRow%1").arg(row));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,7 +18,7 @@ ScoreReadout::ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t blac
     // that reads the window line by line reads the pegs, then the score.
     const geometry::Box box = geometry::scoreBox(row);
     const Place pegs = geometry::HolePlace(1, row);
-    setGeometry(forms::pixelRect(box.Left, pegs.Top, box.Width, geometry::PegSquare));
+    m_place.set({box.Left, pegs.Top, box.Width, geometry::PegSquare});
     setAccessibleName(Announcer::scoreText(row, black, white));
     show();
 }

@@ -1,6 +1,8 @@
 // A scored row's score as a screen reader reads it.
 #pragma once
 
+#include "board/forms/twipsplace.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -15,7 +17,10 @@ class ScoreReadout : public QWidget {
 
 public:
     /* 1 <= row <= 6 */
-    ScoreReadout(QWidget* surface, std::int16_t row, std::int16_t black, std::int16_t white);
+    ScoreReadout(QWidget* surface, const forms::Scale& scale, std::int16_t row, std::int16_t black, std::int16_t white);
+
+private:
+    forms::TwipsPlace m_place;
 };
 
 } // namespace pegvault

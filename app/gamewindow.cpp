@@ -11,7 +11,7 @@ namespace pegvault {
 std::unique_ptr<FormMain> makeGameWindow(RandomSource& random, forms::MessageBox& messageBox, PegMarks marks)
 {
     BoardAccessible::install();
-    auto window = std::make_unique<FormMain>(random, messageBox, &BoardAccess::follow, marks);
+    auto window = std::make_unique<FormMain>(random, messageBox, &BoardAccess::create, marks);
     WindowIcon::giveAfterFirstFrame(*window);
     return window;
 }

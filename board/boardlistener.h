@@ -27,13 +27,16 @@ public:
     /* 1 <= row <= 6 */
     virtual void currentRow(std::int16_t /*row*/) {}
     virtual void codeShown() {}
+    // The mouse has taken a peg, and holds it.
+    virtual void dragBegun() {}
     // A button or menu entry that did nothing.
     virtual void gameOver() {}
     virtual void rowNotFull() {}
     // The player's action is over: what it changed may be told.
-    virtual void tell() {}
-    // What a message box with this text is to say besides its title and text.
-    virtual QString boxSays(const QString& /*text*/) { return {}; }
+    virtual void actionFinished() {}
+    // What a message box with this text is to say besides its title and
+    // text; what it says is then no longer to be told.
+    virtual QString takeMessageBoxDescription(const QString& /*text*/) { return {}; }
 };
 
 } // namespace pegvault

@@ -1,7 +1,6 @@
 // The board window: the one window of the game.
 #include "formmain.h"
 
-#include "board/forms/accessiblename.h"
 #include "board/forms/commandbutton.h"
 #include "board/forms/dragcontroller.h"
 #include "board/forms/imagecontrol.h"
@@ -11,11 +10,13 @@
 #include "board/forms/surface.h"
 #include "board/forms/twips.h"
 #include "boardcolors.h"
+#include "game/texts.h"
 #include "layout.h"
 #include "pegboard.h"
+#include "platform/framestate.h"
+#include "platform/lastfocus.h"
 #include "texts.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace pegvault {
 
@@ -60,14 +63,21 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
 
-QFont labelFont(double pointSize, bool bold)
+QFont labelFont(bool bold)
 {
     QFont font;
     font.setFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(pointSize * forms::boardScale());
     font.setBold(bold);
     return font;
+}
+
+/* pointSize: the design's, drawn at `scale` */
+void setPointSize(QWidget& widget, double pointSize, const forms::Scale& scale)
+{
+    QFont font = widget.font();
+    font.setPointSizeF(pointSize * scale.factor());
+    widget.setFont(font);
 }
 
 std::vector<forms::Line> boardLines()
@@ -87,48 +97,86 @@ std::size_t slot(LevelEntry entry) { return static_cast<std::size_t>(entry); }
 
 } // namespace
 
-FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower, PegMarks marks,
-                   QWidget* parent)
+FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const ListenerFactory& createListener,
+                   PegMarks marks, QWidget* parent)
     : QMainWindow(parent),
       m_messageBox(messageBox),
       m_game(m_state, *this, random, *this),
-      m_surface(new forms::Surface(this)),
-      m_drag(new forms::DragController(this))
+      m_surface(new forms::Surface(this, m_scale)),
+      m_drag(new forms::DragController(this, m_scale))
 {
     setWindowFlags(FrameFlags);
     //: The window's title: the game's name.
     setWindowTitle(QCoreApplication::translate("FormMain", "Pegvault"));
     createMenus();
-    fitToScreen();
+    m_scale.setFactor(scaleToFit());
     createControls(marks);
-    if (follower) {
-        m_listener = follower(*this);
+    connect(&m_scale, &forms::Scale::changed, this, &FormMain::takeScale);
+    if (createListener) {
+        m_listener = createListener(*this);
     }
     Form_Load();
-
-    // A compositor may still maximise the window or make it full screen (some
-    // title bars drawn by the toolkit offer it anyway). The frame must then
-    // take the size it is given, or the compositor drops the connection; the
-    // board keeps its own size at the top-left. The platform window exists
-    // from here on, so every change of state is seen before the frame is
-    // drawn at the new size.
+    // The board keeps its own size at the top-left of a maximised frame.
     create();
-    connect(windowHandle(), &QWindow::windowStateChanged, this, &FormMain::fitFrameToState);
+    platform::followWindowState(*this);
+
+    // The fit is chosen again whenever the window's screen changes, or its
+    // screen's size, free area or scale of text: once the change is wholly
+    // made, since the window system's move that took the window to another
+    // screen sets the frame's size it had before.
+    followScreen(windowHandle()->screen());
+    connect(
+        windowHandle(), &QWindow::screenChanged, this,
+        [this] {
+            followScreen(screen());
+            refit();
+        },
+        Qt::QueuedConnection);
 }
 
-void FormMain::fitFrameToState(Qt::WindowState state)
+void FormMain::followScreen(QScreen* screen)
 {
-    const bool filled = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
-    layout()->setSizeConstraint(filled ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
-    if (filled) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (const QMetaObject::Connection& watch : m_screenWatch) {
+        disconnect(watch);
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    m_screenWatch = {
+        connect(screen, &QScreen::geometryChanged, this, &FormMain::refit, Qt::QueuedConnection),
+        connect(screen, &QScreen::availableGeometryChanged, this, &FormMain::refit, Qt::QueuedConnection),
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &FormMain::refit, Qt::QueuedConnection),
+    };
+}
+
+// The game goes on as it was: only a drag, whose outline and grip were
+// measured at the old scale, ends, and its peg goes back. A window that no
+// longer fits where it stands is moved back onto the screen's free area.
+void FormMain::refit()
+{
+    const double fit = scaleToFit();
+    if (fit != m_scale.factor()) {
+        m_drag->abandon();
+        m_scale.setFactor(fit);
+        layout()->activate();
+    }
+    m_surface->update();
+    if (!isVisible() || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QRect free = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (!free.contains(frame)) {
+        const int x = std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width()));
+        const int y = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height()));
+        move(x, y);
     }
 }
 
 // The board is drawn smaller where the window would not fit the screen's
 // free area as designed. Its frame is not known before it is shown: a title
 // bar as high as the style draws one, and a border each side, are allowed for.
-void FormMain::fitToScreen()
+double FormMain::scaleToFit() const
 {
     const QScreen* screen = this->screen();
     const QStyle* style = this->style();
@@ -137,21 +185,40 @@ void FormMain::fitToScreen()
     const QSize menu(0, menuBar()->sizeHint().height());
     const QSize board(qRound(layout::ClientWidth / forms::TwipsPerPixel),
                       qRound(layout::ClientHeight / forms::TwipsPerPixel));
-    forms::setBoardScale(forms::scaleToFit(board, frame + menu, screen->availableGeometry().size()));
+    return forms::scaleToFit(board, frame + menu, screen->availableGeometry().size());
+}
+
+void FormMain::takeScale()
+{
+    m_surface->setFixedSize(m_scale.toPixels(layout::ClientWidth), m_scale.toPixels(layout::ClientHeight));
+    setPointSize(*m_label2, layout::CaptionPointSize, m_scale);
+    for (forms::Label* label : m_label1) {
+        setPointSize(*label, layout::RowNumberPointSize, m_scale);
+    }
+    fitCaptionRoom();
+}
+
+void FormMain::fitCaptionRoom()
+{
+    const layout::Box room = layout::Label2Room(m_scale.toTwips(QPointF(m_cmdStart->pos())).y());
+    m_label2->setRoom(room.Left, room.Top, room.Width, room.Height);
 }
 
 // The listener goes first, while everything it follows is still there.
 FormMain::~FormMain()
 {
-    // The focus still moves while the widgets go.
-    disconnect(m_buttonFocusWatch);
+    // The focus still moves while the widgets go, and the screen may change
+    // as the platform window goes.
+    m_lastButton.reset();
+    disconnect(windowHandle(), nullptr, this, nullptr);
+    followScreen(nullptr);
     m_listener.reset();
 }
 
 void FormMain::createControls(PegMarks marks)
 {
     m_surface->setObjectName(QStringLiteral("FormMain"));
-    m_surface->setFixedSize(forms::toPixels(layout::ClientWidth), forms::toPixels(layout::ClientHeight));
+    m_surface->setFixedSize(m_scale.toPixels(layout::ClientWidth), m_scale.toPixels(layout::ClientHeight));
     QPalette palette = m_surface->palette();
     palette.setColor(QPalette::Window, BoardBackground);
     palette.setColor(QPalette::WindowText, BoardInk);
@@ -162,18 +229,20 @@ void FormMain::createControls(PegMarks marks)
     setCentralWidget(m_surface);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_label2 = new forms::Label(m_surface, layout::Label2.Left, layout::Label2.Top, layout::Label2.Width,
+    m_label2 = new forms::Label(m_surface, m_scale, layout::Label2.Left, layout::Label2.Top, layout::Label2.Width,
                                 layout::Label2.Height);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setFont(labelFont(layout::CaptionPointSize, false));
+    m_label2->setFont(labelFont(false));
+    setPointSize(*m_label2, layout::CaptionPointSize, m_scale);
     m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label2->onDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
 
     for (int i = 0; i < layout::RowLabelCount; ++i) {
         const layout::Box box = layout::Label1(i);
-        auto* label = new forms::Label(m_surface, box.Left, box.Top, box.Width, box.Height);
+        auto* label = new forms::Label(m_surface, m_scale, box.Left, box.Top, box.Width, box.Height);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->setFont(labelFont(layout::RowNumberPointSize, true));
+        label->setFont(labelFont(true));
+        setPointSize(*label, layout::RowNumberPointSize, m_scale);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setCaption(QString::number(i + 1));
         const layout::Box room = layout::Label1Room(i);
@@ -184,7 +253,7 @@ void FormMain::createControls(PegMarks marks)
 
     const auto makeButton = [this](const char* name, const QString& text, const layout::Box& box,
                                    const layout::Box& room) {
-        auto* button = new forms::CommandButton(text, m_surface, {box.Left, box.Top, box.Width, box.Height},
+        auto* button = new forms::CommandButton(text, m_surface, m_scale, {box.Left, box.Top, box.Width, box.Height},
                                                 {room.Left, room.Top, room.Width, room.Height});
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
@@ -194,24 +263,23 @@ void FormMain::createControls(PegMarks marks)
                             layout::CmdStartRoom);
     m_cmdGetScores = makeButton("CmdGetScores", QCoreApplication::translate("FormMain", "Get Scores"),
                                 layout::CmdGetScores, layout::CmdGetScoresRoom);
-    const layout::Box captionRoom = layout::Label2Room(forms::toTwips(QPointF(m_cmdStart->pos())).y());
-    m_label2->setRoom(captionRoom.Left, captionRoom.Top, captionRoom.Width, captionRoom.Height);
+    fitCaptionRoom();
     connect(m_cmdStart, &QPushButton::clicked, this, [this] { CmdStart_Click(); });
     connect(m_cmdGetScores, &QPushButton::clicked, this, [this] { CmdGetScores_Click(); });
     setTabOrder(m_cmdGetScores, m_cmdStart);
     m_cmdGetScores->setFocus();
-    m_lastFocusedButton = m_cmdGetScores;
-    m_buttonFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-        if (now == m_cmdStart || now == m_cmdGetScores) {
-            m_lastFocusedButton = static_cast<QPushButton*>(now);
-        }
-    });
+    m_lastButton = std::make_unique<platform::LastFocus>(QList<QWidget*>{m_cmdGetScores, m_cmdStart});
 
-    m_pegs = std::make_unique<PegBoard>(m_surface, m_state, *m_drag, marks);
+    m_pegs = std::make_unique<PegBoard>(m_surface, m_scale, m_state, *m_drag, marks);
     for (const auto& info : PegColors) {
         const PegColor color = info.color;
         forms::ImageArray& images = m_pegs->images(color);
-        images.onMouseDown([this, color](std::int16_t Index) { m_pegs->Peg_MouseDown(color, Index); });
+        images.onMouseDown([this, color](std::int16_t Index) {
+            m_pegs->Peg_MouseDown(color, Index);
+            if (m_drag->dragging()) {
+                m_listener->dragBegun();
+            }
+        });
         images.onDragDrop([this, color](std::int16_t Index, ImageControl& Source, float X, float Y) {
             Peg_DragDrop(color, Index, Source, X, Y);
         });
@@ -272,7 +340,7 @@ void FormMain::newGame()
             m_listener->newGame(menuEntry(entry).text());
         }
     }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Form_Load()
@@ -285,22 +353,19 @@ void FormMain::CmdStart_Click() { newGame(); }
 
 void FormMain::CmdGetScores_Click()
 {
-    const std::int16_t row = m_state.CurrentRow;
-    if (m_state.GameOver) {
-        m_listener->gameOver();
-    } else if (!m_game.rowIsFull()) {
-        m_listener->rowNotFull();
+    switch (m_game.scoreCurrentRow()) {
+    case ScoreResult::NextRow: m_listener->currentRow(m_state.CurrentRow); break;
+    case ScoreResult::RowNotFull: m_listener->rowNotFull(); break;
+    case ScoreResult::GameOver: m_listener->gameOver(); break;
+    case ScoreResult::Won:
+    case ScoreResult::Lost: break;
     }
-    m_game.scoreCurrentRow();
-    if (m_state.CurrentRow != row) {
-        m_listener->currentRow(m_state.CurrentRow);
-    }
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::MnuLevel_Click(LevelEntry chosen)
 {
-    if (MsgBox(QT_TRANSLATE_NOOP("MessageBox", "Restart game?"), MsgBoxButtons::YesNo, MessageTitle) !=
+    if (MsgBox(QT_TRANSLATE_NOOP("MessageBox", "Restart game?"), MsgBoxButtons::YesNo, texts::MessageTitle) !=
         MsgBoxResult::Yes) {
         return;
     }
@@ -315,17 +380,16 @@ void FormMain::MnuQuit_Click() { QCoreApplication::quit(); }
 
 void FormMain::MnuPeepCode_Click()
 {
-    if (m_state.GameOver) {
+    if (m_game.peepCode() == PeepResult::GameOver) {
         m_listener->gameOver();
     }
-    m_game.peepCode();
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Form_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X, Y);
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 // Drops on a label or a peg arrive measured from its own corner; the board
@@ -334,13 +398,13 @@ void FormMain::Label1_DragDrop(int Index, ImageControl& Source, float X, float Y
 {
     const forms::Label& label = *m_label1.at(Index);
     m_pegs->DragDropRoutine(Source, X + float(label.Left()), Y + float(label.Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::Label2_DragDrop(ImageControl& Source, float X, float Y)
 {
     m_pegs->DragDropRoutine(Source, X + float(m_label2->Left()), Y + float(m_label2->Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 // The peg dropped on is placed the same way, so a peg clicked without moving
@@ -352,7 +416,7 @@ void FormMain::Peg_DragDrop(PegColor color, std::int16_t Index, ImageControl& So
         return;
     }
     m_pegs->DragDropRoutine(Source, X + float(target->Left()), Y + float(target->Top()));
-    m_listener->tell();
+    m_listener->actionFinished();
 }
 
 void FormMain::RemoveImages()
@@ -361,25 +425,12 @@ void FormMain::RemoveImages()
     m_listener->boardCleared();
 }
 
-void FormMain::setRowLabelItalic(std::int16_t row, bool italic)
-{
-    rowLabel(row).setFontItalic(italic);
-    forms::setAccessibleNameOnChange(rowLabel(row), rowName(row, italic));
-}
-
-QString FormMain::rowName(std::int16_t row, bool current)
-{
-    return current ? QCoreApplication::translate("FormMain", "Row %1, current row").arg(row)
-                   : QCoreApplication::translate("FormMain", "Row %1").arg(row);
-}
+void FormMain::setRowLabelItalic(std::int16_t row, bool italic) { rowLabel(row).setFontItalic(italic); }
 
 void FormMain::setLevelCaption(const std::string& caption)
 {
     const QString text = levelCaptionText(caption);
     m_label2->setCaption(text);
-    //: What a screen reader says of the level caption; %1 is the caption on one line.
-    const QString name = QCoreApplication::translate("FormMain", "Level: %1").arg(text.simplified());
-    forms::setAccessibleNameOnChange(*m_label2, name);
 }
 
 void FormMain::setPurpleTemplateVisible(bool visible) { images(PegColor::Purple)(0)->setVisible(visible); }
@@ -403,15 +454,7 @@ void FormMain::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
 void FormMain::PrintCode()
 {
     m_pegs->PrintCode();
-    forms::setAccessibleNameOnChange(rowLabel(m_state.CurrentRow), rowName(m_state.CurrentRow, false));
     m_listener->codeShown();
-}
-
-void FormMain::focusLastButton()
-{
-    if (focusWidget() != m_cmdStart && focusWidget() != m_cmdGetScores) {
-        m_lastFocusedButton->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 // A box takes the focus and the player's ear: what has changed is said by
@@ -419,9 +462,9 @@ void FormMain::focusLastButton()
 // back with the keys typed after the answer.
 MsgBoxResult FormMain::MsgBox(const std::string& prompt, MsgBoxButtons buttons, std::string_view title)
 {
-    focusLastButton();
+    m_lastButton->restore();
     const QString text = translated("MessageBox", prompt);
-    const QString heard = m_listener->boxSays(text);
+    const QString heard = m_listener->takeMessageBoxDescription(text);
     return m_messageBox.show(this, text, buttons, translated("MessageBox", title), heard);
 }
 

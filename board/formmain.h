@@ -3,6 +3,7 @@
 
 #include "board/boardlistener.h"
 #include "board/forms/messagebox.h"
+#include "board/forms/twips.h"
 #include "board/pegartwork.h"
 #include "game/game.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QPushButton;
+class QScreen;
 
 namespace pegvault {
 
@@ -24,6 +26,10 @@ class Label;
 class MenuEntry;
 class Surface;
 } // namespace forms
+
+namespace platform {
+class LastFocus;
+} // namespace platform
 
 class PegBoard;
 
@@ -38,9 +44,9 @@ class FormMain : public QMainWindow, private View, private LevelMarks {
 
 public:
     // Makes the window's listener once the controls are made, before the first game.
-    using Follower = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
+    using ListenerFactory = std::function<std::unique_ptr<BoardListener>(FormMain&)>;
 
-    FormMain(RandomSource& random, forms::MessageBox& messageBox, const Follower& follower = {},
+    FormMain(RandomSource& random, forms::MessageBox& messageBox, const ListenerFactory& createListener = {},
              PegMarks marks = PegMarks::Plain, QWidget* parent = nullptr);
     ~FormMain() override;
 
@@ -56,24 +62,26 @@ public:
     forms::Surface& clientArea() { return *m_surface; }
     PegBoard& pegs() { return *m_pegs; }
     forms::DragController& drag() { return *m_drag; }
+    // The factor by which this window is drawn smaller than its design to
+    // fit its screen; every control it makes is drawn by it.
+    const forms::Scale& scale() const { return m_scale; }
     BoardListener& listener() { return *m_listener; }
 
 private:
     void createControls(PegMarks marks);
     void createMenus();
-    void fitToScreen();
-    void fitFrameToState(Qt::WindowState state);
-
-    // The focus rests on one of the two buttons: the one that had it last
-    // takes it back from wherever else it went (a menu bar keeps it after
-    // its menu is closed by Escape).
-    void focusLastButton();
+    // The scale at which the window fits its screen's free area.
+    double scaleToFit() const;
+    void followScreen(QScreen* screen);
+    void refit();
+    // Everything the window itself sizes by the scale, once its controls have
+    // taken a new one: the board's size, its texts' fonts, the caption's room.
+    void takeScale();
+    // The level caption may grow down to just above "(Re)Start", wherever that stands.
+    void fitCaptionRoom();
 
     // Every new game: the rules' Initialize, then the game and its level told.
     void newGame();
-    // A row label as a screen reader names it.
-    /* 1 <= row <= 6 */
-    static QString rowName(std::int16_t row, bool current);
 
     void Form_Load();
     void CmdStart_Click();
@@ -99,6 +107,8 @@ private:
     // LevelMarks
     bool isChecked(LevelEntry entry) const override;
 
+    // Before every control, which each draw by it, and after them all.
+    forms::Scale m_scale;
     GameState m_state;
     forms::MessageBox& m_messageBox;
     Game m_game;
@@ -110,8 +120,9 @@ private:
     forms::Label* m_label2 = nullptr;
     QPushButton* m_cmdStart = nullptr;
     QPushButton* m_cmdGetScores = nullptr;
-    QPushButton* m_lastFocusedButton = nullptr;
-    QMetaObject::Connection m_buttonFocusWatch;
+    // The focus rests on one of the two buttons.
+    std::unique_ptr<platform::LastFocus> m_lastButton;
+    std::array<QMetaObject::Connection, 3> m_screenWatch;
     forms::MenuEntry* m_mnuQuit = nullptr;
     std::array<forms::MenuEntry*, LevelEntries.size()> m_levelEntries{};
     forms::MenuEntry* m_mnuPeepCode = nullptr;

@@ -6,9 +6,6 @@
 #include "geometry.h"
 #include "layout.h"
 #include "pegartwork.h"
-#include "texts.h"
-
-#include <QCoreApplication>
 
 #include <limits>
 
@@ -40,7 +37,8 @@ constexpr std::int16_t LastElementNumber = std::numeric_limits<std::int16_t>::ma
 // about the code.
 constexpr std::int16_t LastPalettePegNumber = LastElementNumber - CodeLength;
 
-QString named(PegColor color) { return forms::toQString(colorName(color)); }
+// The tag of a colour's pegs: its name, the key the rules know it by.
+QString tagOf(PegColor color) { return forms::toQString(colorName(color)); }
 
 ImageArray::Picture pictureOf(PegPicture picture, PegMarks marks)
 {
@@ -49,22 +47,20 @@ ImageArray::Picture pictureOf(PegPicture picture, PegMarks marks)
 
 } // namespace
 
-PegBoard::PegBoard(QWidget* surface, GameState& state, forms::DragController& drag, PegMarks marks)
+PegBoard::PegBoard(QWidget* surface, const forms::Scale& scale, GameState& state, forms::DragController& drag,
+                   PegMarks marks)
     : m_state(state),
       m_drag(drag),
-      m_black(surface, QString(), pictureOf(PegPicture::Black, marks), layout::BlackTemplateLeft,
+      m_black(surface, scale, QString(), pictureOf(PegPicture::Black, marks), layout::BlackTemplateLeft,
               layout::BlackTemplateTop, false),
-      m_white(surface, QString(), pictureOf(PegPicture::White, marks), layout::WhiteTemplateLeft,
+      m_white(surface, scale, QString(), pictureOf(PegPicture::White, marks), layout::WhiteTemplateLeft,
               layout::WhiteTemplateTop, false)
 {
     for (const auto& info : PegColors) {
         const auto slot = static_cast<std::size_t>(info.color) - 1;
         m_colors.at(slot) =
-            std::make_unique<ImageArray>(surface, named(info.color), pictureOf(ColorPictures.at(slot), marks),
+            std::make_unique<ImageArray>(surface, scale, tagOf(info.color), pictureOf(ColorPictures.at(slot), marks),
                                          info.paletteHome.Left, info.paletteHome.Top, true);
-        //: What a screen reader says of a colour's peg on the palette; %1 is the colour.
-        images(info.color)(0)->setAccessibleName(
-            QCoreApplication::translate("PegBoard", "%1 palette peg").arg(colorText(colorName(info.color))));
     }
     m_drag.onAbandon([this](ImageControl& Source) { dragAbandoned(Source); });
 }
@@ -88,8 +84,6 @@ ImageControl* PegBoard::newPeg(PegColor color, std::int16_t highest)
     peg->setLeft(PaletteHome(color).Left);
     peg->setTop(PaletteHome(color).Top);
     peg->setVisible(true);
-    //: A peg just taken from the palette; %1 is its colour.
-    peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg").arg(colorText(colorName(color))));
     return peg;
 }
 
@@ -104,10 +98,10 @@ void PegBoard::Peg_MouseDown(PegColor color, std::int16_t Index)
     }
 }
 
-void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
+DropResult PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
 {
     if (m_state.GameOver) {
-        return;
+        return DropResult::GameOver;
     }
     std::int16_t Array_X = 0;
     std::int16_t Array_Y = 0;
@@ -122,49 +116,55 @@ void PegBoard::DragDropRoutine(ImageControl& Source, float X, float Y)
             }
             if (r != m_state.CurrentRow) {
                 m_drag.Drag(Source, DragAction::Cancel);
-                return;
+                return DropResult::Refused;
             }
             cell = BoardCell{};
         }
     }
 
-    if (Array_X != 0 && Array_Y != 0 && m_state.Board(Array_Y, Array_X).Color.empty()) {
+    const bool onHole = Array_X != 0 && Array_Y != 0;
+    if (onHole && m_state.Board(Array_Y, Array_X).Color.empty()) {
         m_state.Board(Array_Y, Array_X) = BoardCell{tag, Source.Index()};
         PutImage(Source, Array_X, Array_Y);
-        //: A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).
-        Source.setAccessibleName(QCoreApplication::translate("PegBoard", "%1 peg, row %2, hole %3")
-                                     .arg(colorText(tag))
-                                     .arg(Array_Y)
-                                     .arg(Array_X));
-        return;
+        return DropResult::Placed;
     }
 
     m_drag.Drag(Source, DragAction::Cancel);
     if (const auto color = colorNamed(tag)) {
         images(*color).Unload(Source.Index());
     }
+    return onHole ? DropResult::HoleTaken : DropResult::Refused;
 }
 
-void PegBoard::dropNewPeg(PegColor color, std::int16_t position)
+DropResult PegBoard::dropNewPeg(PegColor color, std::int16_t position)
 {
     if (m_state.GameOver) {
-        return;
+        return DropResult::GameOver;
+    }
+    if (static_cast<int>(color) > m_state.ColorCount) {
+        return DropResult::ColorNotInPlay;
     }
     ImageControl* peg = newPeg(color, LastPalettePegNumber);
-    if (peg != nullptr) {
-        const Place centre = geometry::holeCentre(position, m_state.CurrentRow);
-        DragDropRoutine(*peg, float(centre.Left), float(centre.Top));
+    if (peg == nullptr) {
+        return DropResult::Refused;
     }
+    const Place centre = geometry::holeCentre(position, m_state.CurrentRow);
+    return DragDropRoutine(*peg, float(centre.Left), float(centre.Top));
 }
 
-void PegBoard::dropOffBoard(std::int16_t position)
+TakeOutResult PegBoard::dropOffBoard(std::int16_t position)
 {
+    if (m_state.GameOver) {
+        return TakeOutResult::GameOver;
+    }
     const BoardCell& cell = m_state.Board(m_state.CurrentRow, position);
     const auto color = colorNamed(cell.Color);
     ImageControl* peg = color ? images(*color)(cell.PegIndex) : nullptr;
-    if (peg != nullptr) {
-        DragDropRoutine(*peg, float(OffBoard.Left), float(OffBoard.Top));
+    if (peg == nullptr) {
+        return TakeOutResult::HoleEmpty;
     }
+    DragDropRoutine(*peg, float(OffBoard.Left), float(OffBoard.Top));
+    return TakeOutResult::TakenOut;
 }
 
 void PegBoard::dragAbandoned(ImageControl& Source)
@@ -218,7 +218,7 @@ bool PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
         return false;
     }
     int n = 0;
-    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs, const QString& name) {
+    const auto draw = [&](ImageArray& array, std::int16_t& count, std::int16_t pegs) {
         for (int i = 0; i < pegs; ++i) {
             ++n;
             ++count;
@@ -228,15 +228,11 @@ bool PegBoard::PutScore(std::int16_t Row, std::int16_t Black, std::int16_t White
             peg->setVisible(true);
             peg->setTop(place.Top);
             peg->setLeft(place.Left);
-            peg->setAccessibleName(name);
             m_rowScorePegs.at(Row - 1) << peg;
         }
     };
-    // The row's score is told by its own object; its pegs only say what they are.
-    //: A black score peg: a right colour in the right hole.
-    draw(m_black, m_state.BlackPegCount, Black, QCoreApplication::translate("PegBoard", "Black score peg"));
-    //: A white score peg: a right colour in another hole.
-    draw(m_white, m_state.WhitePegCount, White, QCoreApplication::translate("PegBoard", "White score peg"));
+    draw(m_black, m_state.BlackPegCount, Black);
+    draw(m_white, m_state.WhitePegCount, White);
     return true;
 }
 
@@ -248,10 +244,6 @@ void PegBoard::PrintCode()
         if (peg != nullptr) {
             PutImage(*peg, i, geometry::RevealRow);
             m_revealed << peg;
-            //: A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).
-            peg->setAccessibleName(QCoreApplication::translate("PegBoard", "%1 code peg, position %2")
-                                       .arg(colorText(colorName(*color)))
-                                       .arg(i));
         }
     }
 }

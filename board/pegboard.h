@@ -3,6 +3,7 @@
 
 #include "board/forms/dragcontroller.h"
 #include "board/forms/imagearray.h"
+#include "board/forms/twips.h"
 #include "board/pegartwork.h"
 #include "game/gamestate.h"
 
@@ -16,11 +17,28 @@ class QWidget;
 
 namespace pegvault {
 
+// What a drop did with the peg dropped.
+enum class DropResult {
+    Placed,         // into an empty hole of the current row
+    HoleTaken,      // onto a hole of the current row that has a peg: the dropped peg goes
+    Refused,        // anywhere else: a peg of the current row or the palette goes, one of a scored row stays
+    GameOver,       // the game is over: nothing moves
+    ColorNotInPlay, // a new peg by key, of a colour beyond the level's: none is made
+};
+
+// What taking a peg out of a hole of the current row did.
+enum class TakeOutResult {
+    TakenOut,  // the peg is gone
+    HoleEmpty, // there was none: nothing changed
+    GameOver,  // the game is over: nothing changed
+};
+
 // The pegs on the window: the seven colour arrays (element 0 is the palette
 // peg), the two score-peg arrays, and what the game does with them.
 class PegBoard {
 public:
-    PegBoard(QWidget* surface, GameState& state, forms::DragController& drag, PegMarks marks = PegMarks::Plain);
+    PegBoard(QWidget* surface, const forms::Scale& scale, GameState& state, forms::DragController& drag,
+             PegMarks marks = PegMarks::Plain);
     ~PegBoard();
     PegBoard(const PegBoard&) = delete;
     PegBoard& operator=(const PegBoard&) = delete;
@@ -32,14 +50,16 @@ public:
     /* any element of the colour's array, 0 being the palette peg */
     void Peg_MouseDown(PegColor color, std::int16_t Index);
     /* X, Y in window twips */
-    void DragDropRoutine(forms::ImageControl& Source, float X, float Y);
+    DropResult DragDropRoutine(forms::ImageControl& Source, float X, float Y);
     // The keyboard's way to the same drops: a new peg of the colour dropped on
     // the centre of a hole of the current row, or a peg of the current row
-    // dropped off the board. Both do nothing once the game is over.
+    // dropped off the board. Both do nothing once the game is over; a new
+    // peg is made only of a colour in play, and refused when its colour has
+    // run out of element numbers.
     /* 1 <= position <= 4 */
-    void dropNewPeg(PegColor color, std::int16_t position);
-    /* 1 <= position <= 4; nothing when the hole is empty */
-    void dropOffBoard(std::int16_t position);
+    DropResult dropNewPeg(PegColor color, std::int16_t position);
+    /* 1 <= position <= 4 */
+    TakeOutResult dropOffBoard(std::int16_t position);
     /* 1 <= X <= 4; Y a row, possibly with a fraction */
     void PutImage(forms::ImageControl& C, std::int16_t X, float Y);
     void RemoveImages();

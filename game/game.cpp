@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "score.h"
+#include "texts.h"
 
 #include <cmath>
 
@@ -9,11 +10,10 @@ namespace pegvault {
 
 namespace {
 
-const std::string WinMessage = "Yes! You're a winner!";
-const std::string LoseMessage = "Sorry... You lose!";
-const std::string LoseAfterLastRowMessage = LoseMessage + CR + "Click OK to watch the code";
-const std::string PeepQuestion =
-    std::string("Do you realy want to cheat and watch the code?") + CR + "You will lose this game!";
+const std::string WinMessage = texts::Winner;
+const std::string LoseMessage = texts::YouLose;
+const std::string LoseAfterLastRowMessage = LoseMessage + CR + texts::WatchTheCode;
+const std::string PeepQuestion = std::string(texts::CheatQuestion) + CR + texts::CheatWarning;
 
 constexpr std::int16_t FirstRow = 1;
 constexpr std::int16_t LastRow = RowCount;
@@ -99,10 +99,13 @@ bool Game::rowIsFull() const
     return true;
 }
 
-void Game::scoreCurrentRow()
+ScoreResult Game::scoreCurrentRow()
 {
-    if (m_state.GameOver || !rowIsFull()) {
-        return;
+    if (m_state.GameOver) {
+        return ScoreResult::GameOver;
+    }
+    if (!rowIsFull()) {
+        return ScoreResult::RowNotFull;
     }
     const std::int16_t row = m_state.CurrentRow;
     static_assert(PositionCount == 4, "the guess is read from four named holes");
@@ -113,30 +116,34 @@ void Game::scoreCurrentRow()
 
     if (score.black == WinningBlacks) {
         m_view.PrintCode();
-        m_view.MsgBox(WinMessage, MsgBoxButtons::OK, MessageTitle);
+        m_view.MsgBox(WinMessage, MsgBoxButtons::OK, texts::MessageTitle);
         m_state.GameOver = true;
-    } else if (row == LastRow) {
-        m_view.MsgBox(LoseAfterLastRowMessage, MsgBoxButtons::OK, MessageTitle);
+        return ScoreResult::Won;
+    }
+    if (row == LastRow) {
+        m_view.MsgBox(LoseAfterLastRowMessage, MsgBoxButtons::OK, texts::MessageTitle);
         m_view.PrintCode();
         m_state.GameOver = true;
-    } else {
-        m_view.setRowLabelItalic(m_state.CurrentRow, false);
-        ++m_state.CurrentRow;
-        m_view.setRowLabelItalic(m_state.CurrentRow, true);
+        return ScoreResult::Lost;
     }
+    m_view.setRowLabelItalic(m_state.CurrentRow, false);
+    ++m_state.CurrentRow;
+    m_view.setRowLabelItalic(m_state.CurrentRow, true);
+    return ScoreResult::NextRow;
 }
 
-void Game::peepCode()
+PeepResult Game::peepCode()
 {
     if (m_state.GameOver) {
-        return;
+        return PeepResult::GameOver;
     }
-    if (m_view.MsgBox(PeepQuestion, MsgBoxButtons::YesNo, MessageTitle) != MsgBoxResult::Yes) {
-        return;
+    if (m_view.MsgBox(PeepQuestion, MsgBoxButtons::YesNo, texts::MessageTitle) != MsgBoxResult::Yes) {
+        return PeepResult::Declined;
     }
     m_state.GameOver = true;
     m_view.PrintCode();
-    m_view.MsgBox(LoseMessage, MsgBoxButtons::OK, MessageTitle);
+    m_view.MsgBox(LoseMessage, MsgBoxButtons::OK, texts::MessageTitle);
+    return PeepResult::CodeShown;
 }
 
 } // namespace pegvault

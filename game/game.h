@@ -8,6 +8,22 @@
 
 namespace pegvault {
 
+// What a press of Get Scores did.
+enum class ScoreResult {
+    NextRow,    // the row was scored and play moved on to the next one
+    Won,        // the row was scored and won: the code shown, then the message
+    Lost,       // the sixth row was scored and lost: the message, then the code shown
+    RowNotFull, // a hole of the current row is empty: nothing changed
+    GameOver,   // the game was already won or lost: nothing changed
+};
+
+// What a press of Peep Code did.
+enum class PeepResult {
+    CodeShown, // answered Yes: the game is lost and the code shown
+    Declined,  // answered No: the game goes on as it was
+    GameOver,  // the game was already won or lost: nothing asked, nothing changed
+};
+
 // The rules of one game, played on a GameState that the window owns.
 //
 // 1. Initialize starts a game at the level of the marks: a fresh random
@@ -19,18 +35,20 @@ namespace pegvault {
 //    then code shown), or moves the italic label on to the next row.
 // 4. peepCode gives the game up after a Yes: the code is shown and it is lost.
 // 5. Once GameOver is set, nothing but a new Initialize changes the game.
+// Both commands answer what they did, so that the window can say why one did
+// nothing.
 class Game {
 public:
     Game(GameState& state, View& view, RandomSource& random, const LevelMarks& marks);
 
     void Initialize();
     void CreateCode();
-    void scoreCurrentRow();
-    void peepCode();
-    /* every hole of the current row has a peg */
-    bool rowIsFull() const;
+    ScoreResult scoreCurrentRow();
+    PeepResult peepCode();
 
 private:
+    /* every hole of the current row has a peg */
+    bool rowIsFull() const;
     /* 1 <= ColorCount <= 7 */
     std::int16_t drawColorNumber();
 

@@ -1,7 +1,10 @@
 // The levels: the Level menu's entries, their colours and their rule on doubles.
 #include "level.h"
 
+#include "texts.h"
 #include "view.h"
+
+#include <algorithm>
 
 namespace pegvault {
 
@@ -29,15 +32,30 @@ DoublesPolicy policyFromMarks(const LevelMarks& marks)
     return DoublesPolicy::NoDoubles;
 }
 
-std::string levelCaption(std::int16_t colorCount, DoublesPolicy policy)
+namespace {
+
+static_assert(texts::LevelCaptions.size() == LevelEntries.size(), "one caption for each level");
+
+const char* captionText(std::int16_t colorCount, DoublesPolicy policy)
 {
-    const std::string colors = " " + std::to_string(colorCount) + " Colors";
+    const bool allColors = colorCount == ColorTotal;
     switch (policy) {
-    case DoublesPolicy::OneDouble: return colors + CR + "One Double" + CR + "Allowed";
-    case DoublesPolicy::MoreDoubles: return colors + CR + "More Doubles" + CR + "Allowed";
+    case DoublesPolicy::OneDouble: return allColors ? texts::Caption7OneDouble : texts::Caption6OneDouble;
+    case DoublesPolicy::MoreDoubles: return allColors ? texts::Caption7MoreDoubles : texts::Caption6MoreDoubles;
     case DoublesPolicy::NoDoubles: break;
     }
-    return colors + CR + "No Doubles";
+    return allColors ? texts::Caption7NoDoubles : texts::Caption6NoDoubles;
+}
+
+} // namespace
+
+// The captions are written with their lines apart by line feeds, and handed
+// to the window joined by carriage returns.
+std::string levelCaption(std::int16_t colorCount, DoublesPolicy policy)
+{
+    std::string caption = captionText(colorCount, policy);
+    std::replace(caption.begin(), caption.end(), '\n', CR);
+    return caption;
 }
 
 } // namespace pegvault

@@ -1,6 +1,8 @@
 // The peg colours, by number and by name.
 #pragma once
 
+#include "texts.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -29,14 +31,16 @@ struct PegColorInfo {
 
 // In colour-number order: Red, Green, Blue, Yellow, Orange, Brown, Purple.
 inline constexpr std::array<PegColorInfo, ColorTotal> PegColors{{
-    {PegColor::Red, "Red", {6600, 4680}},
-    {PegColor::Green, "Green", {5880, 4080}},
-    {PegColor::Blue, "Blue", {5880, 3480}},
-    {PegColor::Yellow, "Yellow", {6600, 4080}},
-    {PegColor::Orange, "Orange", {5880, 4680}},
-    {PegColor::Brown, "Brown", {6600, 3480}},
-    {PegColor::Purple, "Purple", {6240, 2880}},
+    {PegColor::Red, texts::Red, {6600, 4680}},
+    {PegColor::Green, texts::Green, {5880, 4080}},
+    {PegColor::Blue, texts::Blue, {5880, 3480}},
+    {PegColor::Yellow, texts::Yellow, {6600, 4080}},
+    {PegColor::Orange, texts::Orange, {5880, 4680}},
+    {PegColor::Brown, texts::Brown, {6600, 3480}},
+    {PegColor::Purple, texts::Purple, {6240, 2880}},
 }};
+
+static_assert(texts::ColorNames.size() == ColorTotal, "one name for each colour");
 
 constexpr const PegColorInfo& colorInfo(PegColor color) { return PegColors[static_cast<std::size_t>(color) - 1]; }
 

@@ -9,8 +9,6 @@
 
 namespace pegvault {
 
-inline constexpr std::string_view MessageTitle = "PegVault";
-
 // Starts a new line in a text the rules hand the window: the level caption
 // and the messages.
 inline constexpr char CR = '\r';

@@ -20,7 +20,7 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    released=$(sed -n 's/^ -- .*  \([A-Z][a-z][a-z], .*\)$/\1/p' "$source/data/debian/changelog.in" | head -n 1)
+    released=$(sed -n 's/^ -- .*  \([A-Z][a-z][a-z], .*\)$/\1/p' "$source/data/debian/changelog.in" | sed -n 1p)
     SOURCE_DATE_EPOCH=$(date -d "${released:?no date in data/debian/changelog.in}" +%s)
 fi
 export SOURCE_DATE_EPOCH

@@ -39,8 +39,9 @@ for guess in "${ROWS[@]}"; do
     # On to the next row, unless this guess found the code.
     tries=0
     while [ "$(label_signature "$row")" = "$before" ]; do
-        if [ -n "$(other_windows PegVault)" ]; then
-            answer_box "$(other_windows PegVault | head -n 1)" Return
+        boxes=$(other_windows PegVault)
+        if [ -n "$boxes" ]; then
+            answer_box "${boxes%%$'\n'*}" Return
             wait_no_window PegVault "the message box"
             break 2
         fi

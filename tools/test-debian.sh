@@ -38,6 +38,18 @@ PATH=$PATH:/usr/sbin:/sbin
 for tool in git mount umount chroot unshare; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed"
 done
+# in_checkout DIR GIT_ARGUMENT...: what git answers in DIR; stops with the
+# first line git says when it cannot read the checkout there (a folder that
+# another user owns: "detected dubious ownership", see the README).
+in_checkout() {
+    dir=$1
+    shift
+    said=$(git -C "$dir" "$@" 2>&1) || fail "git cannot read the checkout in $dir: $(printf '%s\n' "$said" | sed -n 1p)"
+    printf '%s\n' "$said"
+}
+checkout=$(in_checkout "$(dirname "$0")" rev-parse --show-toplevel)
+head=$(in_checkout "$checkout" rev-parse HEAD)
+
 if command -v mmdebstrap >/dev/null 2>&1; then
     bootstrap=mmdebstrap
 elif command -v debootstrap >/dev/null 2>&1; then
@@ -58,11 +70,9 @@ mirror_uri() {
         awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { if ($i !~ /security/) print $i; break } }' "$list"
     done
 }
-mirror=$(mirror_uri | head -n 1)
+mirror=$(mirror_uri | sed -n 1p)
 [ -n "$mirror" ] || fail "no Debian mirror found in /etc/apt/sources.list or /etc/apt/sources.list.d"
 
-checkout=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
-head=$(git -C "$checkout" rev-parse HEAD)
 jobs=${JOBS:-$(nproc)}
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/pegvault-$dist.XXXXXX")
@@ -118,9 +128,11 @@ fresh_system() {
     cp /etc/resolv.conf "$root/etc/resolv.conf"
 
     echo "test-debian: cloning $head"
-    git clone --quiet --no-checkout "$checkout" "$root/root/pegvault"
-    git -C "$root/root/pegvault" fetch --quiet "$checkout" HEAD
-    git -C "$root/root/pegvault" checkout --quiet --detach FETCH_HEAD
+    if ! { git clone --quiet --no-checkout "$checkout" "$root/root/pegvault" \
+        && git -C "$root/root/pegvault" fetch --quiet "$checkout" HEAD \
+        && git -C "$root/root/pegvault" checkout --quiet --detach FETCH_HEAD; } 2>"$work/git.log"; then
+        fail "git cannot clone $checkout: $(sed -n 1p "$work/git.log")"
+    fi
 }
 
 # inside COMMAND...: runs COMMAND in the system, in /root/pegvault, as root.

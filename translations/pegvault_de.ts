@@ -95,6 +95,52 @@
     </message>
 </context>
 <context>
+    <name>BoardNames</name>
+    <message>
+        <source>%1 palette peg</source>
+        <extracomment>What a screen reader says of a colour&apos;s peg on the palette; %1 is the colour.</extracomment>
+        <translation>Palettenstift %1</translation>
+    </message>
+    <message>
+        <source>%1 peg</source>
+        <extracomment>A peg just taken from the palette; %1 is its colour.</extracomment>
+        <translation>Stift %1</translation>
+    </message>
+    <message>
+        <source>%1 peg, row %2, hole %3</source>
+        <extracomment>A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).</extracomment>
+        <translation>Stift %1, Reihe %2, Loch %3</translation>
+    </message>
+    <message>
+        <source>%1 code peg, position %2</source>
+        <extracomment>A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).</extracomment>
+        <translation>Codestift %1, Position %2</translation>
+    </message>
+    <message>
+        <source>Black score peg</source>
+        <extracomment>A black score peg: a right colour in the right hole.</extracomment>
+        <translation>Schwarzer Wertungsstift</translation>
+    </message>
+    <message>
+        <source>White score peg</source>
+        <extracomment>A white score peg: a right colour in another hole.</extracomment>
+        <translation>Weißer Wertungsstift</translation>
+    </message>
+    <message>
+        <source>Row %1, current row</source>
+        <translation>Reihe %1, aktuelle Reihe</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>What a screen reader says of the level caption; %1 is the caption on one line.</extracomment>
+        <translation>Stufe: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A code-breaking game: find the hidden code of four coloured pegs in six rows.</source>
@@ -220,19 +266,6 @@
         <source>Peep Code</source>
         <translation>Code ansehen</translation>
     </message>
-    <message>
-        <source>Row %1, current row</source>
-        <translation>Reihe %1, aktuelle Reihe</translation>
-    </message>
-    <message>
-        <source>Row %1</source>
-        <translation>Reihe %1</translation>
-    </message>
-    <message>
-        <source>Level: %1</source>
-        <extracomment>What a screen reader says of the level caption; %1 is the caption on one line.</extracomment>
-        <translation>Stufe: %1</translation>
-    </message>
 </context>
 <context>
     <name>LevelCaption</name>
@@ -320,39 +353,6 @@ erlaubt</translation>
         <source>You will lose this game!</source>
         <extracomment>Second line after the question whether to cheat.</extracomment>
         <translation>Damit verlierst du dieses Spiel!</translation>
-    </message>
-</context>
-<context>
-    <name>PegBoard</name>
-    <message>
-        <source>%1 palette peg</source>
-        <extracomment>What a screen reader says of a colour&apos;s peg on the palette; %1 is the colour.</extracomment>
-        <translation>Palettenstift %1</translation>
-    </message>
-    <message>
-        <source>%1 peg</source>
-        <extracomment>A peg just taken from the palette; %1 is its colour.</extracomment>
-        <translation>Stift %1</translation>
-    </message>
-    <message>
-        <source>%1 peg, row %2, hole %3</source>
-        <extracomment>A peg in a hole: %1 its colour, %2 the row (1 at the bottom), %3 the hole (1 at the left).</extracomment>
-        <translation>Stift %1, Reihe %2, Loch %3</translation>
-    </message>
-    <message>
-        <source>%1 code peg, position %2</source>
-        <extracomment>A peg of the code shown above the board: %1 its colour, %2 its place (1 at the left).</extracomment>
-        <translation>Codestift %1, Position %2</translation>
-    </message>
-    <message>
-        <source>Black score peg</source>
-        <extracomment>A black score peg: a right colour in the right hole.</extracomment>
-        <translation>Schwarzer Wertungsstift</translation>
-    </message>
-    <message>
-        <source>White score peg</source>
-        <extracomment>A white score peg: a right colour in another hole.</extracomment>
-        <translation>Weißer Wertungsstift</translation>
     </message>
 </context>
 <context>

@@ -30,9 +30,10 @@ protected:
     }
 };
 
-DragController::DragController(QWidget* window)
+DragController::DragController(QWidget* window, const Scale& scale)
     : QObject(window),
       m_window(window),
+      m_scale(scale),
       m_outline(new DragOutline(window))
 {
     qApp->installEventFilter(this);
@@ -145,7 +146,7 @@ void DragController::drop(QPointF globalPointer)
     if (target == nullptr) {
         return;
     }
-    const QPointF at = toTwips(under->mapFromGlobal(globalPointer));
+    const QPointF at = m_scale.toTwips(under->mapFromGlobal(globalPointer));
     target->DragDrop(*source, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 

@@ -13,6 +13,7 @@ namespace pegvault::forms {
 
 class ImageControl;
 class DragOutline;
+class Scale;
 
 enum class DragAction { Cancel = 0, Begin = 1 };
 
@@ -38,7 +39,8 @@ class DragController : public QObject {
 public:
     using AbandonHandler = std::function<void(ImageControl& Source)>;
 
-    explicit DragController(QWidget* window);
+    /* window: the window whose controls are dragged, drawn at `scale` */
+    DragController(QWidget* window, const Scale& scale);
     ~DragController() override;
 
     void Drag(ImageControl& image, DragAction action);
@@ -60,6 +62,7 @@ private:
     void drop(QPointF globalPointer);
 
     QWidget* m_window;
+    const Scale& m_scale;
     DragOutline* m_outline;
     QPointer<ImageControl> m_source;
     QPointF m_lastPress;

@@ -1,8 +1,6 @@
 // Forms: a thin frame around a place of the board.
 #include "focusframe.h"
 
-#include "twips.h"
-
 #include <QPainter>
 
 namespace pegvault::forms {
@@ -14,8 +12,9 @@ constexpr int Inset = 3;
 
 } // namespace
 
-FocusFrame::FocusFrame(QWidget* parent)
-    : QWidget(parent)
+FocusFrame::FocusFrame(QWidget* parent, const Scale& scale)
+    : QWidget(parent),
+      m_place(*this, scale)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -24,7 +23,7 @@ FocusFrame::FocusFrame(QWidget* parent)
 
 void FocusFrame::surround(double left, double top, double width, double height)
 {
-    setGeometry(pixelRect(left, top, width, height));
+    m_place.set({left, top, width, height});
 }
 
 void FocusFrame::paintEvent(QPaintEvent* /*event*/)

@@ -1,6 +1,8 @@
 // Forms: a thin frame around a place of the board.
 #pragma once
 
+#include "twipsplace.h"
+
 #include <QWidget>
 
 namespace pegvault::forms {
@@ -12,13 +14,16 @@ class FocusFrame : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FocusFrame(QWidget* parent);
+    FocusFrame(QWidget* parent, const Scale& scale);
 
     /* the box in twips; the frame stays hidden until shown */
     void surround(double left, double top, double width, double height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    TwipsPlace m_place;
 };
 
 } // namespace pegvault::forms

@@ -8,24 +8,25 @@
 
 namespace pegvault::forms {
 
-ImageArray::ImageArray(QWidget* parent, QString tag, Picture picture, double left, double top, bool visible)
+ImageArray::ImageArray(QWidget* parent, const Scale& scale, QString tag, Picture picture, double left, double top,
+                       bool visible)
     : m_parent(parent),
+      m_scale(scale),
       m_tag(std::move(tag)),
       m_picture(std::move(picture))
 {
     auto* design = new ImageControl(*this, 0, m_parent);
-    // Drawn smaller, the control keeps to the whole pixels that every screen's
-    // picture covers.
-    const QSize natural = m_picture(1.0).size();
-    design->resize(int(std::floor(natural.width() * boardScale())), int(std::floor(natural.height() * boardScale())));
+    design->resize(elementSize());
     design->setLeft(left);
     design->setTop(top);
     design->setVisible(visible);
     m_elements.emplace(0, design);
+    m_scaleWatch = QObject::connect(&m_scale, &Scale::changed, m_parent, [this] { rescale(); });
 }
 
 ImageArray::~ImageArray()
 {
+    QObject::disconnect(m_scaleWatch);
     for (auto& [index, element] : m_elements) {
         delete element.data();
     }
@@ -35,6 +36,28 @@ ImageControl* ImageArray::operator()(std::int16_t index) const
 {
     const auto found = m_elements.find(index);
     return found == m_elements.end() ? nullptr : found->second.data();
+}
+
+// Drawn smaller, the control keeps to the whole pixels that every screen's
+// picture covers.
+QSize ImageArray::elementSize() const
+{
+    const QSize natural = m_picture(1.0).size();
+    return {int(std::floor(natural.width() * m_scale.factor())), int(std::floor(natural.height() * m_scale.factor()))};
+}
+
+// The pictures already drawn stay: each is kept for the device pixels it
+// was drawn for.
+void ImageArray::rescale()
+{
+    const QSize size = elementSize();
+    for (auto& [index, element] : m_elements) {
+        if (element != nullptr) {
+            element->resize(size);
+            element->moveToPlace();
+            element->update();
+        }
+    }
 }
 
 bool ImageArray::Load(std::int16_t index)
@@ -73,7 +96,7 @@ bool ImageArray::Unload(std::int16_t index)
 // pixels, never shrunk from the design's, so they stay crisp.
 const QPixmap& ImageArray::pictureAt(qreal devicePixelRatio)
 {
-    const qreal drawn = devicePixelRatio * boardScale();
+    const qreal drawn = devicePixelRatio * m_scale.factor();
     auto found = m_pictures.find(drawn);
     if (found == m_pictures.end()) {
         QImage picture = m_picture(drawn);

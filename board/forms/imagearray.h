@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -15,17 +16,21 @@ class QWidget;
 namespace pegvault::forms {
 
 class ImageControl;
+class Scale;
 
 // A control array of images. Element 0 is made with the array; Load makes a
 // further element as a hidden copy of element 0 (its picture, size, Tag and
 // place), Unload destroys one. Elements are numbered 1..32767 by the caller.
+// Every element is drawn at the window's scale, and sized and placed anew
+// when it changes.
 class ImageArray {
 public:
     using Picture = std::function<QImage(qreal devicePixelRatio)>;
     using MouseDownHandler = std::function<void(std::int16_t Index)>;
     using DragDropHandler = std::function<void(std::int16_t Index, ImageControl& Source, float X, float Y)>;
 
-    ImageArray(QWidget* parent, QString tag, Picture picture, double left, double top, bool visible);
+    ImageArray(QWidget* parent, const Scale& scale, QString tag, Picture picture, double left, double top,
+               bool visible);
     ~ImageArray();
     ImageArray(const ImageArray&) = delete;
     ImageArray& operator=(const ImageArray&) = delete;
@@ -39,6 +44,7 @@ public:
     bool Unload(std::int16_t index);
 
     const QString& Tag() const { return m_tag; }
+    const Scale& scale() const { return m_scale; }
     std::size_t loadedCount() const { return m_elements.size() - 1; }
     /* 0 when only element 0 exists */
     std::int16_t highestIndex() const { return m_elements.rbegin()->first; }
@@ -54,7 +60,12 @@ public:
     void DragDrop(std::int16_t Index, ImageControl& Source, float X, float Y) const;
 
 private:
+    QSize elementSize() const;
+    void rescale();
+
     QWidget* m_parent;
+    const Scale& m_scale;
+    QMetaObject::Connection m_scaleWatch;
     QString m_tag;
     Picture m_picture;
     std::map<qreal, QPixmap> m_pictures;

@@ -30,7 +30,7 @@ void ImageControl::setTop(double top)
     moveToPlace();
 }
 
-void ImageControl::moveToPlace() { move(toPixels(m_left), toPixels(m_top)); }
+void ImageControl::moveToPlace() { move(m_array.scale().toPixels(m_left), m_array.scale().toPixels(m_top)); }
 
 void ImageControl::DragDrop(ImageControl& Source, float X, float Y) { m_array.DragDrop(m_index, Source, X, Y); }
 

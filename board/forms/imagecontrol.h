@@ -28,6 +28,8 @@ public:
     double Top() const { return m_top; }
     void setLeft(double left);
     void setTop(double top);
+    // Stands at its place in twips by the window's scale of now.
+    void moveToPlace();
 
     void DragDrop(ImageControl& Source, float X, float Y) override;
 
@@ -36,8 +38,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void moveToPlace();
-
     ImageArray& m_array;
     std::int16_t m_index;
     double m_left = 0;

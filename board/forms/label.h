@@ -10,18 +10,22 @@
 
 namespace pegvault::forms {
 
-// A label placed in twips. A carriage return in its Caption starts a new
+class Scale;
+
+// A label placed in twips, at the window's scale, and placed anew when the
+// scale changes (its font is its owner's to set). A carriage return in its Caption starts a new
 // line; the Caption itself keeps the carriage return.
 //
 // Given a room around it, a label whose text no longer fits its box (a
 // larger font) grows about the box's centre inside that room, and breaks its
-// lines between words when even the room is too narrow; a text that fits
-// leaves the box as it was designed.
+// lines between words when even the room is too narrow, and is drawn
+// smaller when even the room is too small; a text that fits leaves the box
+// as it was designed.
 class Label : public QLabel, public DropForwarder {
     Q_OBJECT
 
 public:
-    Label(QWidget* parent, double left, double top, double width, double height);
+    Label(QWidget* parent, const Scale& scale, double left, double top, double width, double height);
 
     /* the place where the label stands now, in twips */
     double Left() const { return m_left; }
@@ -36,12 +40,15 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitText();
 
+    const Scale& m_scale;
     QRectF m_design;
     std::optional<QRectF> m_room;
+    std::optional<QFont> m_drawnFont;
     double m_left;
     double m_top;
     QString m_caption;

@@ -1,7 +1,7 @@
 // Forms: a menu entry with its check mark.
 #include "menuentry.h"
 
-#include "focuswait.h"
+#include "platform/focuswait.h"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ MenuEntry::MenuEntry(const QString& caption, QObject* parent, std::function<void
 // screen reader in two halves around the window's return, then again.
 void MenuEntry::clickOnceFocused()
 {
-    onceFocused(*this, nullptr, [this] { m_click(); });
+    platform::onceFocused(*this, nullptr, [this] { m_click(); });
 }
 
 void MenuEntry::setChecked(bool checked)

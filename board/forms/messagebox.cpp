@@ -1,53 +1,11 @@
 // Forms: the modal message box.
 #include "messagebox.h"
 
-#include "answerbox.h"
-#include "windowsheet.h"
-
-#include <QAbstractButton>
-#include <QLabel>
-#include <QMessageBox>
-
-#include <memory>
-#include <optional>
-#include <utility>
+#include "platform/askplayer.h"
 
 namespace pegvault::forms {
 
-namespace {
-
-// The box has no icon, and its buttons show their text only, whatever icons
-// the desktop puts on standard buttons.
-void showTextOnly(QMessageBox& box)
-{
-    for (QAbstractButton* button : box.buttons()) {
-        button->setIcon(QIcon());
-    }
-}
-
-// A screen reader that has lost track of the focus (Orca 51 when a box opens
-// right after another one closed) takes the box for what the player is on
-// already: it says the title, but not the description, then only the texts
-// in the box that take no focus. The text takes none (it is still selected
-// with the mouse, and a click on it leaves the focus on the button), and
-// says what the box says whenever that tells more than the text; otherwise
-// it says itself, for the screen readers that read the text and the
-// description both.
-void heardInText(QMessageBox& box, const QString& heard)
-{
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr) {
-        return;
-    }
-    label->setFocusPolicy(Qt::NoFocus);
-    if (heard.contains(box.text().simplified())) {
-        label->setAccessibleName(heard);
-    }
-}
-
-} // namespace
-
-QtMessageBox::QtMessageBox(BoxPlace place)
+QtMessageBox::QtMessageBox(platform::BoxPlace place)
     : m_place(place)
 {
 }
@@ -57,31 +15,12 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
 {
     QString text = prompt;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto box = std::make_unique<AnswerBox>(title, text, parent);
-    box->setTextFormat(Qt::PlainText);
-    // The buttons are set before the box can first be shown: a box shown
-    // without buttons makes an OK button of its own for Escape, which the
-    // real buttons then delete.
-    if (buttons == MsgBoxButtons::OK) {
-        box->setStandardButtons(QMessageBox::Ok);
-        box->setDefaultButton(QMessageBox::Ok);
-    } else {
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
+    platform::Question question{title, text, QMessageBox::Ok, QMessageBox::Ok, heard};
+    if (buttons == MsgBoxButtons::YesNo) {
+        question.buttons = QMessageBox::Yes | QMessageBox::No;
+        question.defaultButton = QMessageBox::Yes;
     }
-    // Screen readers say the box's title, then its description, then the
-    // texts they find in it; a short text alone is not said at all.
-    box->setAccessibleDescription(heard);
-    heardInText(*box, heard);
-    std::optional<WindowSheet> sheet;
-    if (parent != nullptr && m_place == BoxPlace::InsideWindow) {
-        sheet.emplace(*parent->window(), *box, title);
-    }
-    showTextOnly(*box);
-    const int answer = box->exec();
-    // The focus goes back to where it was in the window before the keys do.
-    sheet.reset();
-    AnswerBox::handOverHeldKeys(std::move(box), parent != nullptr ? parent->window() : nullptr);
+    const QMessageBox::StandardButton answer = platform::askPlayer(parent, question, m_place);
     if (buttons == MsgBoxButtons::OK) {
         return MsgBoxResult::OK;
     }

@@ -1,8 +1,8 @@
 // Forms: the modal message box.
 #pragma once
 
-#include "board/forms/boxplace.h"
 #include "game/msgbox.h"
+#include "platform/boxplace.h"
 
 #include <QString>
 
@@ -21,17 +21,18 @@ public:
                               const QString& heard) = 0;
 };
 
-// The real one: waits until the player answers. Yes, or the only button, is
-// the default button and has the focus when the box opens.
+// The real one, the platform's question to the player: waits until the
+// player answers. Yes, or the only button, is the default button and has
+// the focus when the box opens.
 class QtMessageBox : public MessageBox {
 public:
-    explicit QtMessageBox(BoxPlace place = boxPlaceHere());
+    explicit QtMessageBox(platform::BoxPlace place = platform::boxPlaceHere());
 
     MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
                       const QString& heard) override;
 
 private:
-    BoxPlace m_place;
+    platform::BoxPlace m_place;
 };
 
 } // namespace pegvault::forms

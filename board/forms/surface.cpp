@@ -9,9 +9,11 @@
 
 namespace pegvault::forms {
 
-Surface::Surface(QWidget* parent)
-    : QWidget(parent)
+Surface::Surface(QWidget* parent, const Scale& scale)
+    : QWidget(parent),
+      m_scale(scale)
 {
+    connect(&m_scale, &Scale::changed, this, qOverload<>(&QWidget::update));
 }
 
 void Surface::setLines(std::vector<Line> lines)
@@ -28,7 +30,7 @@ void Surface::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const int weight = std::max(1, qRound(ratio));
-    const auto device = [ratio](double twips) { return qRound(toPixels(twips) * ratio); };
+    const auto device = [this, ratio](double twips) { return qRound(m_scale.toPixels(twips) * ratio); };
     painter.scale(1.0 / ratio, 1.0 / ratio);
     const QColor ink = palette().color(QPalette::WindowText);
     for (const Line& line : m_lines) {

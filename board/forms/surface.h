@@ -14,13 +14,15 @@ struct Line {
     double X1, Y1, X2, Y2;
 };
 
-// The window's own client area: it draws the lines and takes drops that no
-// control above it takes.
+class Scale;
+
+// The window's own client area: it draws the lines, at the window's scale,
+// and takes drops that no control above it takes.
 class Surface : public QWidget, public DropForwarder {
     Q_OBJECT
 
 public:
-    explicit Surface(QWidget* parent = nullptr);
+    Surface(QWidget* parent, const Scale& scale);
 
     void setLines(std::vector<Line> lines);
 
@@ -28,6 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const Scale& m_scale;
     std::vector<Line> m_lines;
 };
 

@@ -1,4 +1,4 @@
-// Forms: the one mapping of twips to pixels, by the scale that fits the window to its screen.
+// Forms: the one mapping of twips to pixels, by the scale that fits a window to its screen.
 #include "twips.h"
 
 #include <algorithm>
@@ -8,16 +8,19 @@ namespace pegvault::forms {
 
 namespace {
 
-double scale = 1.0;
-
 constexpr double ScaleSteps = 16;
 constexpr double SmallestScale = 0.25;
 
 } // namespace
 
-double boardScale() { return scale; }
-
-void setBoardScale(double newScale) { scale = newScale; }
+void Scale::setFactor(double factor)
+{
+    if (factor == m_factor) {
+        return;
+    }
+    m_factor = factor;
+    emit changed();
+}
 
 double scaleToFit(QSize board, QSize fixed, QSize available)
 {

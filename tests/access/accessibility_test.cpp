@@ -5,9 +5,10 @@
 
 #include "access/boardaccessible.h"
 #include "access/boardkeys.h"
-#include "access/newsbar.h"
+#include "access/holespot.h"
 #include "access/scorereadout.h"
 #include "board/forms/focusframe.h"
+#include "platform/newsbar.h"
 #include "tests/support/heard.h"
 
 #include <QAccessible>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -71,7 +73,7 @@ protected:
     // news comes by announcement, the screen reader leaves a short text out
     // and the box says it too; where it does not, the screen reader reads
     // the text itself.
-    static std::string boxSays(const std::string& news, const std::string& text)
+    static std::string boxHeard(const std::string& news, const std::string& text)
     {
         if (!Announced) {
             return news;
@@ -209,7 +211,7 @@ TEST_F(Told, WithoutAnnouncementsANotificationHoldsTheNews)
     if (Announced) {
         GTEST_SKIP() << "announced by the focused widget";
     }
-    const auto* bar = window->findChild<NewsBar*>();
+    const auto* bar = window->findChild<platform::NewsBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->children().size(), 1);
     QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(bar->children().front());
@@ -237,14 +239,14 @@ TEST_F(Told, ScoresRowsAndGamesAreHeard)
     EXPECT_EQ(heard.sinceLast(), Said{}) << "the box says it";
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().heard,
-              boxSays("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
+              boxHeard("4 black, 0 white. The code is Red, Green, Blue, Yellow", "Yes! You're a winner!"));
     EXPECT_EQ(spoken(&window->rowLabel(2)), "Row 2") << "no row is current once the game is over";
 
     for (int twice = 0; twice < 2; ++twice) {
         random.script({4, 3, 2, 1}, 6);
         boxes.answers = {MsgBoxResult::Yes};
         choose(window->menuEntry(LevelEntry::Mnu6Colors1Double));
-        EXPECT_EQ(boxes.shown.back().heard, boxSays("", "Restart game?"));
+        EXPECT_EQ(boxes.shown.back().heard, boxHeard("", "Restart game?"));
         EXPECT_EQ(heard.sinceLast(), Said{"New game, level 6 Colors, 1 Double Allowed. Row 1, hole 1, empty"});
         EXPECT_EQ(spoken(&window->rowLabel(1)), "Row 1, current row");
     }
@@ -258,7 +260,7 @@ TEST_F(Told, TheLastScoreOfALostGameIsHeardWithItsBox)
     }
     ASSERT_TRUE(state().GameOver);
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown.back().heard, boxSays("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
+    EXPECT_EQ(boxes.shown.back().heard, boxHeard("0 black, 0 white", "Sorry... You lose! Click OK to watch the code"));
     const Said after = heard.sinceLast();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.back(), "The code is Red, Green, Blue, Yellow") << "the code, once the box is closed";
@@ -418,6 +420,49 @@ TEST_F(Accessibility, TheBoardIsReadRowByRowWithItsScoresAndCode)
     random.script({1, 2, 3, 4}, 6);
     clickButton(window->startButton());
     EXPECT_EQ(pegvault::testing::access(*window).scoreReadout(1), nullptr) << "a new game has no scores";
+}
+
+// Whatever stands on the board, its accessible children list each widget
+// once, and a spot of the current row only where its hole is empty: a
+// filled hole is found as the peg in it.
+TEST_F(Accessibility, TheBoardListsEachChildOnceAndNoSpotOfAFilledHole)
+{
+    struct Stage {
+        const char* name;
+        std::function<void()> play;
+        std::set<int> emptyHoles;
+    };
+    const std::vector<Stage> stages{
+        {"a new game", [] {}, {1, 2, 3, 4}},
+        {"a peg in hole 2", [&] { dragFromPalette(PegColor::Red, holeCentre(1, 2)); }, {1, 3, 4}},
+        {"a peg in hole 4 too", [&] { dragFromPalette(PegColor::Blue, holeCentre(1, 4)); }, {1, 3}},
+        {"the row full and scored",
+         [&] {
+             dragFromPalette(PegColor::Green, holeCentre(1, 1));
+             dragFromPalette(PegColor::Orange, holeCentre(1, 3));
+             clickButton(window->getScoresButton());
+         },
+         {1, 2, 3, 4}},
+        {"a peg in the next row", [&] { dragFromPalette(PegColor::Brown, holeCentre(2, 1)); }, {2, 3, 4}},
+    };
+    QAccessibleInterface* board = accessible(&window->clientArea());
+    ASSERT_NE(board, nullptr);
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        stage.play();
+        std::set<const QObject*> seen;
+        std::set<int> spots;
+        for (int i = 0; i < board->childCount(); ++i) {
+            QAccessibleInterface* child = board->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_TRUE(seen.insert(child->object()).second)
+                << "listed twice: " << child->text(QAccessible::Name).toStdString();
+            if (const auto* spot = qobject_cast<const HoleSpot*>(child->object())) {
+                spots.insert(spot->position());
+            }
+        }
+        EXPECT_EQ(spots, stage.emptyHoles);
+    }
 }
 
 // Once the keys and the screen reader's share are gone, which happens first

@@ -50,12 +50,13 @@ protected:
     bool frameDrawnAround(int position, int row)
     {
         const geometry::Box band = geometry::holeBand(position, row);
-        const QImage shot = window->clientArea().grab().toImage();
-        const QRect box = forms::pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
+        const Grab shot = Grab::of(window->clientArea());
+        const QRect box =
+            window->scale().pixelRect(band.Left, band.Top, band.Width, band.Height).adjusted(3, 3, -3, -3);
         const QColor ink = window->clientArea().palette().color(QPalette::WindowText);
         int inked = 0;
         for (int x = box.left(); x <= box.right(); ++x) {
-            inked += shot.pixelColor(x, box.top()) == ink ? 1 : 0;
+            inked += shot.at(x, box.top()) == ink ? 1 : 0;
         }
         return inked >= box.width() / 3;
     }

@@ -13,6 +13,9 @@ set -eu
 
 program=$1 version=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LANGUAGE LC_ALL LC_MESSAGES
+# Nor a desktop's theme, style or scale: GTK's theme, say, ends a program
+# that has no display before the offscreen platform can start it.
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 export LANG=C.UTF-8
 
 failures=0

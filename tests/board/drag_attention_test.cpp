@@ -329,18 +329,67 @@ TEST_F(DragAttention, AnotherWindowTakingTheFocusKeepsTheDrag)
     }
 }
 
+// A drag with no mouse button held (begun by a press the window system did
+// not report as a button held, as an assistive tool's click is) has no
+// release to wait for: another window taking the focus ends it, and the peg
+// goes back where it came from.
+TEST_F(DragAttention, AnotherWindowTakingTheFocusEndsADragWithNoButtonHeld)
+{
+    QWidget other;
+    other.resize(100, 100);
+    struct Held {
+        const char* name;
+        std::function<forms::ImageControl*()> peg;
+        std::function<void()> expect;
+    };
+    const std::vector<Held> held{
+        {"a new peg", [&] { return pegAt(PegColor::Blue, 0); },
+         [&] {
+             EXPECT_EQ(pegAt(PegColor::Blue, 1), nullptr) << "taken back";
+             EXPECT_EQ(state().LastPegIndex(PegColor::Blue), 1);
+         }},
+        {"a peg of the current row", [&] { return pegAt(PegColor::Red, 1); },
+         [&] {
+             EXPECT_EQ(state().Board(1, 1), (BoardCell{"Red", 1})) << "it keeps its hole";
+         }},
+    };
+    for (const auto& [what, peg, expect] : held) {
+        SCOPED_TRACE(what);
+        random.script({1, 2, 3, 4}, 6);
+        clickButton(window->startButton());
+        dragFromPalette(PegColor::Red, holeCentre(1, 1));
+        forms::ImageControl* from = peg();
+        ASSERT_NE(from, nullptr);
+        const QPointF at = QRectF(from->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, from->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(from, &press);
+        ASSERT_TRUE(dragController().dragging());
+        ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dragController().dragging()) << "the drag goes on";
+        expect();
+        other.hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        expectNoDragLeft();
+    }
+}
+
 // What the screen shows of the board around a point: how many pixels of the
 // board's ink lie within `reach` pixels of it.
 int inkShownAround(FormMain& window, QPoint at, int reach)
 {
     QCoreApplication::processEvents();
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const Grab shown(window.screen()->grabWindow(window.winId()).toImage());
     const QColor ink = window.clientArea().palette().color(QPalette::WindowText);
-    const qreal ratio = shown.devicePixelRatio();
     int inked = 0;
     for (int y = at.y() - reach; y <= at.y() + reach; ++y) {
         for (int x = at.x() - reach; x <= at.x() + reach; ++x) {
-            inked += shown.pixelColor(qRound(x * ratio), qRound(y * ratio)) == ink ? 1 : 0;
+            inked += shown.at(x, y) == ink ? 1 : 0;
         }
     }
     return inked;

@@ -1,6 +1,6 @@
 // Tests: the message box, its buttons, its text and the keys typed at it.
 #include "board/forms/messagebox.h"
-#include "board/forms/windowsheet.h"
+#include "platform/windowsheet.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,6 +23,7 @@
 
 using namespace pegvault;
 using namespace pegvault::forms;
+using namespace pegvault::platform;
 
 namespace {
 

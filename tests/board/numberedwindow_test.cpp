@@ -179,7 +179,7 @@ TEST(NumberedPegs, ShowTheirPicturesAndChangeNothingElse)
 }
 
 // By keys alone, which also work where the screen has more device pixels to
-// the pixel (run once more with QT_SCALE_FACTOR=2): the pegs on the palette,
+// the pixel (run once more with PEGVAULT_TEST_SCALE=2): the pegs on the palette,
 // in the holes and in the code show the numbered picture drawn for the
 // screen's device pixels.
 TEST(NumberedPegsByKeys, ShowPicturesDrawnForTheScreen)

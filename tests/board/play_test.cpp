@@ -4,12 +4,30 @@
 #include "tests/support/lonepegboard.h"
 
 #include "board/forms/dragcontroller.h"
+#include "board/geometry.h"
 #include "board/pegboard.h"
 
+#include <functional>
 #include <map>
 
 using namespace pegvault;
 using namespace pegvault::testing;
+
+namespace pegvault {
+
+void PrintTo(DropResult result, std::ostream* out)
+{
+    constexpr std::array names{"Placed", "HoleTaken", "Refused", "GameOver", "ColorNotInPlay"};
+    *out << names.at(static_cast<std::size_t>(result));
+}
+
+void PrintTo(TakeOutResult result, std::ostream* out)
+{
+    constexpr std::array names{"TakenOut", "HoleEmpty", "GameOver"};
+    *out << names.at(static_cast<std::size_t>(result));
+}
+
+} // namespace pegvault
 
 namespace {
 
@@ -68,7 +86,7 @@ TEST_F(Play, PegOnTheBoardMovesWithinTheRowOrLeavesIt)
     // The first row, and the last, reached by five rows that score nothing.
     for (const int row : {1, 6}) {
         SCOPED_TRACE("row " + std::to_string(row));
-        while (state().CurrentRow < row) {
+        for (int scored = 0; state().CurrentRow < row && scored < RowCount; ++scored) {
             fillRow({PegColor::Orange, PegColor::Brown, PegColor::Orange, PegColor::Brown});
             clickButton(window->getScoresButton());
         }
@@ -395,16 +413,115 @@ TEST(PegBoard, PaletteLeavesTheRevealEnoughElementNumbers)
 
 TEST(PegBoard, ScoresOverFourDrawNothing)
 {
+    forms::Scale scale;
     QWidget surface;
-    forms::DragController drag(&surface);
+    forms::DragController drag(&surface, scale);
     GameState state;
-    PegBoard board(&surface, state, drag);
+    PegBoard board(&surface, scale, state, drag);
     EXPECT_FALSE(board.PutScore(1, 3, 2)) << "more score pegs than holes";
     EXPECT_EQ(state.BlackPegCount, 0);
     EXPECT_EQ(state.WhitePegCount, 0);
     EXPECT_TRUE(board.PutScore(6, 0, 4));
     EXPECT_EQ(state.WhitePegCount, 4);
     EXPECT_EQ(loaded(board.White(), 4).Top(), 840);
+}
+
+// A drop answers what it did, so that the keys can say why a peg did not go in.
+TEST(PegBoard, DropsAnswerWhatTheyDid)
+{
+    const auto dropAt = [](PegBoard& board, PegColor color, std::int16_t Index, std::int16_t position,
+                           std::int16_t row) {
+        const Place centre = geometry::holeCentre(position, row);
+        return board.DragDropRoutine(*board.images(color)(Index), float(centre.Left), float(centre.Top));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(LonePegBoard&)> before;
+        std::function<DropResult(LonePegBoard&)> drop;
+        DropResult answer;
+        BoardCell hole1; // of row 1, afterwards
+    };
+    const auto newRed = [](LonePegBoard& lone) { return lone.board.dropNewPeg(PegColor::Red, 1); };
+    const std::vector<Case> cases{
+        {"a new peg into an empty hole", [](LonePegBoard&) {}, newRed, DropResult::Placed, {"Red", 1}},
+        {"a new peg onto a taken hole",
+         [](LonePegBoard& lone) { lone.board.dropNewPeg(PegColor::Blue, 1); },
+         newRed,
+         DropResult::HoleTaken,
+         {"Blue", 1}},
+        {"a new peg of a colour not in play",
+         [](LonePegBoard&) {},
+         [](LonePegBoard& lone) { return lone.board.dropNewPeg(PegColor::Purple, 1); },
+         DropResult::ColorNotInPlay,
+         {}},
+        {"a new peg once the game is over",
+         [](LonePegBoard& lone) { lone.state.GameOver = true; },
+         newRed,
+         DropResult::GameOver,
+         {}},
+        {"a new peg of a colour out of element numbers",
+         [](LonePegBoard& lone) { lone.state.LastPegIndex(PegColor::Red) = 32763; },
+         newRed,
+         DropResult::Refused,
+         {}},
+        {"a palette peg dropped off the board",
+         [](LonePegBoard& lone) { lone.board.Peg_MouseDown(PegColor::Red, 0); },
+         [](LonePegBoard& lone) { return lone.board.DragDropRoutine(*lone.drag.Source(), 7000, 7800); },
+         DropResult::Refused,
+         {}},
+        {"a peg of the row moved onto a taken hole",
+         [](LonePegBoard& lone) {
+             lone.board.dropNewPeg(PegColor::Red, 1);
+             lone.board.dropNewPeg(PegColor::Blue, 2);
+         },
+         [&](LonePegBoard& lone) { return dropAt(lone.board, PegColor::Blue, 1, 1, 1); },
+         DropResult::HoleTaken,
+         {"Red", 1}},
+        {"a peg of a scored row",
+         [](LonePegBoard& lone) {
+             lone.board.dropNewPeg(PegColor::Red, 1);
+             lone.state.CurrentRow = 2;
+         },
+         [&](LonePegBoard& lone) { return dropAt(lone.board, PegColor::Red, 1, 1, 2); },
+         DropResult::Refused,
+         {"Red", 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LonePegBoard lone(Code{"Red", "Green", "Blue", "Yellow"});
+        c.before(lone);
+        EXPECT_EQ(c.drop(lone), c.answer);
+        EXPECT_EQ(lone.state.Board(1, 1), c.hole1);
+    }
+}
+
+TEST(PegBoard, TakingOutAnswersWhatItDid)
+{
+    struct Case {
+        const char* what;
+        bool pegInHole;
+        bool over;
+        TakeOutResult answer;
+    };
+    const std::vector<Case> cases{
+        {"a peg of the current row", true, false, TakeOutResult::TakenOut},
+        {"an empty hole", false, false, TakeOutResult::HoleEmpty},
+        {"a peg once the game is over", true, true, TakeOutResult::GameOver},
+        {"an empty hole once the game is over", false, true, TakeOutResult::GameOver},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LonePegBoard lone(Code{"Red", "Green", "Blue", "Yellow"});
+        if (c.pegInHole) {
+            ASSERT_EQ(lone.board.dropNewPeg(PegColor::Green, 3), DropResult::Placed);
+        }
+        lone.state.GameOver = c.over;
+        EXPECT_EQ(lone.board.dropOffBoard(3), c.answer);
+        const bool stays = c.pegInHole && c.answer != TakeOutResult::TakenOut;
+        const BoardCell left = stays ? BoardCell{"Green", 1} : Empty;
+        EXPECT_EQ(lone.state.Board(1, 3), left);
+        EXPECT_EQ(lone.board.images(PegColor::Green)(1) != nullptr, stays);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Tests: the board's lines at the desktop's scale, crisp on every device pixel.
+#include "tests/support/testenvironment.h"
 #include "tests/support/window.h"
 
 #include <QScreen>
@@ -14,7 +15,8 @@ const QRgb Ink = qRgb(0, 0, 0);
 const QRgb Background = qRgb(0xB9, 0xB9, 0xB9);
 
 // Runs of ink along one line of device pixels, as (first, length); every
-// pixel must be ink or background, with no blended shade between.
+// pixel must be ink or background, with no blended shade between. A line that
+// leaves the picture ends there, and says so.
 struct Runs {
     std::vector<std::pair<int, int>> runs;
     std::string foreign;
@@ -26,6 +28,11 @@ Runs inkRuns(const QImage& shot, QPoint from, QPoint step, int length)
     int start = -1;
     for (int i = 0; i <= length; ++i) {
         const QPoint at = from + step * i;
+        if (i < length && !shot.valid(at)) {
+            found.foreign =
+                QStringLiteral("the scan leaves the picture at %1,%2").arg(at.x()).arg(at.y()).toStdString();
+            length = i;
+        }
         const QRgb pixel = i < length ? shot.pixel(at) : Background;
         if (pixel != Ink && pixel != Background && found.foreign.empty()) {
             found.foreign = QStringLiteral("#%1 at %2,%3")
@@ -44,14 +51,13 @@ Runs inkRuns(const QImage& shot, QPoint from, QPoint step, int length)
     return found;
 }
 
-// The window grabbed at the scale the process runs at (QT_SCALE_FACTOR), as
+// The window grabbed at the scale the test was given (PEGVAULT_TEST_SCALE), as
 // the screen shows it, the board below the menu bar: the seven lines down and
 // the seven across all have one weight, the scale rounded to whole device
 // pixels, and are drawn crisp.
 TEST_F(WindowTest, BoardLinesHaveOneCrispWeight)
 {
-    const qreal scale =
-        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    const qreal scale = testScale();
     const QImage shot = window->grab().toImage();
     ASSERT_DOUBLE_EQ(shot.devicePixelRatio(), scale);
     const QPoint client = window->clientArea().pos();

@@ -3,7 +3,7 @@
 
 #include "board/pegartwork.h"
 
-// Run with QT_SCALE_FACTOR=2: every logical pixel is two device pixels.
+// Run with PEGVAULT_TEST_SCALE=2: every logical pixel is two device pixels.
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -29,7 +29,7 @@ std::string firstDifference(const QImage& a, const QImage& b)
 
 TEST_F(ScaledWindow, PaintsThePalettePegsCrispAtTwiceThePixels)
 {
-    ASSERT_DOUBLE_EQ(window->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_DOUBLE_EQ(window->devicePixelRatioF(), 2.0) << "run with PEGVAULT_TEST_SCALE=2";
     const QImage shot = window->clientArea().grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1000, 1070));
 

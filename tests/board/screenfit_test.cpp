@@ -1,11 +1,14 @@
 // Tests: the window on small screens and with large text.
 #include "tests/support/window.h"
 
+#include "board/forms/commandbutton.h"
 #include "board/pegartwork.h"
 
 #include <QAccessible>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cmath>
 
@@ -26,10 +29,11 @@ struct ScreenCase {
 // The scale is the largest sixteenth at which the board, its menu bar and a
 // frame fit: 640 x 480, 1366 x 768 at 150 % (911 x 512) and 1280 x 1024 at
 // 200 % (640 x 512) all leave 0.8125; the rest take the design, the text
-// alone drawn at 125 % and 150 % (120 and 144 dots per inch for type) too.
+// alone drawn at 125 %, 150 % and 200 % (120, 144 and 192 dots per inch for
+// type) too.
 const std::vector<ScreenCase> Screens{
-    {"large", 1.0},      {"vga", 0.8125},       {"laptop150", 0.8125},
-    {"sxga200", 0.8125}, {"largetext125", 1.0}, {"largetext150", 1.0},
+    {"large", 1.0},        {"vga", 0.8125},       {"laptop150", 0.8125}, {"sxga200", 0.8125},
+    {"largetext125", 1.0}, {"largetext150", 1.0}, {"largetext200", 1.0},
 };
 
 class ScreenFit : public WindowTest {
@@ -51,7 +55,7 @@ protected:
 
 TEST_F(ScreenFit, TheWholeWindowIsOnTheScreen)
 {
-    EXPECT_DOUBLE_EQ(forms::boardScale(), expected.scale);
+    EXPECT_DOUBLE_EQ(window->scale().factor(), expected.scale);
     EXPECT_EQ(window->clientArea().size(), QSize(scaled(500), scaled(535)));
     const QRect free = window->screen()->availableGeometry();
     EXPECT_TRUE(free.contains(window->frameGeometry()))
@@ -84,6 +88,8 @@ TEST_F(ScreenFit, PegsAreDrawnCrispForTheDevicePixels)
         drawPegPicture(PegPicture::Red, ratio * expected.scale).convertToFormat(QImage::Format_RGB32);
     const QPoint corner(qRound(red.x() * ratio), qRound(red.y() * ratio));
     const int side = int(std::floor(red.width() * ratio));
+    ASSERT_TRUE(shot.rect().contains(QRect(corner, QSize(side, side)))) << "the peg lies inside the window";
+    ASSERT_TRUE(expectedPicture.rect().contains(QRect(0, 0, side, side))) << "the peg is no larger than its picture";
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             ASSERT_EQ(shot.pixel(corner + QPoint(x, y)), expectedPicture.pixel(x, y)) << "at " << x << "," << y;
@@ -99,7 +105,7 @@ TEST_F(ScreenFit, APegDraggedIntoRowOneLandsThere)
     EXPECT_EQ(state().Board(1, 3).Color, "Green");
     const forms::ImageControl& peg = loadedPeg(PegColor::Green, 1);
     const Place place = holePegPlace(1, 3);
-    EXPECT_EQ(peg.pos(), QPoint(forms::toPixels(place.Left), forms::toPixels(place.Top)));
+    EXPECT_EQ(peg.pos(), QPoint(window->scale().toPixels(place.Left), window->scale().toPixels(place.Top)));
     const QRect free = window->screen()->availableGeometry();
     EXPECT_TRUE(free.contains(QRect(peg.mapToGlobal(QPoint(0, 0)), peg.size()))) << "the peg is on the screen";
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<forms::ImageControl*>(&peg));
@@ -168,6 +174,31 @@ TEST_F(ScreenFit, NoTextIsCutOff)
         window->menuEntry(entry).trigger();
         SCOPED_TRACE(window->levelCaptionLabel().Caption().toStdString());
         expectWhole(window->levelCaptionLabel());
+    }
+}
+
+// Each button's text, as it is drawn (broken between words where one line
+// is wider than the column), fits inside the frame its style draws; it is
+// one line wherever one line fits.
+TEST_F(ScreenFit, EachButtonsTextFitsInsideItsFrame)
+{
+    for (QPushButton* button : {&window->startButton(), &window->getScoresButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        const auto* command = dynamic_cast<forms::CommandButton*>(button);
+        ASSERT_NE(command, nullptr);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect frame = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, command->shownText());
+        EXPECT_LE(text.width(), frame.width()) << command->shownText().toStdString();
+        EXPECT_LE(text.height(), frame.height()) << command->shownText().toStdString();
+        const QString oneLine = button->text();
+        if (command->shownText() != oneLine) {
+            QPushButton plain(oneLine);
+            plain.setFont(button->font());
+            EXPECT_GT(plain.sizeHint().width(), scaled(139)) << "broken only where one line is wider than the column";
+        }
+        EXPECT_EQ(spoken(button), oneLine.toStdString()) << "a screen reader hears the text as one";
     }
 }
 

@@ -82,22 +82,23 @@ TEST_F(WindowLayout, PaletteAndScoreTemplatesStandAtTheirPlaces)
 
 TEST_F(WindowLayout, DrawsTheBoardGridOnePixelWide)
 {
-    const QImage shot = window->clientArea().grab().toImage();
-    const QRgb ink = qRgb(0, 0, 0);
-    const QRgb background = qRgb(0xB9, 0xB9, 0xB9);
+    const Grab shot = Grab::of(window->clientArea());
+    ASSERT_DOUBLE_EQ(shot.ratio(), 1.0) << "one device pixel to the pixel (other scales: board_lines_at_scale_*)";
+    const QColor ink(0, 0, 0);
+    const QColor background(0xB9, 0xB9, 0xB9);
     for (const int y : {48, 128, 208, 288, 368, 448, 528}) {
-        EXPECT_EQ(shot.pixel(200, y), ink) << "line across at " << y;
-        EXPECT_EQ(shot.pixel(200, y - 1), background);
-        EXPECT_EQ(shot.pixel(200, y + 1), background);
-        EXPECT_EQ(shot.pixel(360, y), ink) << "lines reach the right edge";
+        EXPECT_EQ(shot.at(200, y), ink) << "line across at " << y;
+        EXPECT_EQ(shot.at(200, y - 1), background);
+        EXPECT_EQ(shot.at(200, y + 1), background);
+        EXPECT_EQ(shot.at(360, y), ink) << "lines reach the right edge";
     }
     for (const int x : {80, 128, 176, 224, 272, 280, 360}) {
-        EXPECT_EQ(shot.pixel(x, 300), ink) << "line down at " << x;
-        EXPECT_EQ(shot.pixel(x + 1, 300), background);
-        EXPECT_EQ(shot.pixel(x, 528), ink) << "lines reach the bottom edge";
-        EXPECT_EQ(shot.pixel(x, 529), background);
+        EXPECT_EQ(shot.at(x, 300), ink) << "line down at " << x;
+        EXPECT_EQ(shot.at(x + 1, 300), background);
+        EXPECT_EQ(shot.at(x, 528), ink) << "lines reach the bottom edge";
+        EXPECT_EQ(shot.at(x, 529), background);
     }
-    EXPECT_EQ(shot.pixel(455, 327), qRgb(255, 0, 0)) << "the red palette peg shows";
+    EXPECT_EQ(shot.at(455, 327), QColor(255, 0, 0)) << "the red palette peg shows";
 }
 
 TEST_F(WindowLayout, MenusHaveTheirEntriesInOrder)
@@ -142,8 +143,9 @@ TEST_F(WindowLayout, GetScoresHasTheFocusThenRestart)
 TEST(WindowHighDpi, PegsAreDrawnAtTheScreenResolution)
 {
     pegvault::forms::ImageArray::Picture picture = [](qreal ratio) { return drawPegPicture(PegPicture::Red, ratio); };
+    const pegvault::forms::Scale scale;
     QWidget parent;
-    pegvault::forms::ImageArray array(&parent, "Red", picture, 0, 0, true);
+    pegvault::forms::ImageArray array(&parent, scale, "Red", picture, 0, 0, true);
     EXPECT_EQ(loaded(array, 0).size(), QSize(31, 31));
     EXPECT_EQ(array.pictureAt(2.0).size(), QSize(62, 62));
     EXPECT_EQ(array.pictureAt(2.0).deviceIndependentSize(), QSizeF(31, 31));

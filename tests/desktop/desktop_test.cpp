@@ -40,13 +40,13 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The strongest contrast against `against` of any pixel in `area`.
-double strongestContrast(const QImage& image, const QRect& area, const QColor& against)
+// The strongest contrast against `against` of any place in `area`.
+double strongestContrast(const Grab& shot, const QRect& area, const QColor& against)
 {
     double best = 1.0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            best = std::max(best, contrast(image.pixelColor(x, y), against));
+            best = std::max(best, contrast(shot.at(x, y), against));
         }
     }
     return best;
@@ -89,9 +89,9 @@ protected:
 
 TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
 {
-    const QImage shot = window->clientArea().grab().toImage();
-    EXPECT_EQ(shot.pixelColor(4, 4), BoardGrey) << "board background";
-    EXPECT_EQ(shot.pixelColor(300, 4), BoardGrey) << "reveal strip";
+    const Grab shot = Grab::of(window->clientArea());
+    EXPECT_EQ(shot.at(4, 4), BoardGrey) << "board background";
+    EXPECT_EQ(shot.at(300, 4), BoardGrey) << "reveal strip";
 
     struct Text {
         const char* what;
@@ -106,10 +106,10 @@ TEST_F(DarkDesktop, TheBoardKeepsItsGreyAndBlackInk)
         EXPECT_GE(strongestContrast(shot, area, BoardGrey), 4.5) << what;
     }
     for (const int x : {1200, 1920, 2640, 3360, 4080, 4200, 5400}) {
-        EXPECT_GE(contrast(shot.pixelColor(x / 15, 300), BoardGrey), 3.0) << "line down at " << x / 15;
+        EXPECT_GE(contrast(shot.at(x / 15, 300), BoardGrey), 3.0) << "line down at " << x / 15;
     }
     for (int i = 0; i <= 6; ++i) {
-        EXPECT_GE(contrast(shot.pixelColor(200, (720 + 1200 * i) / 15), BoardGrey), 3.0) << "line across " << i;
+        EXPECT_GE(contrast(shot.at(200, (720 + 1200 * i) / 15), BoardGrey), 3.0) << "line across " << i;
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(DarkDesktop, TheDragOutlineIsDrawnInTheBoardInk)
     const QPoint to = holeCentre(1, 2);
     QTest::mousePress(handle, Qt::LeftButton, {}, palettePoint(PegColor::Red));
     QTest::mouseMove(handle, to);
-    const QImage shot = window->grab().toImage();
+    const Grab shot = Grab::of(*window);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
 
     const QRect outline(to - QPoint(15, 15), QSize(31, 1));
@@ -132,11 +132,11 @@ TEST_F(DarkDesktop, ButtonsAndMenusFollowTheDesktop)
     for (QPushButton* button : {&window->startButton(), &window->getScoresButton()}) {
         EXPECT_EQ(button->palette().color(QPalette::Button), dark.color(QPalette::Button));
         EXPECT_EQ(button->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText));
-        const QImage face = button->grab().toImage();
-        EXPECT_LT(luminance(face.pixelColor(6, face.height() / 2)), 0.1) << "a dark button face";
+        const Grab face = Grab::of(*button);
+        EXPECT_LT(luminance(face.at(6, face.rect().height() / 2)), 0.1) << "a dark button face";
     }
-    const QImage bar = window->menuBar()->grab().toImage();
-    EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), dark.color(QPalette::Window));
+    const Grab bar = Grab::of(*window->menuBar());
+    EXPECT_EQ(bar.at(bar.rect().width() - 3, bar.rect().height() / 2), dark.color(QPalette::Window));
 }
 
 using DesktopWindow = WindowTest;
@@ -287,31 +287,34 @@ TEST_F(DesktopWindow, LevelMenuMarksOnlyTheCheckedEntry)
         }
         level->popup(window->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(level));
-        const QImage shot = level->grab().toImage();
+        const Grab shot = Grab::of(*level);
         level->hide();
 
         // Within an entry's row a column is plain, crossed from top to bottom
         // (the menu's frame), or carries part of a picture.
         enum class Column { Plain, Crossed, Drawn };
         const auto column = [&shot](const QRect& row, int x) {
-            const QColor background = shot.pixelColor(row.right() - 2, row.center().y());
+            const QColor background = shot.at(row.right() - 2, row.center().y());
             int differing = 0;
             for (int y = row.top() + 1; y < row.bottom(); ++y) {
-                differing += shot.pixelColor(x, y) != background ? 1 : 0;
+                differing += shot.at(x, y) != background ? 1 : 0;
             }
             return differing == 0 ? Column::Plain : differing == row.height() - 2 ? Column::Crossed : Column::Drawn;
         };
-        // The mark's columns, from the checked entry's row.
+        // The mark's columns, from the checked entry's row, in its left half.
         const QRect marked = level->actionGeometry(&window->menuEntry(checked));
+        ASSERT_TRUE(shot.rect().contains(marked)) << "the checked entry's row is in the menu's picture";
+        const int middle = marked.center().x();
         int markStart = marked.left();
-        while (markStart < marked.center().x() && column(marked, markStart) != Column::Drawn) {
+        while (markStart < middle && column(marked, markStart) != Column::Drawn) {
             ++markStart;
         }
-        ASSERT_LT(markStart, marked.center().x()) << "the checked entry shows its mark";
+        ASSERT_LT(markStart, middle) << "the checked entry shows its mark";
         int markEnd = markStart;
-        while (column(marked, markEnd + 1) != Column::Plain) {
+        while (markEnd + 1 < middle && column(marked, markEnd + 1) != Column::Plain) {
             ++markEnd;
         }
+        ASSERT_LT(markEnd + 1, middle) << "the mark ends in the left half of its row";
 
         for (const LevelEntry entry : LevelEntries) {
             const QRect row = level->actionGeometry(&window->menuEntry(entry));

@@ -4,13 +4,16 @@
 #include "app/gamewindow.h"
 #include "board/forms/messagebox.h"
 #include "desktop/translations.h"
+#include "game/texts.h"
 #include "tests/support/heard.h"
 #include "tests/support/window.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace pegvault;
 using namespace pegvault::testing;
@@ -253,6 +256,35 @@ TEST_P(Texts, RealRestartQuestion)
 
 INSTANTIATE_TEST_SUITE_P(English, Texts, ::testing::Values(Language::English));
 INSTANTIATE_TEST_SUITE_P(German, Texts, ::testing::Values(Language::German));
+
+// Each text of the rules has its translation in every language the game is
+// translated into, in the context the window looks it up in: a text changed
+// in the rules and not in a translation would be shown in English.
+TEST(rulesTexts, TranslatedIntoEveryLanguage)
+{
+    struct Context {
+        const char* name;
+        std::vector<const char*> texts;
+    };
+    const std::vector<Context> contexts{
+        {"MessageBox", {texts::MessageBoxTexts.begin(), texts::MessageBoxTexts.end()}},
+        {"LevelCaption", {texts::LevelCaptions.begin(), texts::LevelCaptions.end()}},
+        {"PegColor", {texts::ColorNames.begin(), texts::ColorNames.end()}},
+    };
+    const QString folder = QStringLiteral(":/i18n/");
+    const QStringList languages = QDir(folder).entryList({QStringLiteral("pegvault_*.qm")});
+    ASSERT_FALSE(languages.isEmpty()) << "the game's translations are built in";
+    for (const QString& language : languages) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(language, folder)) << language.toStdString();
+        for (const auto& [context, texts] : contexts) {
+            for (const char* text : texts) {
+                EXPECT_FALSE(translator.translate(context, text).isEmpty())
+                    << language.toStdString() << ": " << context << " \"" << text << '"';
+            }
+        }
+    }
+}
 
 // The desktop lists the languages it wants, most wanted first; the game takes
 // the first it is translated into, and stays English when English comes first.

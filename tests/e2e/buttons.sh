@@ -16,7 +16,7 @@ e2e_setup buttons
 start_xvfb
 start_openbox
 start_app "$1"
-xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'not found' || fail "the display names an accessibility bus"
+[[ $(xprop -root AT_SPI_BUS 2>/dev/null) == *'not found'* ]] || fail "the display names an accessibility bus"
 
 # Places, as peg top-left corners in twips: a hole of a row, row 1's score
 # slots, the revealed code.
@@ -74,7 +74,7 @@ revealed() {
     [ "${places[8]}" != "$BACKGROUND" ]
 }
 
-timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+focus_window "$WIN"
 
 # Tab, Space on (Re)Start: a new game; a peg typed in; Space again starts
 # another new game, for the focus stays on (Re)Start.

@@ -45,8 +45,8 @@ crop_colours() {
 check_ink() {
     local colours
     colours=$(crop_colours "$2" "$3" "$4" "$5")
-    echo "$colours" | grep -qx 000000 || fail "$1 shows no black ink"
-    echo "$colours" | grep -qx FFFFFF && fail "$1 is drawn in the desktop's white"
+    grep -qx 000000 <<<"$colours" || fail "$1 shows no black ink"
+    grep -qx FFFFFF <<<"$colours" && fail "$1 is drawn in the desktop's white"
     return 0
 }
 check_ink "row number 1" 120 6840 855 975
@@ -62,12 +62,17 @@ bar=$("$CONVERT" "$SHOT" -format "%[hex:p{$((WIN_X + WIN_W - 5)),$((WIN_Y + MENU
 open_menu 2 >/dev/null || exit 1
 xdotool key Return
 box=$(wait_window PegVault "the Restart game? box") || exit 1
-sleep 0.3
-shoot box
-info=$(xwininfo -id "$box")
-bx=$(echo "$info" | awk -F: '/Absolute upper-left X/ {print $2+0}')
-by=$(echo "$info" | awk -F: '/Absolute upper-left Y/ {print $2+0}')
-corner=$("$CONVERT" "$SHOT" -format "%[hex:p{$((bx + 3)),$((by + 3))}]" info: | cut -c 1-6)
+# The box is on the screen before it is drawn: look until it is, or the
+# wait's bound is out.
+for ((tries = 0; tries < TRIES; tries++)); do
+    shoot box
+    info=$(xwininfo -id "$box")
+    bx=$(echo "$info" | awk -F: '/Absolute upper-left X/ {print $2+0}')
+    by=$(echo "$info" | awk -F: '/Absolute upper-left Y/ {print $2+0}')
+    corner=$("$CONVERT" "$SHOT" -format "%[hex:p{$((bx + 3)),$((by + 3))}]" info: | cut -c 1-6)
+    [ "$corner" = "$DARK" ] && break
+    sleep 0.1
+done
 [ "$corner" = "$DARK" ] || fail "the message box is $corner, not the desktop's $DARK"
 answer_box "$box" Escape
 wait_no_window PegVault "the Restart game? box"

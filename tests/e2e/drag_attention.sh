@@ -71,7 +71,7 @@ note "a box opened mid-drag ended the drag"
 press_and_hold Blue
 xdotool windowunmap --sync "$WIN"
 xdotool windowmap --sync "$WIN"
-timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+focus_window "$WIN"
 xdotool mousemove "$(sx "$(hole_x 2)")" "$(sy $HOLE_Y)" mouseup 1
 click_at "$(hole_x 3)" $HOLE_Y
 expect_row_empty "the window was unmapped mid-drag" 1 2 3

@@ -22,14 +22,20 @@ start_app "$1"
 # The other program: a small window at the bottom right, away from the board.
 # It ends with the server.
 xmessage -geometry +760+600 -title Stealer "Another program" >"$WORK/xmessage.log" 2>&1 &
-OTHER=$(xdotool search --sync --onlyvisible --name '^Stealer$' | head -n 1)
+OTHER=""
+for ((tries = 0; tries < TRIES; tries++)); do
+    found=$(xdotool search --onlyvisible --name '^Stealer$' 2>/dev/null) || found=""
+    OTHER=${found%%$'\n'*}
+    [ -n "$OTHER" ] && break
+    sleep 0.1
+done
 [ -n "$OTHER" ] || fail "the other window did not appear"
 
 RED=${FILL[Red]}
 
 # activate ID WHAT: the window manager gives that window the focus.
 activate() {
-    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
+    timeout "$FOCUS_MOST" xdotool windowactivate --sync "$1" 2>/dev/null || true
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || fail "$2 did not get the focus"
 }
 

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # The game on a desktop whose interface font is large: qt6ct with DejaVu Sans
-# 14 pt, in the language LANG. The text of both buttons shows whole: its ink
-# stays inside the button's frame, clear of its edges.
-# Usage: fontsize.sh LANG PATH_TO_PEGVAULT
+# at POINTS (14 unless told), in the language LANG; given FONT_DPI, all text
+# is drawn at FONT_DPI dots per inch and nothing else larger (QT_FONT_DPI,
+# with Qt's scaling of the whole window off: text-only scaling, 192 for
+# 200 %). The text of both buttons shows whole: its ink stays inside the
+# button's frame, clear of its edges; each row's number stays beside its row.
+# Usage: fontsize.sh LANG PATH_TO_PEGVAULT [POINTS [FONT_DPI]]
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
-[ $# -eq 2 ] || { echo "usage: $0 LANG PATH_TO_PEGVAULT" >&2; exit 2; }
+if [ $# -lt 2 ] || [ $# -gt 4 ]; then
+    echo "usage: $0 LANG PATH_TO_PEGVAULT [POINTS [FONT_DPI]]" >&2
+    exit 2
+fi
 export APP_LANG=$1
+font_points=${3:-14}
+if [ $# -eq 4 ]; then
+    export QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=$4
+fi
 e2e_setup fontsize
 
 mkdir -p "$WORK/config/qt6ct"
@@ -16,8 +26,8 @@ cat >"$WORK/config/qt6ct/qt6ct.conf" <<CONF
 style=Fusion
 
 [Fonts]
-general="DejaVu Sans,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
-fixed="DejaVu Sans Mono,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="DejaVu Sans,$font_points,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,$font_points,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
 export XDG_CONFIG_HOME="$WORK/config"
 export QT_QPA_PLATFORMTHEME=qt6ct
@@ -62,9 +72,25 @@ check_button() {
         || fail "the text of $name runs to the edge of its frame"
 }
 
+# check_row_number ROW: the number's ink in the margin left of the board,
+# clear of the lines of the row's neighbours (which stand 1200 twips apart).
+check_row_number() {
+    local row=$1 top
+    top=$(sy $((720 + (6 - row) * 1200)))
+    local band
+    band="$(($(sx 1200) - WIN_X - 1))x79+$WIN_X+$((top + 1))"
+    read -r iw ih ix iy < <(extent "$band" -colorspace Gray -threshold 35% -negate)
+    note "row $row: number ${iw}x${ih}+${ix}+${iy} beside the row from $top down"
+    ((iw > 5 && ih > 10)) || fail "row $row shows no number"
+    ((iy > top + 1 && iy + ih < top + 80)) || fail "the number of row $row runs past its row"
+}
+
 shoot buttons
 check_button "(Re)Start" 2040
 check_button "Get Scores" 5640
+for row in 1 6; do
+    check_row_number "$row"
+done
 
 # File > Quit is found by its English access keys; in another language the
 # game is ended with the test.

@@ -42,6 +42,8 @@ color_named() {
 # How many times (about a tenth of a second apart, plus a screenshot) a wait
 # looks again before it gives up; generous for slow, busy or sanitized runs.
 TRIES=${PEGVAULT_E2E_TRIES:-300}
+# How long, in seconds, a window may take to get the keyboard.
+FOCUS_MOST=$((TRIES / 10 > 5 ? TRIES / 10 : 5))
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
@@ -73,6 +75,15 @@ fail() {
         echo "FAIL: $*" >&2
     fi
     exit 1
+}
+
+# fail_loaded WHAT: the machine was too busy for the test to see what it
+# waited for (WHAT, and for how long), not a fault of the game's: said so
+# in one line, with the load.
+fail_loaded() {
+    local load
+    read -r load _ </proc/loadavg || load="?"
+    fail "too loaded to go on, load average $load on $(nproc) cores: $*"
 }
 
 # note TEXT: a line of the test's progress. PEGVAULT_E2E_PLANT, a regular
@@ -195,7 +206,7 @@ wait_ready() {
     done
 }
 
-manages_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+manages_screen() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
 # start_openbox: a window manager on the server, as on a desktop; waits until
 # it manages the screen.
@@ -214,6 +225,9 @@ start_weston() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export WAYLAND_DISPLAY="pegvault-$$"
+    local socket="$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    [ "${#socket}" -lt 108 ] \
+        || fail "the Wayland socket $socket is longer than the 107 bytes a socket's name may have: give TMPDIR a shorter folder"
     weston "$@" --idle-time=0 --socket="$WAYLAND_DISPLAY" >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
     wait_ready "$WESTON_PID" weston test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
@@ -286,7 +300,7 @@ find_menu_height() {
         left=$((WIN_X + 82))
         rows=$("$CONVERT" "$SHOT" -crop "276x200+${left}+${WIN_Y}" +repage -scale '1x200!' \
             -depth 8 txt:- | awk -F'[,:]' '/#000000/ {print $2}') || rows=""
-        y=$(echo "$rows" | head -n 1)
+        y=${rows%%$'\n'*}
         [ -n "$y" ] && [ "$y" -gt 48 ] && break
         tries=$((tries + 1))
         [ "$tries" -lt "$TRIES" ] || break
@@ -421,7 +435,7 @@ window_x() { xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print $2+0}';
 # the keyboard, Alt+F then Right; prints the popup's id.
 open_menu() {
     local popup x next n=1
-    timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    focus_window "$WIN"
     xdotool key alt+f
     popup=$(wait_window Pegvault "the File menu") || exit 1
     while [ $n -lt "$1" ]; do
@@ -444,9 +458,14 @@ open_menu() {
     echo "$popup"
 }
 
+# focus_window ID: gives that window the keyboard, and waits until the X
+# server says it has it, as long as a busy machine may take; goes on if it
+# never does, for the wait that follows to say what did not happen.
+focus_window() { timeout "$FOCUS_MOST" xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+
 # answer_box ID KEY: gives the message box the keyboard and presses KEY.
 answer_box() {
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
+    focus_window "$1"
     xdotool key "$2"
 }
 
@@ -507,6 +526,30 @@ probe_start() {
     # window again; give it a moment to have done so.
     sleep 0.5
     kill -0 "$APP_PID" 2>/dev/null || fail "the game ended after drawing its filled window ($2): $(cat "$PROBE_LOG")"
+}
+
+# A Wayland client's protocol log (WAYLAND_DEBUG=client) names an object as
+# wl_pointer@7 up to libwayland 1.22 and as wl_pointer#7 from 1.23 on. The
+# pointer seen by the game: it came onto one of its surfaces, or moved there.
+POINTER_SEEN='wl_pointer[@#][0-9]+\.(enter|motion)\('
+
+# protocol_lines LOG PATTERN: how many lines of the protocol log LOG match
+# the extended regular expression PATTERN (0 before the log is there).
+protocol_lines() {
+    local lines
+    lines=$(grep -cE "$2" "$1" 2>/dev/null) || true
+    echo "${lines:-0}"
+}
+
+# wait_protocol LOG PATTERN SINCE WHAT: polls until LOG has more lines that
+# match PATTERN than SINCE; fails saying that WHAT did not happen.
+wait_protocol() {
+    local tries=0
+    until [ "$(protocol_lines "$1" "$2")" -gt "$3" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt "$TRIES" ] || fail "$4"
+        sleep 0.1
+    done
 }
 
 # grey_area: the extent of the board's grey in the current screenshot, as

@@ -71,7 +71,7 @@ expect_shown $(palette_args) >/dev/null
 note "the seven palette pegs are numbered 1 to 7"
 
 # By keys: 1 (Red) into hole 1, 7 (Purple) into hole 2.
-timeout 5 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+focus_window "$WIN"
 xdotool key 1
 wait_peg "$(peg_left 1)" "$PEG_TOP" "${FILL[Red]}" "Red peg placed by key 1"
 xdotool key 7

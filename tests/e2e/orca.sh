@@ -14,10 +14,15 @@
 #   mutter  GNOME's compositor, headless, the game on Wayland and keys
 #           through mutter's remote-desktop interface (mutter.sh); Orca
 #           also needs an X display there, which its own Xwayland gives it
+# The listening user gets a PATH of the folders it can search, its own HOME
+# and TMPDIR, and starts Orca in its home: Orca runs programs of its own
+# (dconf, xkbcomp), and a folder of root's in PATH turns a missing one into
+# a "permission denied" that ends Orca at start. When Orca ends at start,
+# the test says in one line what it lacked.
 # Sourced after lib.sh (bash); nothing here runs on its own. Needs orca,
 # speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, dbus-daemon,
-# at-spi2-core, python3 and setpriv (util-linux); openbox on X11; on mutter
-# the packages of mutter.sh, xwayland and x11-xkb-utils.
+# at-spi2-core, dconf-cli, python3 and setpriv (util-linux); openbox on X11;
+# on mutter the packages of mutter.sh, xwayland and x11-xkb-utils.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/mutter.sh"
@@ -25,9 +30,12 @@
 ORCA=/usr/bin/orca
 PYTHON=/usr/bin/python3
 SPEECH_MODULE=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
-ORCA_HERE=$(dirname "${BASH_SOURCE[0]}")
+ORCA_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The user a root run hands the session to; any user with a passwd entry.
 ORCA_USER=${PEGVAULT_ORCA_USER:-nobody}
+# How long Orca may take to say its first words, in seconds: on a machine
+# busy on every core it takes many times the second it takes on an idle one.
+ORCA_START_MOST=${PEGVAULT_ORCA_START_MOST:-120}
 
 PLAYER_HOME=""
 ORCA_LOG=""
@@ -84,13 +92,16 @@ orca_setup() {
     [ -x "$2" ] || fail "game binary '$2' is not executable"
     PLAYER_HOME="$WORK/home"
     mkdir -p "$PLAYER_HOME/.config/speech-dispatcher" "$PLAYER_HOME/.local/share" "$PLAYER_HOME/.cache" \
-        "$PLAYER_HOME/orca" "$WORK/runtime" || fail "cannot make the player's folders"
+        "$PLAYER_HOME/orca" "$PLAYER_HOME/tmp" "$WORK/runtime" || fail "cannot make the player's folders"
     chmod 700 "$WORK/runtime"
     export HOME="$PLAYER_HOME"
     export XDG_RUNTIME_DIR="$WORK/runtime"
     export XDG_CONFIG_HOME="$PLAYER_HOME/.config"
     export XDG_DATA_HOME="$PLAYER_HOME/.local/share"
     export XDG_CACHE_HOME="$PLAYER_HOME/.cache"
+    export TMPDIR="$PLAYER_HOME/tmp"
+    # Orca is Debian's, on Debian's Python and its modules alone.
+    unset PYTHONPATH PYTHONHOME PYTHONSTARTUP PYTHONUSERBASE PYTHONSAFEPATH
     unset XDG_CONFIG_DIRS XDG_DATA_DIRS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP WAYLAND_DISPLAY \
         DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS GTK_MODULES NO_AT_BRIDGE
 
@@ -139,6 +150,8 @@ EOF
         # On mutter the input client, as that user, saves the screenshots.
         [ "$ORCA_DESKTOP" = mutter ] && chown "$uid:$gid" "$WORK"
         chown -R "$uid:$gid" "$PLAYER_HOME" "$WORK/runtime" "$WORK/speechd" "$WORK/orcalaunch.py"
+        # The game is given by the path it had from where the test started.
+        GAME=$(realpath "$GAME")
         # The build may sit where that user cannot go (root's home): the
         # game and the leak checker's suppressions are copied then.
         if ! "${RUN_AS[@]}" test -x "$GAME"; then
@@ -156,6 +169,57 @@ EOF
             fi
         fi
     fi
+    PATH=$(orca_path) || fail "cannot list the folders of PATH that the screen reader's user can search"
+    export PATH
+}
+
+# orca_path: the folders of PATH that the listening user can search, those
+# of the system's own always among them: a name Orca runs is found there or
+# is plainly missing.
+orca_path() {
+    # shellcheck disable=SC2016 # expanded by the user's shell
+    "${RUN_AS[@]}" sh -c '
+        set -f
+        IFS=:
+        kept=
+        for folder in $PATH /usr/local/bin /usr/bin /bin; do
+            case $folder in /*) ;; *) continue ;; esac
+            case :$kept: in *:"$folder":*) continue ;; esac
+            [ -d "$folder" ] && [ -x "$folder" ] && kept=${kept:+$kept:}$folder
+        done
+        printf "%s\n" "$kept"'
+}
+
+# orca_lacked: one line of what Orca lacked when it ended at start: the
+# error it ended with and the function of Orca's that met it, from its
+# output and else its debug log.
+orca_lacked() {
+    local file said
+    for file in "$WORK/orca.out" "$ORCA_LOG"; do
+        [ -s "$file" ] || continue
+        said=$(awk '
+            /^ *File "/ {
+                if (match($0, /orca\/[^"]*\.py/)) { where = substr($0, RSTART, RLENGTH); fn = $NF }
+                next
+            }
+            /^[[:alpha:]_][[:alnum:]_.]*(Error|Exception|Exit)(:|$)/ { error = $0; at = where; func_ = fn }
+            END {
+                if (error == "") exit
+                line = error
+                if (at != "") line = line " in " at " (" func_ ")"
+                if (match(error, /^(FileNotFoundError|PermissionError): .*: \047[^\047]*\047$/)) {
+                    program = error; sub(/^.*: \047/, "", program); sub(/\047$/, "", program)
+                    line = line ": Orca could not run " program
+                }
+                print line
+            }' "$file")
+        if [ -n "$said" ]; then
+            echo "$said"
+            return 0
+        fi
+    done
+    said=$(grep -v '^[[:space:]]*$' "$WORK/orca.out" 2>/dev/null | tail -n 1) || said=""
+    echo "${said:-it said nothing on its output}"
 }
 
 # orca_start: the desktop, the buses and Orca, up to the moment Orca has
@@ -169,26 +233,30 @@ orca_start() {
         start_xvfb
         "${RUN_AS[@]}" openbox >"$WORK/openbox.log" 2>&1 &
         OPENBOX_PID=$!
+        # A window mapped before the window manager manages the screen is
+        # never made the active one, and Orca never hears of it.
+        wait_ready "$OPENBOX_PID" openbox manages_screen
         a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
     fi
     note "session bus at $DBUS_SESSION_BUS_ADDRESS"
     # Orca 49 and later keep their settings in GSettings and their folder in
     # XDG_DATA_HOME, and take no folder on the command line.
-    local prefs=()
-    if "$ORCA" --help 2>/dev/null | grep -q -- '--user-prefs'; then
+    local prefs=() help
+    help=$("$ORCA" --help 2>/dev/null) || true
+    if [[ $help == *--user-prefs* ]]; then
         prefs=(-u "$PLAYER_HOME/orca")
     fi
-    "${RUN_AS[@]}" "$PYTHON" "$WORK/orcalaunch.py" "${prefs[@]}" "--debug-file=$ORCA_LOG" \
-        >"$WORK/orca.out" 2>&1 &
+    (cd "$PLAYER_HOME" && exec "${RUN_AS[@]}" "$PYTHON" "$WORK/orcalaunch.py" "${prefs[@]}" \
+        "--debug-file=$ORCA_LOG") >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
-    local tries=0
+    local started=$SECONDS
     until grep -q "SPEECH OUTPUT: " "$ORCA_LOG" 2>/dev/null; do
-        kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at start: $(cat "$WORK/orca.out")"
-        tries=$((tries + 1))
-        [ "$tries" -lt "$TRIES" ] || fail "Orca said nothing at start"
+        kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at start: $(orca_lacked) (all it wrote: $WORK/orca.out)"
+        [ $((SECONDS - started)) -lt "$ORCA_START_MOST" ] \
+            || fail_loaded "Orca said nothing in the $ORCA_START_MOST s after it was started (waited for its first SPEECH OUTPUT in $ORCA_LOG)"
         sleep 0.1
     done
-    note "Orca runs as pid $ORCA_PID"
+    note "Orca runs as pid $ORCA_PID, spoke after $((SECONDS - started)) s"
 }
 
 # start_xwayland: an X display for Orca, which reads its keyboard's map
@@ -205,17 +273,23 @@ start_xwayland() {
 }
 
 # orca_start_game: the game, with its accessibility bridge on and the
-# options in GAME_OPTIONS; on mutter, up to the moment its board is on the
-# monitor.
+# options in GAME_OPTIONS, up to the moment its window is the active one,
+# as a player finds it (on mutter, and its board is on the monitor).
 orca_start_game() {
     if [ "$ORCA_DESKTOP" = mutter ]; then
         # The game's window on Wayland has no X id (WIN stays empty): the
         # games that need one (back) are X11's only.
         mutter_launch "$GAME" "${GAME_OPTIONS[@]}"
         mutter_find_board
-    else
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "${GAME_OPTIONS[@]}"
+        return
     fi
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "${GAME_OPTIONS[@]}"
+    local tries=0
+    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt "$TRIES" ] || fail "the game's window $WIN never became the active one"
+        sleep 0.1
+    done
 }
 
 # orca_cleanup: ends Orca (which ignores SIGTERM) first, so that it says

@@ -30,8 +30,11 @@ from solver import COLORS, Solver, names
 
 # A player waits for the answer to a key (or for what the key is to bring),
 # however long a busy machine takes to give it, then until the log has been
-# quiet this long before the next key.
+# quiet this long before the next key; longer, up to SLOW_QUIET, where the
+# answer took longer than that to come: a machine so slow to answer is as
+# slow to say the rest.
 QUIET = 1.0
+SLOW_QUIET = 5.0
 # A message box opening or closing may go on longer.
 BOX_QUIET = 1.5
 LONGEST = 60.0
@@ -142,6 +145,18 @@ class MutterKeys:
         self.send("release " + key)
 
 
+class Loaded(Heard):
+    """Orca wrote nothing at all for as long as a wait may last: the machine
+    is too busy to hear it, which says nothing of the game."""
+
+    def __str__(self):
+        try:
+            load = os.getloadavg()[0]
+        except OSError:
+            load = float("nan")
+        return "too loaded to go on, load average %.1f on %d cores: %s" % (load, os.cpu_count() or 0, self.args[0])
+
+
 class Ear:
     """The player: presses keys and listens to Orca."""
 
@@ -152,16 +167,19 @@ class Ear:
     def said(self):
         return self.log.heard()
 
+    def size(self):
+        try:
+            return os.stat(self.log.path).st_size
+        except FileNotFoundError:
+            return 0
+
     def settle(self, quiet=QUIET):
         """Waits until the log has not grown for `quiet` seconds."""
         start = time.monotonic()
         size = -1
         still = time.monotonic()
         while time.monotonic() - start < LONGEST:
-            try:
-                now = os.stat(self.log.path).st_size
-            except FileNotFoundError:
-                now = 0
+            now = self.size()
             if now != size:
                 size = now
                 still = time.monotonic()
@@ -175,11 +193,14 @@ class Ear:
         `heard` (a pattern, or a test of the utterances); returns them."""
         test = heard if callable(heard) else lambda spoken: find(spoken, heard) is not None
         deadline = time.monotonic() + LONGEST
+        size = self.size()
         while True:
             spoken = self.said()[since:]
             if test(spoken):
                 return spoken
             if time.monotonic() > deadline:
+                if self.size() == size:
+                    raise Loaded("Orca wrote nothing in %d s; waited for %s" % (LONGEST, what))
                 raise Heard("%s: not heard within %d s; heard %s" % (what, LONGEST, spoken))
             time.sleep(0.05)
 
@@ -203,13 +224,14 @@ class Ear:
         for modifier in modifiers:
             self.keys.down(modifier)
             time.sleep(CHORD_PAUSE)
+        pressed = time.monotonic()
         self.keys.tap(last)
         for modifier in reversed(modifiers):
             time.sleep(CHORD_PAUSE)
             self.keys.up(modifier)
         answer = until if until is not None else lambda spoken: any(not is_echo(key, text) for text in spoken)
         self.wait_for(answer, before, "the answer to %s" % key)
-        self.settle(quiet)
+        self.settle(max(quiet, min(time.monotonic() - pressed, SLOW_QUIET)))
         return self.said()[before:]
 
     def act(self, command, quiet=QUIET, until=None):
@@ -315,9 +337,33 @@ def within(told, most, what):
     print("orca: %s: %d characters: %s" % (what, length, told), flush=True)
 
 
+# What Orca's log shows of the game's window becoming active or its focus
+# moving: without any of it, Orca knows of no window to read.
+WINDOW_EVENT = re.compile(r"(window:activate|focus:|state-changed:focused) .*Pegvault")
+
+
+def window_events(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return sum(1 for line in log if WINDOW_EVENT.search(line))
+    except FileNotFoundError:
+        return 0
+
+
 def level_at_start(ear):
     """The level of the first game, as told when the window came up."""
-    ear.wait_for(WORDS.new_game, 0, "the first game and its level")
+    try:
+        ear.wait_for(WORDS.new_game, 0, "the first game and its level")
+    except Loaded:
+        raise
+    except Heard as error:
+        if window_events(ear.log.path) == 0:
+            # The toolkit's accessibility bridge told nothing of the window
+            # becoming active: on a busy machine the window may come up
+            # before the bridge has heard that a screen reader listens.
+            raise Heard("the game's window never became active for Orca: its log holds no window or focus "
+                        "event of the game's in %d s (waited for the first game and its level)" % LONGEST) from error
+        raise
     ear.settle(BOX_QUIET)
     level = expect(ear.said(), WORDS.new_game, "the first game and its level")
     if level.group(0).split(" ", 3)[-1] != WORDS.start_level:

@@ -45,14 +45,16 @@ WIN_Y=$BOARD_Y
 MENU_H=0
 # The compositor takes the pointer as it comes into its window.
 xdotool mousemove 1000 740
-sleep 0.3
 RED=${FILL[Red]}
 
-# point_at X Y: the pointer moves there and rests, so that the compositor
-# has given it to the surface below before the button goes down.
+# point_at X Y: the pointer moves there, and the game hears of it, so that
+# the compositor has given it to the surface below before the button goes
+# down.
 point_at() {
+    local seen
+    seen=$(protocol_lines "$WORK/app.log" "$POINTER_SEEN")
     xdotool mousemove "$1" "$2"
-    sleep 0.3
+    wait_protocol "$WORK/app.log" "$POINTER_SEEN" "$seen" "the game never saw the pointer move to $1,$2"
 }
 
 # open_other: a second client opens; the compositor gives it the keyboard.

@@ -3,8 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 using namespace pegvault;
 using namespace pegvault::testing;
+
+namespace pegvault {
+
+void PrintTo(ScoreResult result, std::ostream* out)
+{
+    constexpr std::array names{"NextRow", "Won", "Lost", "RowNotFull", "GameOver"};
+    *out << names.at(static_cast<std::size_t>(result));
+}
+
+void PrintTo(PeepResult result, std::ostream* out)
+{
+    constexpr std::array names{"CodeShown", "Declined", "GameOver"};
+    *out << names.at(static_cast<std::size_t>(result));
+}
+
+} // namespace pegvault
 
 namespace {
 
@@ -162,6 +181,135 @@ TEST_F(GetScoresTest, PeepAnsweredYesShowsTheCodeThenLoses)
     random.script({1, 2, 3, 4}, 6);
     game.Initialize();
     EXPECT_FALSE(state.GameOver) << "only a new game reopens the board";
+}
+
+// Each press answers what it did, so that the window can tell a press that
+// did nothing from one that scored, and why; a press that did nothing asks
+// nothing of the window.
+TEST_F(GetScoresTest, GetScoresAnswersWhatItDid)
+{
+    const Code miss{"Orange", "Orange", "Brown", "Red"};
+    const Code code{"Red", "Green", "Blue", "Yellow"};
+    struct Case {
+        const char* what;
+        std::function<void()> before; // leaves the row to be scored
+        ScoreResult answer;
+        std::int16_t rowAfter;
+    };
+    const std::vector<Case> cases{
+        {"a miss in row 1", [&] { place(miss); }, ScoreResult::NextRow, 2},
+        {"a miss in row 5",
+         [&] {
+             playMissRows(4);
+             place(miss);
+         },
+         ScoreResult::NextRow, 6},
+        {"the code in row 1", [&] { place(code); }, ScoreResult::Won, 1},
+        {"the code in row 6",
+         [&] {
+             playMissRows(5);
+             place(code);
+         },
+         ScoreResult::Won, 6},
+        {"a miss in row 6",
+         [&] {
+             playMissRows(5);
+             place(miss);
+         },
+         ScoreResult::Lost, 6},
+        {"an empty row", [] {}, ScoreResult::RowNotFull, 1},
+        {"three holes filled",
+         [&] {
+             place(code);
+             state.Board(1, 4) = BoardCell{};
+         },
+         ScoreResult::RowNotFull, 1},
+        {"an empty row after a scored one",
+         [&] {
+             place(miss);
+             game.scoreCurrentRow();
+         },
+         ScoreResult::RowNotFull, 2},
+        {"a full row after a win",
+         [&] {
+             place(code);
+             game.scoreCurrentRow();
+             place(code);
+         },
+         ScoreResult::GameOver, 1},
+        {"a full row after a loss",
+         [&] {
+             playMissRows(6);
+             place(code);
+         },
+         ScoreResult::GameOver, 6},
+        {"a full row after a peek",
+         [&] {
+             view.answers = {MsgBoxResult::Yes};
+             game.peepCode();
+             place(code);
+         },
+         ScoreResult::GameOver, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.before();
+        view.calls.clear();
+        EXPECT_EQ(game.scoreCurrentRow(), c.answer);
+        EXPECT_EQ(state.CurrentRow, c.rowAfter);
+        const bool didNothing = c.answer == ScoreResult::RowNotFull || c.answer == ScoreResult::GameOver;
+        EXPECT_EQ(view.calls.empty(), didNothing);
+        EXPECT_EQ(state.GameOver, c.answer != ScoreResult::NextRow && c.answer != ScoreResult::RowNotFull);
+    }
+}
+
+TEST_F(GetScoresTest, PeepCodeAnswersWhatItDid)
+{
+    const Code code{"Red", "Green", "Blue", "Yellow"};
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::deque<MsgBoxResult> answers;
+        PeepResult answer;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        {"answered No", [] {}, {MsgBoxResult::No}, PeepResult::Declined, {PeepQuestion}},
+        {"answered Yes", [] {}, {MsgBoxResult::Yes}, PeepResult::CodeShown, {PeepQuestion, "PrintCode", Lost}},
+        {"answered Yes in row 6",
+         [&] { playMissRows(5); },
+         {MsgBoxResult::Yes},
+         PeepResult::CodeShown,
+         {PeepQuestion, "PrintCode", Lost}},
+        {"after a win",
+         [&] {
+             place(code);
+             game.scoreCurrentRow();
+         },
+         {},
+         PeepResult::GameOver,
+         {}},
+        {"after a loss", [&] { playMissRows(6); }, {}, PeepResult::GameOver, {}},
+        {"after a peek",
+         [&] {
+             view.answers = {MsgBoxResult::Yes};
+             game.peepCode();
+         },
+         {},
+         PeepResult::GameOver,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.before();
+        view.calls.clear();
+        view.answers = c.answers;
+        EXPECT_EQ(game.peepCode(), c.answer);
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_EQ(state.GameOver, c.answer != PeepResult::Declined);
+    }
 }
 
 } // namespace

@@ -31,7 +31,7 @@ for library in $(readelf -dW "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
         libQt6*.so.6)
             module=$(echo "$library" | sed 's/^libQt6\(.*\)\.so\.6$/\1/' | tr '[:upper:]' '[:lower:]')
             package="libqt6${module}6"
-            printf '%s\n' "$depends" | grep -q "$package (>= $qt_version)" \
+            printf '%s\n' "$depends" | grep -c "$package (>= $qt_version)" >/dev/null \
                 || fail "Depends does not ask for $package (>= $qt_version): $depends"
             ;;
         libstdc++.so.6) package=libstdc++6 ;;
@@ -42,7 +42,7 @@ for library in $(readelf -dW "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
     esac
     if [ -z "$package" ]; then
         fail "no package is known for $library, which the program needs"
-    elif ! printf '%s\n' "$depends" | sed 's/[,|]/\n/g' | sed 's/^ *//; s/ .*//' | grep -qx -- "$package"; then
+    elif ! printf '%s\n' "$depends" | sed 's/[,|]/\n/g' | sed 's/^ *//; s/ .*//' | grep -cx -- "$package" >/dev/null; then
         fail "Depends names no package for $library ($package): $depends"
     fi
 done

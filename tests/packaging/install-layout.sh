@@ -47,7 +47,7 @@ png_size() {
 program="$prefix/$gamesdir/pegvault"
 if [ ! -f "$program" ] || [ ! -x "$program" ]; then
     fail "$gamesdir/pegvault is not installed as an executable"
-elif readelf -dW "$program" | grep -qE '\((RUNPATH|RPATH)\)'; then
+elif readelf -dW "$program" | grep -cE '\((RUNPATH|RPATH)\)' >/dev/null; then
     # Qt is found where the system keeps it, never beside the game.
     fail "$gamesdir/pegvault is installed with a $(readelf -dW "$program" | grep -oE '(RUNPATH|RPATH).*')"
 fi
@@ -85,18 +85,17 @@ else
     [ -z "$warnings" ] || fail "$page: $warnings"
     rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$prefix/$page" 2>/dev/null)
     for heading in NAME SYNOPSIS DESCRIPTION "HOW TO PLAY" KEYS OPTIONS; do
-        echo "$rendered" | grep -qx "$heading" || fail "$page has no $heading section"
+        echo "$rendered" | grep -cx "$heading" >/dev/null || fail "$page has no $heading section"
     done
     for option in --help --version; do
-        echo "$rendered" | grep -q -- "$option" || fail "$page does not explain $option"
+        echo "$rendered" | grep -c -- "$option" >/dev/null || fail "$page does not explain $option"
     done
     same_version "the manual page" "$(zcat "$prefix/$page" | sed -n 's/^\.TH .*"Pegvault \([^"]*\)".*/\1/p')"
 fi
 
 same_file "$docdir/copyright" "data/debian/copyright"
 if [ -f "$prefix/$docdir/copyright" ]; then
-    head -n 1 "$prefix/$docdir/copyright" \
-        | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    [ "$(sed -n 1p "$prefix/$docdir/copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] \
         || fail "$docdir/copyright is not in the machine-readable format"
 fi
 

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Usage: package.sh SOURCE_DIR VERSION
+# Usage: package.sh SOURCE_DIR VERSION [JOBS]
 # Makes the Debian packages as `make package` does (tools/build-package.sh),
 # twice, each time from a fresh copy of the sources with fresh file times:
 # once with the build folder inside the sources, once from a copy elsewhere
@@ -11,9 +11,18 @@
 # RUNPATH, hardened as hardening-check sees it; its debug symbols are in the
 # pegvault-dbgsym package, under the game's build ID, listed in its md5sums
 # as installed, with the game's documentation.
+# Each build runs JOBS compilers (2 when not given), no more than the cores
+# this process may use (nproc) nor than JOBS in the environment, which is
+# what `make test` gives ctest.
 set -eu
 
-source=$1 version=$2
+source=$1 version=$2 jobs=${3:-2}
+cores=$(nproc)
+[ "$jobs" -le "$cores" ] || jobs=$cores
+case ${JOBS:-} in
+    '' | *[!0-9]*) ;;
+    *) [ "$JOBS" -lt 1 ] || [ "$jobs" -le "$JOBS" ] || jobs=$JOBS ;;
+esac
 
 for tool in lintian dpkg-deb readelf hardening-check tar strings; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
@@ -34,7 +43,7 @@ build() {
     mkdir "$2" "$work/$1"
     # -m: each file gets the time it is copied at.
     tar -C "$source" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$2" -xmf -
-    if ! (umask "$4" && "$2/tools/build-package.sh" "$3" 4) >"$work/$1.log" 2>&1; then
+    if ! (umask "$4" && "$2/tools/build-package.sh" "$3" "$jobs") >"$work/$1.log" 2>&1; then
         cat "$work/$1.log" >&2
         echo "FAIL: the package could not be made" >&2
         exit 1
@@ -83,7 +92,7 @@ dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/games/pegvault"
 [ -x "$program" ] || { echo "FAIL: the package has no executable usr/games/pegvault" >&2; exit 1; }
 
-if readelf -dW "$program" | grep -qE '\((RUNPATH|RPATH)\)'; then
+if readelf -dW "$program" | grep -cE '\((RUNPATH|RPATH)\)' >/dev/null; then
     fail "usr/games/pegvault has a $(readelf -dW "$program" | grep -oE '(RUNPATH|RPATH).*')"
 fi
 
@@ -96,7 +105,7 @@ else
     dpkg-deb -x "$dbgsym" "$work/dbgsym"
     [ "$(dpkg-deb -f "$dbgsym" Depends)" = "pegvault (= $version)" ] \
         || fail "pegvault-dbgsym depends on '$(dpkg-deb -f "$dbgsym" Depends)'"
-    if [ -z "$build_id" ] || ! readelf -SW "$work/dbgsym/$symbols" 2>/dev/null | grep -q '\.debug_info'; then
+    if [ -z "$build_id" ] || ! readelf -SW "$work/dbgsym/$symbols" 2>/dev/null | grep -c '\.debug_info' >/dev/null; then
         fail "pegvault-dbgsym has no $symbols with the game's debug symbols"
     fi
     # dpkg --verify checks the files md5sums lists, by their installed path.
@@ -108,18 +117,18 @@ else
         || fail "pegvault-dbgsym's documentation is not the game's (usr/share/doc/pegvault-dbgsym -> pegvault)"
     # Neither build folder nor copy of the sources is named in the symbols.
     for folder in "$work/src" "$work/elsewhere" "$work/apart"; do
-        if strings -a "$work/dbgsym/$symbols" | grep -qF "$folder"; then
+        if strings -a "$work/dbgsym/$symbols" | grep -cF "$folder" >/dev/null; then
             fail "the debug symbols name the build's folder $folder"
         fi
     done
 fi
-! readelf -SW "$program" | grep -q '\.debug_info' || fail "usr/games/pegvault is shipped with its debug symbols"
+! readelf -SW "$program" | grep -c '\.debug_info' >/dev/null || fail "usr/games/pegvault is shipped with its debug symbols"
 
 # compiled_with FLAG: every part of the game was compiled with FLAG, as its
 # debug symbols record.
 compiled_with() {
     producers=$(readelf --debug-dump=info "$work/dbgsym/$symbols" 2>/dev/null | grep 'DW_AT_producer')
-    [ -n "$producers" ] && ! printf '%s\n' "$producers" | grep -vq -- "$1"
+    [ -n "$producers" ] && ! printf '%s\n' "$producers" | grep -vc -- "$1" >/dev/null
 }
 
 # can_mark_cet: the C library's start files let the linker mark a program as
@@ -127,13 +136,13 @@ compiled_with() {
 can_mark_cet() {
     printf 'int main() { return 0; }\n' >"$work/probe.cpp"
     c++ -fcf-protection -o "$work/probe" "$work/probe.cpp" 2>/dev/null \
-        && readelf -nW "$work/probe" | grep -q 'x86 feature: IBT, SHSTK'
+        && readelf -nW "$work/probe" | grep -c 'x86 feature: IBT, SHSTK' >/dev/null
 }
 
 report=$(hardening-check "$program" 2>&1 || true)
 # hardened WHAT: hardening-check reports WHAT as present.
 hardened() {
-    printf '%s\n' "$report" | grep -q "^ *$1: yes" || fail "hardening-check: $(printf '%s\n' "$report" | grep "^ *$1:")"
+    printf '%s\n' "$report" | grep -c "^ *$1: yes" >/dev/null || fail "hardening-check: $(printf '%s\n' "$report" | grep "^ *$1:")"
 }
 hardened "Position Independent Executable"
 hardened "Stack protected"
@@ -142,7 +151,7 @@ hardened "Read-only relocations"
 hardened "Immediate binding"
 # The probes of stack clash protection are only there for a stack frame
 # larger than a page, which the game may not have: then the flag is checked.
-if ! printf '%s\n' "$report" | grep -q "Stack clash protection: unknown, no -fstack-clash-protection instructions found" \
+if ! printf '%s\n' "$report" | grep -c "Stack clash protection: unknown, no -fstack-clash-protection instructions found" >/dev/null \
     || ! compiled_with -fstack-clash-protection; then
     hardened "Stack clash protection"
 fi

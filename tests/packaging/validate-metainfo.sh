@@ -12,7 +12,7 @@ if ! command -v appstreamcli >/dev/null 2>&1; then
     exit 1
 fi
 
-version=$(appstreamcli --version | grep -o '[0-9][0-9]*\.[0-9][0-9.]*' | head -n 1)
+version=$(appstreamcli --version | grep -o '[0-9][0-9]*\.[0-9][0-9.]*' | sed -n 1p)
 case $version in
     0.*) exec appstreamcli validate --no-net "$metainfo" ;;
     *) exec appstreamcli validate --no-net --override=url-homepage-missing=info "$metainfo" ;;

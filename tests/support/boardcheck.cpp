@@ -55,7 +55,7 @@ void checkHole(FormMain& window, int r, int p, std::set<std::pair<std::string, i
         faults.push_back(peg + " in " + hole + " is hidden");
     }
     const Place place = holePegPlace(r, p);
-    const QPoint pixels = holePegPixels(r, p);
+    const QPoint pixels = holePegPixels(window, r, p);
     if (image->Left() != place.Left || image->Top() != place.Top || image->pos() != pixels) {
         faults.push_back(peg + " in " + hole + " stands at " + standsAt(*image) + ", not at " + pointText(pixels) +
                          " px");
@@ -97,7 +97,7 @@ bool rowFilledOnWindow(FormMain& window, int row)
 {
     const auto images = window.clientArea().findChildren<ImageControl*>();
     for (int p = 1; p <= PositionCount; ++p) {
-        const QPoint hole = holePegPixels(row, p);
+        const QPoint hole = holePegPixels(window, row, p);
         const bool filled = std::any_of(images.begin(), images.end(), [&](const ImageControl* image) {
             return image->isVisible() && !image->Tag().isEmpty() && image->Index() != 0 && image->pos() == hole;
         });

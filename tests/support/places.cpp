@@ -31,7 +31,8 @@ constexpr double IntoPalettePeg = 232;
 
 QPoint inWindow(FormMain& window, double x, double y)
 {
-    return window.clientArea().mapTo(&window, QPoint(forms::toPixels(x), forms::toPixels(y)));
+    const forms::Scale& scale = window.scale();
+    return window.clientArea().mapTo(&window, QPoint(scale.toPixels(x), scale.toPixels(y)));
 }
 
 QPoint middle(const QWidget& widget, const QWidget& top) { return widget.mapTo(&top, widget.rect().center()); }
@@ -48,9 +49,9 @@ Place holePegPlace(int row, int position)
 }
 
 // On a window drawn smaller, the design's pixels by its one factor.
-QPoint holePegPixels(int row, int position)
+QPoint holePegPixels(const FormMain& window, int row, int position)
 {
-    const double scale = forms::boardScale();
+    const double scale = window.scale().factor();
     const auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
     return {scaled(FirstHoleLeftPixels + HoleSpacingPixels * (position - 1)),
             scaled(BottomHoleTopPixels - RowSpacingPixels * (row - 1))};

@@ -29,9 +29,9 @@ QPoint palettePoint(FormMain& window, PegColor color);
 QPoint holeCentre(FormMain& window, int row, int position);
 
 // Where a peg in that hole stands (its top-left corner) in client-area
-// twips, and in client-area pixels.
+// twips, and in the window's client-area pixels.
 Place holePegPlace(int row, int position);
-QPoint holePegPixels(int row, int position);
+QPoint holePegPixels(const FormMain& window, int row, int position);
 
 /* inside the score strip beside row 1 */
 QPoint scoreStripPoint(FormMain& window);

@@ -1,5 +1,5 @@
 // The main of the window tests.
-#include "tests/support/platform.h"
+#include "tests/support/testenvironment.h"
 
 #include <QApplication>
 
@@ -8,8 +8,8 @@
 // The main of every window test program.
 int main(int argc, char* argv[])
 {
-    pegvault::testing::useOffscreenUnlessTold();
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    pegvault::testing::setUpTestEnvironment(pegvault::testing::TestLanguage::English);
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

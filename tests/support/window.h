@@ -11,6 +11,7 @@
 #include "tests/support/boardcheck.h"
 #include "tests/support/fakes.h"
 #include "tests/support/gestures.h"
+#include "tests/support/grab.h"
 #include "tests/support/places.h"
 #include "tests/support/scriptedmessagebox.h"
 

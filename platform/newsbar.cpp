@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QString>
 
-namespace pegvault {
+namespace pegvault::platform {
 
 NewsBar::NewsBar(QWidget& window)
     : QWidget(&window),
@@ -31,4 +31,4 @@ bool NewsBar::isNotification(const QObject* object)
     return object != nullptr && isNewsBar(object->parent()) && object->isWidgetType();
 }
 
-} // namespace pegvault
+} // namespace pegvault::platform

@@ -1,4 +1,4 @@
-// Forms: a box shown inside its window instead of as a window of its own.
+// Platform: a box shown inside its window instead of as a window of its own.
 #include "windowsheet.h"
 
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 WindowSheet::WindowSheet(QWidget& window, QWidget& box, const QString& title)
     : m_window(window),
@@ -82,4 +82,4 @@ void WindowSheet::centre()
     m_sheet->move((m_cover->width() - m_sheet->width()) / 2, (m_cover->height() - m_sheet->height()) / 2);
 }
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

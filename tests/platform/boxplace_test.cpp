@@ -1,5 +1,5 @@
 // Tests: where a message box stands: which compositor the game talks to.
-#include "board/forms/boxplace.h"
+#include "platform/boxplace.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pegvault::forms;
+using namespace pegvault::platform;
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Forms: a box shown inside its window instead of as a window of its own.
+// Platform: a box shown inside its window instead of as a window of its own.
 #pragma once
 
 #include <QList>
@@ -9,7 +9,7 @@
 
 class QFrame;
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 // Where the compositor fades a closed window out before it hands the keyboard
 // back (Weston does, for about a second), keys typed right after a box is
@@ -45,4 +45,4 @@ private:
     QFrame* m_sheet;
 };
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

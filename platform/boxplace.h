@@ -1,9 +1,9 @@
-// Forms: where a message box stands, by what the window system does with it.
+// Platform: where a message box stands, by what the window system does with it.
 #pragma once
 
 #include <QString>
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 enum class BoxPlace {
     // A window of its own over the window that asked, as the platform shows it.
@@ -24,4 +24,4 @@ BoxPlace boxPlaceHere();
 // namespace's, a socket handed over rather than named).
 QString waylandCompositor();
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

@@ -5,7 +5,7 @@
 
 class QString;
 
-namespace pegvault {
+namespace pegvault::platform {
 
 // News for a screen reader that speaks only what the focus lands on and what
 // a notification says: a status bar of the window that is never shown, with
@@ -30,4 +30,4 @@ private:
     QWidget* m_notification;
 };
 
-} // namespace pegvault
+} // namespace pegvault::platform

@@ -1,4 +1,4 @@
-// Forms: the keyboard handed straight back to a window when its box goes.
+// Platform: the keyboard handed straight back to a window when its box goes.
 #include "keyboardhandback.h"
 
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 void handKeyboardBack(const QWidget& box, QWidget& window)
 {
@@ -28,4 +28,4 @@ void handKeyboardBack(const QWidget& box, QWidget& window)
 #endif
 }
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

@@ -1,9 +1,9 @@
-// Forms: the keyboard handed straight back to a window when its box goes.
+// Platform: the keyboard handed straight back to a window when its box goes.
 #pragma once
 
 class QWidget;
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 // Called while a box of `window` still has the keyboard, just before it
 // goes. Under X11 the keyboard then has no window until the window manager
@@ -12,4 +12,4 @@ namespace pegvault::forms {
 // own windows. Elsewhere nothing happens.
 void handKeyboardBack(const QWidget& box, QWidget& window);
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

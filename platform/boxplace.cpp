@@ -1,4 +1,4 @@
-// Forms: where a message box stands, by what the window system does with it.
+// Platform: where a message box stands, by what the window system does with it.
 #include "boxplace.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 namespace {
 
@@ -72,4 +72,4 @@ BoxPlace boxPlaceHere()
     return wayland && waylandCompositor() == QLatin1String("weston") ? BoxPlace::InsideWindow : BoxPlace::OwnWindow;
 }
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

@@ -1,4 +1,4 @@
-// Forms: the message box that answers at once and passes on the keys typed after it.
+// Platform: the message box that answers at once and passes on the keys typed after it.
 #include "answerbox.h"
 
 #include "focuswait.h"
@@ -16,7 +16,7 @@
 
 #include <utility>
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 AnswerBox::AnswerBox(const QString& title, const QString& text, QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent)
@@ -151,4 +151,4 @@ bool AnswerBox::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

@@ -1,4 +1,4 @@
-// Forms: the message box that answers at once and passes on the keys typed after it.
+// Platform: the message box that answers at once and passes on the keys typed after it.
 #pragma once
 
 #include <QList>
@@ -9,7 +9,7 @@
 
 class QKeyEvent;
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 // Qt's box presses a button whose underlined letter is typed (Y for Yes) a
 // tenth of a second later, to show it going down; this one presses it at
@@ -61,4 +61,4 @@ private:
     HeldKeys m_held;
 };
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

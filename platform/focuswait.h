@@ -1,4 +1,4 @@
-// Forms: something done once a window of the program has the focus again.
+// Platform: something done once a window of the program has the focus again.
 #pragma once
 
 #include <functional>
@@ -6,7 +6,7 @@
 class QObject;
 class QWindow;
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 // Runs `then` once, from the event loop, as soon as `window` has the focus
 // (any window of the program, for none), or half a second after the call at
@@ -14,4 +14,4 @@ namespace pegvault::forms {
 // Nothing runs once `context` is gone.
 void onceFocused(QObject& context, const QWindow* window, std::function<void()> then);
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform

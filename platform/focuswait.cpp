@@ -1,4 +1,4 @@
-// Forms: something done once a window of the program has the focus again.
+// Platform: something done once a window of the program has the focus again.
 #include "focuswait.h"
 
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-namespace pegvault::forms {
+namespace pegvault::platform {
 
 namespace {
 
@@ -48,4 +48,4 @@ void onceFocused(QObject& context, const QWindow* window, std::function<void()> 
     QTimer::singleShot(FocusWait, &context, once);
 }
 
-} // namespace pegvault::forms
+} // namespace pegvault::platform
