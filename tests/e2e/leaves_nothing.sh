@@ -35,6 +35,8 @@ CASES=(
     "term;^window ;orcaplay.sh won $GAME"
     "plant;^one remote-desktop session;gnome.sh keys $GAME"
     "term;^the board at;gnome.sh boxes $GAME"
+    "plant;^Xwayland on ;orcaplay.sh --mutter peep $GAME"
+    "term;^the board at;orcaplay.sh --mutter won $GAME"
 )
 if [ $# -eq 3 ]; then
     CASES+=(
@@ -49,6 +51,8 @@ RUNS=$(mktemp -d "${TMPDIR:-/tmp}/pegvault-leaves-nothing.XXXXXX")
 chmod 711 "$RUNS"
 MARK=""
 FAILED=0
+# A run that is skipped where its desktop is too old ends with this.
+SKIPPED=77
 
 # marked: the processes whose environment holds the mark of the case.
 marked() {
@@ -96,7 +100,8 @@ for entry in "${CASES[@]}"; do
     if [ "$how" = plant ]; then
         env "$MARK" "PEGVAULT_E2E_PLANT=$line" TMPDIR="$RUNS" bash "$HERE/${words[0]}" "${words[@]:1}" \
             >"$out" 2>"$err" || status=$?
-        grep -q 'FAIL: planted failure' "$err" || case_fails "$what: the failure was not planted: $(cat "$err")"
+        [ "$status" -eq "$SKIPPED" ] || grep -q 'FAIL: planted failure' "$err" \
+            || case_fails "$what: the failure was not planted: $(cat "$err")"
     else
         env "$MARK" TMPDIR="$RUNS" bash "$HERE/${words[0]}" "${words[@]:1}" >"$out" 2>"$err" &
         run=$!
@@ -107,9 +112,10 @@ for entry in "${CASES[@]}"; do
             [ "$tries" -lt "$TRIES" ] || break
             sleep 0.1
         done
-        grep -q -E "^e2e: (${line#^})" "$out" || case_fails "$what: the run never came to that line: $(cat "$err")"
         kill -TERM "$run" 2>/dev/null || true
         wait "$run" || status=$?
+        [ "$status" -eq "$SKIPPED" ] || grep -q -E "^e2e: (${line#^})" "$out" \
+            || case_fails "$what: the run never came to that line: $(cat "$err")"
     fi
     [ "$status" -ne 0 ] || case_fails "$what: the run ended with status 0"
     # What was killed goes in a moment; what is left after that was left.
@@ -125,6 +131,8 @@ for entry in "${CASES[@]}"; do
         for pid in $left; do
             kill -KILL "$pid" 2>/dev/null || true
         done
+    elif [ "$status" -eq "$SKIPPED" ]; then
+        echo "leaves nothing: $what, skipped here: $(grep -h 'SKIP' "$out" "$err")"
     else
         echo "leaves nothing: $what (status $status)"
     fi

@@ -5,8 +5,9 @@
 # accessibility bus that the game's tree is read from; PipeWire for mutter's
 # screen cast, which places the pointer and takes the screenshots; and one
 # input client (mutterinput.py) that sends keys and pointer through mutter's
-# remote-desktop interface for the whole run. Sourced after lib.sh (bash);
-# nothing here runs on its own.
+# remote-desktop interface for the whole run. All of it runs under RUN_AS
+# (lib.sh) when a test sets it, as one user with the buses and the game.
+# Sourced after lib.sh (bash); nothing here runs on its own.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
 
@@ -40,17 +41,18 @@ mutter_setup() {
 # the machine's user has set.
 mutter_start() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A test that runs as another user has made the folder for that user.
+    [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
     export GSETTINGS_BACKEND=memory
-    a11y_bus_start "$WORK" "$TRIES" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
-    pipewire >"$WORK/pipewire.log" 2>&1 &
+    a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
+    "${RUN_AS[@]}" pipewire >"$WORK/pipewire.log" 2>&1 &
     PIPEWIRE_PID=$!
     wait_ready "$PIPEWIRE_PID" pipewire test -S "$XDG_RUNTIME_DIR/pipewire-0"
     # The session manager links the screenshots' reader to the stream.
-    wireplumber >"$WORK/wireplumber.log" 2>&1 &
+    "${RUN_AS[@]}" wireplumber >"$WORK/wireplumber.log" 2>&1 &
     WIREPLUMBER_PID=$!
     export WAYLAND_DISPLAY="pegvault-mutter-$$"
-    mutter --headless --wayland --no-x11 --virtual-monitor "$MUTTER_MONITOR" --wayland-display "$WAYLAND_DISPLAY" \
+    "${RUN_AS[@]}" mutter --headless --wayland --no-x11 --virtual-monitor "$MUTTER_MONITOR" --wayland-display "$WAYLAND_DISPLAY" \
         >"$WORK/mutter.log" 2>&1 &
     MUTTER_PID=$!
     wait_ready "$MUTTER_PID" mutter test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
@@ -61,6 +63,22 @@ mutter_start() {
 # The virtual monitor's connector, as mutter names it.
 MUTTER_CONNECTOR=Meta-0
 
+# The folder the Python helpers run from (mutter_scripts).
+MUTTER_RUN_HERE=""
+
+# mutter_scripts: sets MUTTER_RUN_HERE to this folder, or where the user of
+# RUN_AS cannot read it (root's home), to a copy of its Python helpers in
+# the run's folder.
+mutter_scripts() {
+    MUTTER_RUN_HERE=$(cd "$MUTTER_HERE" && pwd)
+    "${RUN_AS[@]}" test -r "$MUTTER_RUN_HERE/mutterplay.py" && return 0
+    mkdir -m 755 "$WORK/python" || fail "cannot make a folder for the Python helpers"
+    cp "$MUTTER_RUN_HERE"/{mutterinput,mutterplay,mutterclient,solver}.py "$WORK/python/" \
+        || fail "cannot copy the Python helpers"
+    chmod 644 "$WORK/python"/*.py
+    MUTTER_RUN_HERE=$WORK/python
+}
+
 # mutter_input_start: the input client, its commands on a pipe, its answers
 # in $WORK/input.out; waits until its sessions run, presses Shift and moves
 # the pointer to the monitor's far corner: mutter gives the seat its virtual
@@ -70,9 +88,11 @@ MUTTER_CONNECTOR=Meta-0
 # and MUTTER_INPUT_OUT for the Python side (mutterplay.py).
 mutter_input_start() {
     export MUTTER_INPUT="$WORK/input" MUTTER_INPUT_OUT="$WORK/input.out"
-    mkfifo "$MUTTER_INPUT"
-    "$MUTTER_PYTHON" "$MUTTER_HERE/mutterinput.py" "$MUTTER_CONNECTOR" <"$MUTTER_INPUT" >"$MUTTER_INPUT_OUT" \
-        2>"$WORK/input.err" &
+    # The pipe is the user's of RUN_AS, who also sends on it (mutterplay.py).
+    "${RUN_AS[@]}" mkfifo -m 600 "$MUTTER_INPUT" || fail "cannot make the input client's pipe"
+    mutter_scripts
+    "${RUN_AS[@]}" "$MUTTER_PYTHON" "$MUTTER_RUN_HERE/mutterinput.py" "$MUTTER_CONNECTOR" <"$MUTTER_INPUT" \
+        >"$MUTTER_INPUT_OUT" 2>"$WORK/input.err" &
     INPUT_PID=$!
     exec {INPUT_FD}>"$MUTTER_INPUT"
     local tries=0
@@ -121,15 +141,16 @@ mutter_shot() {
     mutter_send shot "$SHOT"
 }
 
-# mutter_launch BINARY [ARG...]: the game on mutter, in English, with Qt's
-# accessibility bridge on. As in the other Wayland tests, a sanitized game
-# looks for leaks with the slow unwinder, whose stacks reach the frames of
-# Qt's Wayland client that the suppressions name (libwayland's own frames
-# have no names).
+# mutter_launch BINARY [ARG...]: the game on mutter, in English unless
+# APP_LANG names another language, with Qt's accessibility bridge on. As in
+# the other Wayland tests, a sanitized game looks for leaks with the slow
+# unwinder, whose stacks reach the frames of Qt's Wayland client that the
+# suppressions name (libwayland's own frames have no names).
 mutter_launch() {
     [ -x "$1" ] || fail "game binary '$1' is not executable"
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
-        "$@" >"$WORK/app.log" 2>&1 &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" QT_QPA_PLATFORM=wayland \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=${APP_LANG:-C.UTF-8} LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
+        "${RUN_AS[@]}" "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
 }
 
@@ -157,7 +178,8 @@ mutter_find_board() {
 # rather than when the part is done.
 mutter_play() {
     local status=0
-    APP_PID=$APP_PID BOARD_X=${BOARD_X:-0} BOARD_Y=${BOARD_Y:-0} "$MUTTER_PYTHON" "$MUTTER_HERE/mutterplay.py" "$1" &
+    APP_PID=$APP_PID BOARD_X=${BOARD_X:-0} BOARD_Y=${BOARD_Y:-0} "${RUN_AS[@]}" "$MUTTER_PYTHON" \
+        "$MUTTER_RUN_HERE/mutterplay.py" "$1" &
     PLAY_PID=$!
     wait "$PLAY_PID" || status=$?
     PLAY_PID=""

@@ -15,6 +15,8 @@ or with "error N: TEXT":
   key NAME...      each NAME pressed and released in turn; NAME is a key
                    (a, 1, Return, Left, ...) or keys held together (alt+l,
                    shift+Tab)
+  press NAME       one key pressed and held, as a hand holds a modifier
+  release NAME     and let go
   move X Y         the pointer to screen pixel X, Y
   down BUTTON      a button pressed (left, right, middle)
   up BUTTON        and released
@@ -205,6 +207,8 @@ def main():
                 break
             if words[0] == "key":
                 device.keys(words[1:])
+            elif words[0] in ("press", "release") and len(words) == 2:
+                device.key(words[1], words[0] == "press")
             elif words[0] == "move" and len(words) == 3:
                 device.move(int(words[1]), int(words[2]))
             elif words[0] in ("down", "up") and len(words) == 2:

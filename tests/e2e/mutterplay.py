@@ -24,6 +24,7 @@ import re
 import sys
 import time
 
+import mutterclient
 import pyatspi
 from solver import Solver, names
 
@@ -63,18 +64,10 @@ def wait_for(what, found, tries=TRIES):
 
 def send(command):
     """One command to the input client; returns once mutter has taken it."""
-    out = os.environ["MUTTER_INPUT_OUT"]
-
-    def answers():
-        with open(out) as lines:
-            return [line for line in lines if re.match(r"^(done|error) ", line)]
-
-    before = len(answers())
-    with open(os.environ["MUTTER_INPUT"], "w") as pipe:
-        pipe.write(command + "\n")
-    now = wait_for("the input client did not take '%s'" % command, lambda: len(answers()) > before and answers())
-    if not now[-1].startswith("done"):
-        fail("the input client: " + now[-1].strip())
+    try:
+        mutterclient.send(command)
+    except mutterclient.Refused as refused:
+        fail(str(refused))
 
 
 def keys(*names):

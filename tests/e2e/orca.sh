@@ -1,23 +1,31 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2153 # TRIES and the rest come from lib.sh, sourced first
 # The real Orca screen reader beside the game, as a blind player has it: a
-# private X display with a window manager, a private session bus and
-# accessibility bus, speech-dispatcher with espeak-ng playing into a null
-# sound device, and Debian's own /usr/bin/orca with its debug log, in which
-# every utterance is a line "SPEECH OUTPUT: '...'". All of it runs with
-# private home and XDG folders, so that runs side by side never meet; a run
-# as root hands the session to an ordinary user, nobody, for a screen reader
-# is a user's and dbus wants that user to have a passwd entry.
+# private desktop, a private session bus and accessibility bus,
+# speech-dispatcher with espeak-ng playing into a null sound device, and
+# Debian's own /usr/bin/orca with its debug log, in which every utterance is
+# a line "SPEECH OUTPUT: '...'". All of it runs with private home and XDG
+# folders, so that runs side by side never meet; a run as root hands the
+# session to an ordinary user, nobody, for a screen reader is a user's and
+# dbus wants that user to have a passwd entry.
+# The desktop is ORCA_DESKTOP, set before orca_setup:
+#   x11     (the default) an X display with a window manager (Xvfb,
+#           openbox), keys through xdotool
+#   mutter  GNOME's compositor, headless, the game on Wayland and keys
+#           through mutter's remote-desktop interface (mutter.sh); Orca
+#           also needs an X display there, which its own Xwayland gives it
 # The listening user gets a PATH of the folders it can search, its own HOME
 # and TMPDIR, and starts Orca in its home: Orca runs programs of its own
 # (dconf, xkbcomp), and a folder of root's in PATH turns a missing one into
 # a "permission denied" that ends Orca at start. When Orca ends at start,
 # the test says in one line what it lacked.
 # Sourced after lib.sh (bash); nothing here runs on its own. Needs orca,
-# speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, openbox,
-# dbus-daemon, at-spi2-core, dconf-cli, python3 and setpriv (util-linux).
+# speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, dbus-daemon,
+# at-spi2-core, dconf-cli, python3 and setpriv (util-linux); openbox on X11;
+# on mutter the packages of mutter.sh, xwayland and x11-xkb-utils.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../support/a11ybus.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/mutter.sh"
 
 ORCA=/usr/bin/orca
 PYTHON=/usr/bin/python3
@@ -36,14 +44,49 @@ OPENBOX_PID=""
 GAME=""
 # Options the game is started with, none unless a test sets them.
 GAME_OPTIONS=()
+ORCA_DESKTOP=${ORCA_DESKTOP:-x11}
+XWAYLAND_PID=""
+# Orca hears the keys on Wayland from Orca 48 and mutter 48 on: Orca asks
+# the compositor for them through the accessibility bus's keyboard monitor,
+# which mutter offers from 48 on. Older ones are not expected to work there.
+ORCA_WAYLAND_SINCE=48
+
+# major_version COMMAND...: the first number in what COMMAND prints.
+major_version() { "$@" 2>/dev/null | grep -o -m 1 '[0-9][0-9]*' | head -n 1; }
+
+# orca_wayland_or_skip: ends the test as skipped (status 77), saying why in
+# one line, where Orca or mutter is older than ORCA_WAYLAND_SINCE.
+orca_wayland_or_skip() {
+    local tool orca_major mutter_major
+    for tool in "$ORCA" mutter; do
+        command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
+    done
+    orca_major=$(major_version "$ORCA" --version)
+    mutter_major=$(major_version mutter --version)
+    if [ "${orca_major:-0}" -lt "$ORCA_WAYLAND_SINCE" ] || [ "${mutter_major:-0}" -lt "$ORCA_WAYLAND_SINCE" ]; then
+        echo "e2e: SKIP: Orca ${orca_major:-?} and mutter ${mutter_major:-?} here; on Wayland Orca hears keys from Orca and mutter $ORCA_WAYLAND_SINCE on"
+        exit 77
+    fi
+}
 
 # orca_setup NAME GAME: the work folder, the traps, the player's folders and
 # settings, and the game's binary where the player can run it. Sets GAME.
 orca_setup() {
-    e2e_setup "$1"
+    local tool tools=("$ORCA" "$PYTHON" "$SPEECH_MODULE" speech-dispatcher setpriv)
+    case $ORCA_DESKTOP in
+        x11)
+            e2e_setup "$1"
+            tools+=(openbox)
+            ;;
+        mutter)
+            orca_wayland_or_skip
+            mutter_setup "$1"
+            tools+=(Xwayland xkbcomp)
+            ;;
+        *) fail "no such desktop '$ORCA_DESKTOP'" ;;
+    esac
     at_exit orca_cleanup
-    local tool
-    for tool in "$ORCA" "$PYTHON" "$SPEECH_MODULE" speech-dispatcher openbox setpriv; do
+    for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null 2>&1 || fail "needed tool '$tool' not found"
     done
     [ -x "$2" ] || fail "game binary '$2' is not executable"
@@ -104,6 +147,8 @@ EOF
         gid=$(id -g "$ORCA_USER")
         RUN_AS=(setpriv "--reuid=$uid" "--regid=$gid" --clear-groups)
         chmod 711 "$WORK"
+        # On mutter the input client, as that user, saves the screenshots.
+        [ "$ORCA_DESKTOP" = mutter ] && chown "$uid:$gid" "$WORK"
         chown -R "$uid:$gid" "$PLAYER_HOME" "$WORK/runtime" "$WORK/speechd" "$WORK/orcalaunch.py"
         # The game is given by the path it had from where the test started.
         GAME=$(realpath "$GAME")
@@ -177,16 +222,22 @@ orca_lacked() {
     echo "${said:-it said nothing on its output}"
 }
 
-# orca_start: the display, its window manager, the buses and Orca, up to the
-# moment Orca has said that it is on.
+# orca_start: the desktop, the buses and Orca, up to the moment Orca has
+# said that it is on.
 orca_start() {
-    start_xvfb
-    "${RUN_AS[@]}" openbox >"$WORK/openbox.log" 2>&1 &
-    OPENBOX_PID=$!
-    # A window mapped before the window manager manages the screen is never
-    # made the active one, and Orca never hears of it.
-    wait_ready "$OPENBOX_PID" openbox manages_screen
-    a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
+    if [ "$ORCA_DESKTOP" = mutter ]; then
+        mutter_start
+        mutter_input_start
+        start_xwayland
+    else
+        start_xvfb
+        "${RUN_AS[@]}" openbox >"$WORK/openbox.log" 2>&1 &
+        OPENBOX_PID=$!
+        # A window mapped before the window manager manages the screen is
+        # never made the active one, and Orca never hears of it.
+        wait_ready "$OPENBOX_PID" openbox manages_screen
+        a11y_bus_start "$WORK" "$TRIES" "${RUN_AS[@]}" 2>"$WORK/a11y.err" || fail "$(cat "$WORK/a11y.err")"
+    fi
     note "session bus at $DBUS_SESSION_BUS_ADDRESS"
     # Orca 49 and later keep their settings in GSettings and their folder in
     # XDG_DATA_HOME, and take no folder on the command line.
@@ -208,10 +259,30 @@ orca_start() {
     note "Orca runs as pid $ORCA_PID, spoke after $((SECONDS - started)) s"
 }
 
+# start_xwayland: an X display for Orca, which reads its keyboard's map
+# from one (xkbcomp) even on Wayland, as a GNOME session gives it: Xwayland
+# as a client of mutter, on the first free display number; exports DISPLAY.
+start_xwayland() {
+    "${RUN_AS[@]}" Xwayland -displayfd 3 -rootless -noreset -nolisten tcp 3>"$WORK/xwayland-display" \
+        >"$WORK/xwayland.log" 2>&1 &
+    XWAYLAND_PID=$!
+    wait_ready "$XWAYLAND_PID" xwayland grep -qs '^[0-9][0-9]*$' "$WORK/xwayland-display"
+    DISPLAY=":$(cat "$WORK/xwayland-display")"
+    export DISPLAY
+    note "Xwayland on $DISPLAY for Orca"
+}
+
 # orca_start_game: the game, with its accessibility bridge on and the
 # options in GAME_OPTIONS, up to the moment its window is the active one,
-# as a player finds it.
+# as a player finds it (on mutter, and its board is on the monitor).
 orca_start_game() {
+    if [ "$ORCA_DESKTOP" = mutter ]; then
+        # The game's window on Wayland has no X id (WIN stays empty): the
+        # games that need one (back) are X11's only.
+        mutter_launch "$GAME" "${GAME_OPTIONS[@]}"
+        mutter_find_board
+        return
+    fi
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "${GAME_OPTIONS[@]}"
     local tries=0
     until [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; do
@@ -223,8 +294,8 @@ orca_start_game() {
 
 # orca_cleanup: ends Orca (which ignores SIGTERM) first, so that it says
 # nothing of the rest going, and tells what it spoke; cleanup ends the rest
-# (the game, the window manager, the buses, speech-dispatcher and its
-# modules, the display).
+# (the game, the window manager or mutter, the buses, speech-dispatcher and
+# its modules, the display).
 orca_cleanup() {
     if [ -n "$ORCA_PID" ]; then
         kill -KILL "$ORCA_PID" 2>/dev/null
@@ -235,11 +306,15 @@ orca_cleanup() {
         wait "$APP_PID" 2>/dev/null
         APP_PID=""
     fi
-    a11y_bus_stop
-    if [ -n "$OPENBOX_PID" ]; then
-        kill "$OPENBOX_PID" 2>/dev/null
-        wait "$OPENBOX_PID" 2>/dev/null
-    fi
+    local server
+    for server in "$OPENBOX_PID" "$XWAYLAND_PID"; do
+        if [ -n "$server" ]; then
+            kill "$server" 2>/dev/null
+            wait "$server" 2>/dev/null
+        fi
+    done
+    # On mutter, mutter_stop ends the compositor and then the buses.
+    [ "$ORCA_DESKTOP" = mutter ] || a11y_bus_stop
     if [ -s "$ORCA_LOG" ]; then
         echo "e2e: what Orca spoke:"
         "$PYTHON" "$ORCA_HERE/orcaheard.py" "$ORCA_LOG"

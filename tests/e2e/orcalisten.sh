@@ -4,7 +4,8 @@
 # Orca spoke at start and after each key. Orca's own keys (KP_Enter, Insert)
 # are refused. For trying what a screen-reader player hears; not a test.
 #
-# Usage: tests/e2e/orcalisten.sh PATH_TO_PEGVAULT [KEY...]
+# Usage: tests/e2e/orcalisten.sh [--mutter] PATH_TO_PEGVAULT [KEY...]
+#   --mutter: on GNOME's compositor under Wayland (orca.sh), else on X11.
 #   KEY: an xdotool key name: 1 .. 7, Left, Right, BackSpace, Delete, Return,
 #   space, Tab, shift+Tab, alt+l, Down, Escape ...
 # Example: tests/e2e/orcalisten.sh build/app/pegvault 1 2 3 4 Return
@@ -14,6 +15,10 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/orca.sh"
 
+if [ "${1:-}" = --mutter ]; then
+    ORCA_DESKTOP=mutter
+    shift
+fi
 [ $# -ge 1 ] || { sed -n '2,/^set -eu/p' "$0" | sed '$d' >&2; exit 2; }
 game=$1
 shift

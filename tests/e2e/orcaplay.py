@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""Games played by ear: keys go in through xdotool, and all that is known of
-the game is what Orca spoke ("SPEECH OUTPUT" in its debug log). Orca's own
-where-am-I keys (KP_Enter, Insert) are never pressed: everything must be
-told unprompted.
+"""Games played by ear: keys go in through xdotool on X11, or through
+mutter's remote-desktop interface on GNOME's compositor (the input client of
+mutter.sh, when MUTTER_INPUT is set), and all that is known of the game is
+what Orca spoke ("SPEECH OUTPUT" in its debug log). Orca's own where-am-I
+keys (KP_Enter, Insert) are never pressed: everything must be told
+unprompted.
 
 What a player waits through is judged too: after a key, Orca's speech
 (less its echo of the key) must bring the news first and within a budget of
@@ -11,9 +13,9 @@ characters, about 15 of them a second at Orca's default rate.
 Usage: orcaplay.py ORCA_DEBUG_LOG SCENARIO [LANGUAGE]
        orcaplay.py ORCA_DEBUG_LOG listen KEY...
 The caller has started Orca and the game (orca.sh), in LANGUAGE ("de") if
-given, else in English; DISPLAY is the game's, PEGVAULT_WINDOW its window's
-id. "listen" prints what Orca spoke at start and after each key (xdotool key
-names).
+given, else in English; on X11 DISPLAY is the game's, PEGVAULT_WINDOW its
+window's id. "listen" prints what Orca spoke at start and after each key
+(xdotool key names, which the input client on mutter takes too).
 """
 
 import os
@@ -22,6 +24,7 @@ import subprocess
 import sys
 import time
 
+import mutterclient
 from orcaheard import SpeechLog
 from solver import COLORS, Solver, names
 
@@ -50,7 +53,7 @@ SCORED_MOST = 60
 class Words:
     """What the game says in one language, as the games by ear listen for it."""
 
-    def __init__(self, colors, start_level, new_game, doubles, score, code, placed, next_row, winner, loser):
+    def __init__(self, colors, start_level, new_game, doubles, score, code, placed, next_row, winner, loser, ok, yes):
         self.colors = colors
         self.start_level = start_level
         self.new_game = re.compile(new_game)
@@ -61,6 +64,9 @@ class Words:
         self.next_row = next_row
         self.winner = winner
         self.loser = loser
+        # The buttons of the message boxes, as Qt names them.
+        self.ok = ok
+        self.yes = yes
 
 
 LANGUAGES = {
@@ -75,6 +81,8 @@ LANGUAGES = {
         "Row %d, hole 1, empty",
         "Yes! You're a winner!",
         "Sorry... You lose!",
+        "OK",
+        "Yes",
     ),
     "de": Words(
         ["Rot", "Grün", "Blau", "Gelb", "Orange", "Braun", "Lila"],
@@ -87,6 +95,8 @@ LANGUAGES = {
         "Reihe %d, Loch 1, leer",
         "Ja! Du hast gewonnen!",
         "Schade... Du hast verloren!",
+        "OK",
+        "Ja",
     ),
 }
 WORDS = LANGUAGES["en"]
@@ -95,10 +105,44 @@ WATCH = "Click OK to watch the code"
 CHEAT = "Do you realy want to cheat and watch the code?"
 CHEAT_LOSES = "You will lose this game!"
 RESTART = "Restart game?"
+# The title of every message box.
+BOX_TITLE = "PegVault"
 
 
 class Heard(Exception):
     pass
+
+
+class X11Keys:
+    """Keys on X11, by xdotool."""
+
+    def down(self, key):
+        xdotool("keydown", key)
+
+    def tap(self, key):
+        xdotool("key", key)
+
+    def up(self, key):
+        xdotool("keyup", key)
+
+
+class MutterKeys:
+    """Keys on mutter, by its remote-desktop interface."""
+
+    def send(self, command):
+        try:
+            mutterclient.send(command)
+        except mutterclient.Refused as refused:
+            raise Heard(str(refused))
+
+    def down(self, key):
+        self.send("press " + key)
+
+    def tap(self, key):
+        self.send("key " + key)
+
+    def up(self, key):
+        self.send("release " + key)
 
 
 class Loaded(Heard):
@@ -118,6 +162,7 @@ class Ear:
 
     def __init__(self, log):
         self.log = SpeechLog(log)
+        self.keys = MutterKeys() if os.environ.get("MUTTER_INPUT") else X11Keys()
 
     def said(self):
         return self.log.heard()
@@ -177,13 +222,13 @@ class Ear:
         before = len(self.said())
         *modifiers, last = key.split("+")
         for modifier in modifiers:
-            xdotool("keydown", modifier)
+            self.keys.down(modifier)
             time.sleep(CHORD_PAUSE)
         pressed = time.monotonic()
-        xdotool("key", last)
+        self.keys.tap(last)
         for modifier in reversed(modifiers):
             time.sleep(CHORD_PAUSE)
-            xdotool("keyup", modifier)
+            self.keys.up(modifier)
         answer = until if until is not None else lambda spoken: any(not is_echo(key, text) for text in spoken)
         self.wait_for(answer, before, "the answer to %s" % key)
         self.settle(max(quiet, min(time.monotonic() - pressed, SLOW_QUIET)))
@@ -193,6 +238,8 @@ class Ear:
         """Runs one xdotool command that is no key (a window made to go or
         come back) and waits for `until` (a pattern) if given; returns what
         Orca spoke after it."""
+        if not isinstance(self.keys, X11Keys):
+            raise Heard("no window is made to go or come back by xdotool but on X11")
         before = len(self.said())
         xdotool(*command)
         if until is not None:
@@ -246,6 +293,30 @@ def once(spoken, pattern, what):
     times = count(spoken, pattern)
     if times != 1:
         raise Heard("%s: heard %d times, not once: %s" % (what, times, spoken))
+
+
+def box_heard(spoken, text, button, what, alert=True):
+    """A message box is heard once: its title, as an alert ("alert
+    PegVault"), its text and its focused button, each of them once, in what
+    was spoken from the key that opened it. A box right after a box may be
+    heard without the word "alert" (Orca 51 has lost track of the focus
+    then): `alert` False lets it."""
+    titles = [t for t in spoken if re.match(r"^(alert )?%s\.?$" % re.escape(BOX_TITLE), t)]
+    if len(titles) != 1:
+        raise Heard("%s: the box heard %d times, not once: %s" % (what, len(titles), spoken))
+    if alert and not titles[0].startswith("alert "):
+        raise Heard("%s: the box is not heard as an alert: %s" % (what, spoken))
+    once(spoken, re.escape(text), "%s: its text" % what)
+    # "Yes button" from Orca 48 on, "Yes push button" before.
+    once(spoken, r"^%s (push )?button\b" % re.escape(button), "%s: its button %s" % (what, button))
+    print("orca: %s: %s" % (what, spoken), flush=True)
+
+
+def never_grayed(ear):
+    """No button is ever heard disabled: the focus is never left on one."""
+    grayed = [t for t in ear.said() if "grayed" in t]
+    if grayed:
+        raise Heard("a disabled button was heard: %s" % grayed)
 
 
 def news(spoken, key):
@@ -359,6 +430,7 @@ def won(ear):
         print("orca: row %d: %s -> %d black, %d white" % (row, " ".join(names(guess)), black, white), flush=True)
         if black == 4:
             spoken = ear.listen(re.escape(WORDS.winner), spoken, "the winner's box", BOX_QUIET)
+            box_heard(spoken, WORDS.winner, WORDS.ok, "the winner's box")
             code = close_box_hearing_code(ear, spoken)
             if code != [WORDS.colors[peg - 1] for peg in guess]:
                 raise Heard("the code told, %s, is not the winning row" % code)
@@ -385,6 +457,7 @@ def lost(ear):
             moved_on(spoken, row)
         black_by_color[COLORS[row - 1]] = black
     spoken = ear.listen(re.escape(LOSER), spoken, "the loser's box", BOX_QUIET)
+    box_heard(spoken, LOSER, WORDS.ok, "the loser's box")
     code = close_box_hearing_code(ear, spoken)
     if sorted(code) != sorted(c for c, b in black_by_color.items() if b == 1):
         raise Heard("the code told, %s, does not fit the scores heard, %s" % (code, black_by_color))
@@ -402,8 +475,9 @@ def peep(ear):
     level_at_start(ear)
     open_cheat_menu(ear)
     spoken = ear.press("Return", BOX_QUIET, until=re.escape(CHEAT_LOSES))
-    once(spoken, re.escape(CHEAT), "the question before peeping, read whole once")
+    box_heard(spoken, CHEAT, WORDS.yes, "the question before peeping")
     spoken = ear.press("Return", BOX_QUIET, until=re.escape(LOSER))
+    box_heard(spoken, LOSER, WORDS.ok, "the loser's box after peeping", alert=False)
     close_box_hearing_code(ear, spoken)
 
 
@@ -413,7 +487,7 @@ def level(ear):
     ear.press("alt+l", until=re.escape(WORDS.start_level))
     ear.press_until("Down", "7 Colors, No Doubles")
     spoken = ear.press("Return", BOX_QUIET, until=re.escape(RESTART))
-    once(spoken, re.escape(RESTART), "the question before changing the level, read whole once")
+    box_heard(spoken, RESTART, WORDS.yes, "the question before changing the level")
     ear.press("Return", BOX_QUIET, until=re.escape("New game, level 7 Colors, No Doubles"))
 
 
@@ -507,6 +581,7 @@ def main():
         else:
             WORDS = LANGUAGES[sys.argv[3] if len(sys.argv) > 3 else "en"]
             SCENARIOS[sys.argv[2]](ear)
+            never_grayed(ear)
     except Heard as error:
         print("FAIL: %s" % error, file=sys.stderr)
         return 1

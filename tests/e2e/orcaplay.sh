@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # A game played by ear beside the real Orca screen reader: keys through
-# xdotool, and only what Orca spoke is judged (orcaplay.py names the games).
-# Usage: orcaplay.sh SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]
+# xdotool on X11, or through mutter's remote-desktop interface on GNOME's
+# compositor under Wayland, and only what Orca spoke is judged (orcaplay.py
+# names the games).
+# Usage: orcaplay.sh [--mutter] SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]
+#   --mutter: on mutter, Wayland; skipped (77) where Orca or mutter is older
+#   than 48. On X11 when not given.
 #   LANGUAGE: the game's, "de" for German; English when not given.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/orca.sh"
 
-[ $# -ge 2 ] || { echo "usage: $0 SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]" >&2; exit 2; }
+usage="usage: $0 [--mutter] SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]"
+if [ "${1:-}" = --mutter ]; then
+    ORCA_DESKTOP=mutter
+    shift
+fi
+[ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
 scenario=$1
 game=$2
 shift 2
@@ -16,7 +25,7 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
     language=$1
     shift
 fi
-orca_setup "orca-$scenario-$language" "$game"
+orca_setup "orca-$ORCA_DESKTOP-$scenario-$language" "$game"
 GAME_OPTIONS=("$@")
 orca_start
 if [ "$language" = en ]; then
@@ -26,4 +35,4 @@ else
 fi
 PEGVAULT_WINDOW=$WIN "$PYTHON" "$ORCA_HERE/orcaplay.py" "$ORCA_LOG" "$scenario" "$language" \
     || fail "the game '$scenario' was not heard as it should be"
-note "the game '$scenario' was heard as it should be"
+note "the game '$scenario' was heard as it should be on $ORCA_DESKTOP"
