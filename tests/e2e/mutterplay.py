@@ -119,10 +119,12 @@ def has_state(node, state):
 
 
 def role(node):
+    """The object's role, by number: libatspi names the same role apart from
+    one release to the next ("push button" in 2.46, "button" in 2.56)."""
     try:
-        return node.getRoleName()
+        return node.getRole()
     except Exception:
-        return ""
+        return None
 
 
 def board():
@@ -136,7 +138,7 @@ def read_board():
     found = []
     for child in children(board()):
         try:
-            found.append((child.name, child.getRoleName()))
+            found.append((child.name, child.getRole()))
         except Exception:
             pass
     return found
@@ -144,7 +146,7 @@ def read_board():
 
 def row_pegs(row):
     """The names of the pegs in that row's holes, in the order of the tree."""
-    return [n for n, r in read_board() if r == "image" and re.search(r" peg, row %d, hole \d$" % row, n)]
+    return [n for n, r in read_board() if r == pyatspi.ROLE_IMAGE and re.search(r" peg, row %d, hole \d$" % row, n)]
 
 
 def pegs_named(row, colors):
@@ -160,13 +162,13 @@ def wait_row(row, colors, what):
 def score_read(row):
     for name, kind in read_board():
         match = SCORE.match(name)
-        if kind == "label" and match and int(match.group(1)) == row:
+        if kind == pyatspi.ROLE_LABEL and match and int(match.group(1)) == row:
             return int(match.group(2)), int(match.group(3))
     return None
 
 
 def code_read():
-    return [n for n, r in read_board() if r == "image" and " code peg, position " in n]
+    return [n for n, r in read_board() if r == pyatspi.ROLE_IMAGE and " code peg, position " in n]
 
 
 def level_read():
@@ -175,7 +177,7 @@ def level_read():
 
 def focused_button():
     app = game()
-    hit = find(app, lambda n: role(n) == "push button" and has_state(n, pyatspi.STATE_FOCUSED)) if app else None
+    hit = find(app, lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and has_state(n, pyatspi.STATE_FOCUSED)) if app else None
     return hit.name if hit is not None else None
 
 
@@ -204,7 +206,7 @@ def box():
     """The message box on show, as the tree has it: an alert, whether the box
     is a window of its own or drawn in the game's."""
     app = game()
-    hits = find_all(app, lambda n: role(n) in ("alert", "dialog") and has_state(n, pyatspi.STATE_SHOWING)) if app else []
+    hits = find_all(app, lambda n: role(n) in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and has_state(n, pyatspi.STATE_SHOWING)) if app else []
     return hits[0] if hits else None
 
 
@@ -213,7 +215,7 @@ def box_text(node):
 
 
 def box_buttons(node):
-    return [x.name for x in find_all(node, lambda n: role(n) == "push button")]
+    return [x.name for x in find_all(node, lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON)]
 
 
 def wait_box(text, what):
@@ -310,7 +312,7 @@ def part_keys():
 
 def menu_entry(name):
     """The entry of an open menu, once it shows."""
-    return find(game(), lambda n: role(n) == "menu item" and n.name == name and has_state(n, pyatspi.STATE_SHOWING))
+    return find(game(), lambda n: role(n) == pyatspi.ROLE_MENU_ITEM and n.name == name and has_state(n, pyatspi.STATE_SHOWING))
 
 
 def open_menu(how, entry, what):
@@ -428,7 +430,7 @@ def opened(text, buttons, default, what):
 def box_kind(found):
     """Whether the box is a window of its own or drawn in the game's."""
     try:
-        own = found.parent is not None and role(found.parent) == "application"
+        own = found.parent is not None and role(found.parent) == pyatspi.ROLE_APPLICATION
     except Exception:
         own = False
     return "a window of its own" if own else "drawn in the game's window"
@@ -589,7 +591,7 @@ def part_active():
     """mutter activates the window once it has placed it."""
     wait_for(
         "the game's window did not become active",
-        lambda: find(game(), lambda n: role(n) == "frame" and has_state(n, pyatspi.STATE_ACTIVE)),
+        lambda: find(game(), lambda n: role(n) == pyatspi.ROLE_FRAME and has_state(n, pyatspi.STATE_ACTIVE)),
     )
 
 
@@ -598,7 +600,7 @@ def part_quit():
     keys("alt+f")
     wait_for(
         "File did not open with Alt+F",
-        lambda: find(game(), lambda n: role(n) == "menu item" and n.name == "Quit" and has_state(n, pyatspi.STATE_SHOWING)),
+        lambda: find(game(), lambda n: role(n) == pyatspi.ROLE_MENU_ITEM and n.name == "Quit" and has_state(n, pyatspi.STATE_SHOWING)),
     )
     keys("q")
 
