@@ -1,7 +1,7 @@
 // Forms: a command button placed in twips, grown about its centre where its text needs it.
 #include "commandbutton.h"
 
-#include "roomybox.h"
+#include "boxfortext.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -72,7 +72,7 @@ void CommandButton::fitText()
         m_needed = sizeFor(m_shown);
     }
     updateGeometry();
-    setGeometry(roomyBox(m_scale.pixelRect(m_box), m_needed, room));
+    setGeometry(boxForText(m_scale.pixelRect(m_box), m_needed, room));
     update();
 }
 

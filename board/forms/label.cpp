@@ -1,7 +1,7 @@
 // Forms: a label, its caption's lines broken at carriage returns, grown where its text outgrows it.
 #include "label.h"
 
-#include "roomybox.h"
+#include "boxfortext.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -109,7 +109,7 @@ void Label::fitText()
         needed =
             metrics.boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), flags | Qt::TextWordWrap, text()).size();
     }
-    const QRect box = roomyBox(design, needed, room);
+    const QRect box = boxForText(design, needed, room);
     setGeometry(box);
     // Where even the room is too small (a number taller than its row), the
     // text is drawn as large as the room allows; the font stays its owner's.

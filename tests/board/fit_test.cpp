@@ -1,5 +1,5 @@
 // Tests: the scale that fits the board to the screen, and boxes that grow about their centre.
-#include "board/forms/roomybox.h"
+#include "board/forms/boxfortext.h"
 #include "board/forms/twips.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ TEST(RoomyBox, KeepsTheDesignWhereTheTextFitsAndElseGrowsAboutItsCentre)
         {"taller than the room", {81, 90}, {392, 120, 81, 72}},
     };
     for (const auto& [text, needed, box] : cases) {
-        const QRect grown = roomyBox(design, needed, room);
+        const QRect grown = boxForText(design, needed, room);
         EXPECT_EQ(grown, box) << text;
         EXPECT_TRUE(room.contains(grown)) << text;
     }

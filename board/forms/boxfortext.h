@@ -11,6 +11,6 @@ namespace pegvault::forms {
 // grown about the box's centre to the text's size, never beyond `room`, and
 // moved no further than it must to stay inside the room.
 /* room contains design */
-QRect roomyBox(QRect design, QSize needed, QRect room);
+QRect boxForText(QRect design, QSize needed, QRect room);
 
 } // namespace pegvault::forms

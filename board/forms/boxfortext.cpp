@@ -1,5 +1,5 @@
 // Forms: where a control stands whose text outgrows its designed box.
-#include "roomybox.h"
+#include "boxfortext.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ Span grown(Span design, int needed, Span room)
 
 } // namespace
 
-QRect roomyBox(QRect design, QSize needed, QRect room)
+QRect boxForText(QRect design, QSize needed, QRect room)
 {
     const Span across = grown({design.x(), design.width()}, needed.width(), {room.x(), room.width()});
     const Span down = grown({design.y(), design.height()}, needed.height(), {room.y(), room.height()});
