@@ -133,7 +133,11 @@ def children(node):
 
 
 def role(node):
+    """The role's name as libatspi 2.46 gives it: later ones name a push
+    button "button"."""
     try:
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            return "push button"
         return node.getRoleName()
     except Exception:
         return ""
