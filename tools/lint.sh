@@ -58,7 +58,7 @@ shellcheck -x -P SCRIPTDIR "${scripts[@]}" || status=1
 # q) kills the writer with SIGPIPE whenever it still has more to write, and
 # pipefail makes that a failure that comes and goes with timing: the last
 # command of a pipeline reads to the end (grep -c, sed -n 1p, a here-string).
-early=$(grep -nE '\|[[:space:]]*(head\b|grep[[:space:]]+(-[[:alnum:]]*[qm]|--quiet|--max-count)|sed[[:space:]]+[0-9]*q\b)' \
+early=$(grep -nE '(^|[^|])\|[[:space:]]*(head\b|grep[[:space:]]+(-[[:alnum:]]*[qm]|--quiet|--max-count)|sed[[:space:]]+[0-9]*q\b)' \
     "${scripts[@]}" | grep -vE '^[^:]+:[0-9]+:[[:space:]]*#') || true
 if [ -n "$early" ]; then
     printf '%s\n' "$early" | sed 's/$/   <- a reader that may stop before the writer is done/'

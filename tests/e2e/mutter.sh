@@ -56,7 +56,7 @@ mutter_start() {
         >"$WORK/mutter.log" 2>&1 &
     MUTTER_PID=$!
     wait_ready "$MUTTER_PID" mutter test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-    MUTTER_VERSION=$(mutter --version | head -n 1)
+    MUTTER_VERSION=$(mutter --version | sed -n 1p)
     note "running on $MUTTER_VERSION, headless, $MUTTER_MONITOR, Wayland socket $WAYLAND_DISPLAY"
 }
 

@@ -52,7 +52,7 @@ XWAYLAND_PID=""
 ORCA_WAYLAND_SINCE=48
 
 # major_version COMMAND...: the first number in what COMMAND prints.
-major_version() { "$@" 2>/dev/null | grep -o -m 1 '[0-9][0-9]*' | head -n 1; }
+major_version() { "$@" 2>/dev/null | grep -o '[0-9][0-9]*' | sed -n 1p; }
 
 # orca_wayland_or_skip: ends the test as skipped (status 77), saying why in
 # one line, where Orca or mutter is older than ORCA_WAYLAND_SINCE.

@@ -34,7 +34,7 @@ package_of() {
     path=$(command -v "$1") || return 1
     real=$(readlink -f "$path")
     for candidate in "$path" "$real" "${real#/usr}" "/usr${real#/usr}"; do
-        dpkg -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1 && return 0
+        dpkg -S "$candidate" 2>/dev/null | sed -n 1p | cut -d: -f1 && return 0
     done
     return 1
 }
