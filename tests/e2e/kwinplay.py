@@ -672,7 +672,6 @@ def box_keys(player):
     same burst of input a colour's digit: the peg must land in hole 1 of the
     new game. Each answer with another colour."""
     answers = int(os.environ.get("PEGVAULT_KWIN_ANSWERS", "18"))
-    lost = []
     for answer in range(answers):
         key = ("Return", "y", "space")[answer % 3]
         digit = answer % 6 + 1
@@ -682,20 +681,10 @@ def box_keys(player):
         wait_for("no Level question", box_saying("Restart game?"))
         player.press(key, str(digit))
         wanted = COLORS[digit - 1]
-        what = "Yes by %s, then %d at once (answer %d)" % (key, digit, answer + 1)
-        if not within(lambda: row_pegs(1) == [wanted, None, None, None], TRIES):
-            # Qt 6.4's Wayland client drops a key that KWin sent while the
-            # box's window was going, before the game's window had the
-            # keyboard back: seen for about one answer in a hundred on a
-            # busy machine. One such key a run is told; any other board, or
-            # a second lost key, fails.
-            if row_pegs(1) != [None, None, None, None] or lost:
-                fail("%s: hole 1 holds %s, not %s%s" % (what, row_pegs(1)[0], wanted,
-                                                        " (a key was lost before: %s)" % lost[0] if lost else ""))
-            lost.append(what)
-            note("%s: the digit was lost (%s)" % (what, "Qt 6.4 drops a key sent to a window on its way out"))
+        wait_for("Yes by %s, then %d at once (answer %d): hole 1 holds %s, not %s" % (
+            key, digit, answer + 1, row_pegs(1)[0], wanted), lambda: row_pegs(1) == [wanted, None, None, None])
         player.running("after answer %d" % (answer + 1))
-    note("%d answers, each followed at once by a digit; %d digits landed" % (answers, answers - len(lost)))
+    note("%d answers, each followed at once by a digit whose peg landed" % answers)
 
 
 def quit_game(player):
