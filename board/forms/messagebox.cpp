@@ -20,7 +20,10 @@ MsgBoxResult QtMessageBox::show(QWidget* parent, const QString& prompt, MsgBoxBu
         question.buttons = QMessageBox::Yes | QMessageBox::No;
         question.defaultButton = QMessageBox::Yes;
     }
-    const QMessageBox::StandardButton answer = platform::askPlayer(parent, question, m_place);
+    if (!m_place) {
+        m_place = platform::boxPlaceHere();
+    }
+    const QMessageBox::StandardButton answer = platform::askPlayer(parent, question, *m_place);
     if (buttons == MsgBoxButtons::OK) {
         return MsgBoxResult::OK;
     }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace pegvault::forms {
@@ -26,13 +28,15 @@ public:
 // the focus when the box opens.
 class QtMessageBox : public MessageBox {
 public:
-    explicit QtMessageBox(platform::BoxPlace place = platform::boxPlaceHere());
+    // Without a place, the window system's own, asked when the first box shows.
+    QtMessageBox() = default;
+    explicit QtMessageBox(platform::BoxPlace place);
 
     MsgBoxResult show(QWidget* parent, const QString& prompt, MsgBoxButtons buttons, const QString& title,
                       const QString& heard) override;
 
 private:
-    platform::BoxPlace m_place;
+    std::optional<platform::BoxPlace> m_place;
 };
 
 } // namespace pegvault::forms
