@@ -17,9 +17,12 @@ namespace {
 // Whether `text`, drawn in `font` into a box of `size` as a label draws it,
 // shows whole: a line alone keeps its ink a pixel clear of the box's edges
 // (a tall font's line is higher than its ink), more lines keep their lines
-// inside the box.
+// inside the box. No text has nothing to hide, whatever its font.
 bool showsWhole(const QFont& font, QSize size, int flags, const QString& text)
 {
+    if (text.isEmpty()) {
+        return true;
+    }
     const QFontMetrics metrics(font);
     const QRect box(QPoint(0, 0), size);
     const QRect laid = metrics.boundingRect(box, flags, text);
