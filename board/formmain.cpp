@@ -70,6 +70,7 @@ QFont labelFont(bool bold)
     font.setFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     font.setBold(bold);
+    font.setItalic(false);
     return font;
 }
 
