@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include <cmath>
+#include <utility>
 
 namespace pegvault::forms {
 
@@ -13,7 +14,9 @@ ImageArray::ImageArray(QWidget* parent, const Scale& scale, QString tag, Picture
     : m_parent(parent),
       m_scale(scale),
       m_tag(std::move(tag)),
-      m_picture(std::move(picture))
+      m_picture(std::move(picture)),
+      m_natural(m_picture(1.0)),
+      m_naturalSize(m_natural.size())
 {
     auto* design = new ImageControl(*this, 0, m_parent);
     design->resize(elementSize());
@@ -42,8 +45,8 @@ ImageControl* ImageArray::operator()(std::int16_t index) const
 // picture covers.
 QSize ImageArray::elementSize() const
 {
-    const QSize natural = m_picture(1.0).size();
-    return {int(std::floor(natural.width() * m_scale.factor())), int(std::floor(natural.height() * m_scale.factor()))};
+    return {int(std::floor(m_naturalSize.width() * m_scale.factor())),
+            int(std::floor(m_naturalSize.height() * m_scale.factor()))};
 }
 
 // The pictures already drawn stay: each is kept for the device pixels it
@@ -99,9 +102,9 @@ const QPixmap& ImageArray::pictureAt(qreal devicePixelRatio)
     const qreal drawn = devicePixelRatio * m_scale.factor();
     auto found = m_pictures.find(drawn);
     if (found == m_pictures.end()) {
-        QImage picture = m_picture(drawn);
+        QImage picture = drawn == 1.0 && !m_natural.isNull() ? std::exchange(m_natural, QImage()) : m_picture(drawn);
         picture.setDevicePixelRatio(devicePixelRatio);
-        found = m_pictures.emplace(drawn, QPixmap::fromImage(picture)).first;
+        found = m_pictures.emplace(drawn, QPixmap::fromImage(std::move(picture))).first;
     }
     return found->second;
 }

@@ -68,6 +68,10 @@ private:
     QMetaObject::Connection m_scaleWatch;
     QString m_tag;
     Picture m_picture;
+    // The picture as designed, drawn once for its size and kept until it is
+    // first shown on a screen that draws it at that size.
+    QImage m_natural;
+    QSize m_naturalSize;
     std::map<qreal, QPixmap> m_pictures;
     std::map<std::int16_t, QPointer<ImageControl>> m_elements;
     MouseDownHandler m_mouseDown;
