@@ -126,6 +126,7 @@ QImage drawPegPicture(PegPicture picture, qreal devicePixelRatio, PegMarks marks
     QImage image(side, side, QImage::Format_RGB32);
     for (int y = 0; y < side; ++y) {
         const double dy = y + 0.5 - centre;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < side; ++x) {
             const double dx = x + 0.5 - centre;
             const double distanceSquared = dx * dx + dy * dy;
@@ -134,7 +135,8 @@ QImage drawPegPicture(PegPicture picture, qreal devicePixelRatio, PegMarks marks
                 colour = fill;
             else if (distanceSquared <= discRadius * discRadius)
                 colour = Ring;
-            image.setPixel(x, y, colour);
+            // An RGB32 pixel is opaque, as setPixel would make it.
+            line[x] = 0xff000000 | colour;
         }
     }
     if (marks == PegMarks::Numbered) {
