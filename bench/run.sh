@@ -67,24 +67,31 @@ for part in $PARTS; do
         export LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES=''
         need bench_launch_game
         need bench_launch_bare
+        # The instructions to the first frame too, where valgrind is installed.
+        counting=()
+        if command -v valgrind >/dev/null 2>&1; then
+            counting=(--valgrind "$(command -v valgrind)")
+        else
+            echo "run.sh: no valgrind; the start-up instruction counts are left out" >&2
+        fi
         if start_xvfb; then
             echo "== start-up under Xvfb ($DISPLAY), xcb"
-            run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+            run bench_startup --runs "$RUNS" "${counting[@]}" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
             if a11y_bus_start "$WORK" 100; then
                 echo "== start-up under Xvfb ($DISPLAY), xcb, accessibility bridge on"
                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-                    run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+                    run bench_startup --runs "$RUNS" "${counting[@]}" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
             else
                 echo "run.sh: no accessibility bus; the figures with the accessibility bridge are left out" >&2
             fi
             echo "== start-up under Xvfb ($DISPLAY), xcb, German desktop"
             LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL='' LC_MESSAGES='' \
-                run bench_startup --runs "$RUNS" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+                run bench_startup --runs "$RUNS" "${counting[@]}" xcb "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
         else
             echo "run.sh: no Xvfb; the xcb start-up figures are left out" >&2
         fi
         echo "== start-up on offscreen"
-        run bench_startup --runs "$RUNS" offscreen "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
+        run bench_startup --runs "$RUNS" "${counting[@]}" offscreen "$BIN/bench_launch_game" "$BIN/bench_launch_bare"
         ;;
     drag)
         echo "== drag move"

@@ -2,9 +2,13 @@
 // against a bare QMainWindow with the same menu bar, and the peak resident
 // memory of each.
 //
-//     bench_startup [--runs N] [--warmup N] PLATFORM GAME_LAUNCHER BARE_LAUNCHER
+//     bench_startup [--runs N] [--warmup N] [--valgrind VALGRIND] PLATFORM GAME_LAUNCHER BARE_LAUNCHER
 //
 // PLATFORM is given to the launchers as QT_QPA_PLATFORM (xcb needs DISPLAY).
+// With --valgrind, each launcher also runs once under callgrind, which counts
+// the instructions run in the process, all its threads, from its start to its
+// first frame (bench/support/firstframe.h): a figure the machine's load does
+// not move, unlike the clock.
 // Each run: the clock (CLOCK_MONOTONIC) is read just before posix_spawn; the
 // launcher prints the same clock's reading once its first frame is drawn
 // (bench/support/firstframe.h) and quits; wait4 gives its exit and its
@@ -39,8 +43,9 @@ using pegvault::bench::fixed;
 using pegvault::bench::summary;
 using pegvault::bench::verdict;
 
-constexpr double TargetRatio = 1.10;
-// Peak memory, game against bare window.
+// The time and the instructions to the first frame, and the peak memory,
+// game against bare window.
+constexpr double TargetRatio = 1.05;
 constexpr double PeakTargetRatio = 1.05;
 
 long long monotonicNanoseconds()
@@ -131,6 +136,53 @@ Run runOnce(const std::string& program)
     return {double(frame - start) / 1e6, double(ended - start) / 1e6, double(usage.ru_maxrss) / 1024.0, phases};
 }
 
+// The instructions callgrind counted up to the launcher's first frame: the
+// "summary:" line of the part written out then.
+long long instructionsToFirstFrame(const std::string& valgrind, const std::string& program)
+{
+    std::string folder = (std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "/tmp");
+    folder += "/bench_startup.XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        fail("cannot make a folder for callgrind's output");
+    }
+    const std::string out = folder + "/callgrind.out";
+    const std::string outOption = "--callgrind-out-file=" + out;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::array<char*, 5> argv{const_cast<char*>(valgrind.c_str()), const_cast<char*>("--tool=callgrind"),
+                              const_cast<char*>(outOption.c_str()), const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, valgrind.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        fail("cannot start " + valgrind + ": " + std::strerror(spawned));
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        fail(program + " did not exit cleanly under callgrind");
+    }
+    long long counted = -1;
+    const std::string firstPart = out + ".1";
+    if (FILE* file = std::fopen(firstPart.c_str(), "r")) {
+        std::array<char, 512> line{};
+        while (counted < 0 && std::fgets(line.data(), int(line.size()), file) != nullptr) {
+            if (std::strncmp(line.data(), "summary: ", 9) == 0) {
+                counted = std::atoll(line.data() + 9);
+            }
+        }
+        std::fclose(file);
+    }
+    std::remove(firstPart.c_str());
+    std::remove(out.c_str());
+    rmdir(folder.c_str());
+    if (counted < 0) {
+        fail("callgrind wrote no count at " + program + "'s first frame (built without valgrind/callgrind.h?)");
+    }
+    return counted;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -164,6 +216,7 @@ int main(int argc, char* argv[])
 {
     int runs = 30;
     int warmup = 3;
+    std::string valgrind;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -171,12 +224,15 @@ int main(int argc, char* argv[])
             runs = std::atoi(argv[++i]);
         } else if (arg == "--warmup" && i + 1 < argc) {
             warmup = std::atoi(argv[++i]);
+        } else if (arg == "--valgrind" && i + 1 < argc) {
+            valgrind = argv[++i];
         } else {
             positional.push_back(arg);
         }
     }
     if (positional.size() != 3 || runs < 1) {
-        std::fprintf(stderr, "usage: bench_startup [--runs N] [--warmup N] PLATFORM GAME_LAUNCHER BARE_LAUNCHER\n");
+        std::fprintf(stderr, "usage: bench_startup [--runs N] [--warmup N] [--valgrind VALGRIND] PLATFORM "
+                             "GAME_LAUNCHER BARE_LAUNCHER\n");
         return 2;
     }
     const std::string& platform = positional[0];
@@ -227,8 +283,20 @@ int main(int argc, char* argv[])
     const double peakBare = median(bareFigures.peak);
     const double frameRatio = frameGame / frameBare;
     const double peakRatio = peakGame / peakBare;
-    std::printf(" game/bare: first frame %.3f (target <= %.2f), to exit %.3f, peak RSS %.3f (target <= %.2f)\n\n",
+    std::printf(" game/bare: first frame %.3f (target <= %.2f), to exit %.3f, peak RSS %.3f (target <= %.2f)\n",
                 frameRatio, TargetRatio, exitGame / exitBare, peakRatio, PeakTargetRatio);
+    long long instructionsGame = 0;
+    long long instructionsBare = 0;
+    if (!valgrind.empty()) {
+        instructionsGame = instructionsToFirstFrame(valgrind, game);
+        instructionsBare = instructionsToFirstFrame(valgrind, bare);
+        std::printf(" instructions from process start to first frame (callgrind, one run each):\n");
+        std::printf("  %-22s %10.2f M\n  %-22s %10.2f M\n", "game", double(instructionsGame) / 1e6, "bare QMainWindow",
+                    double(instructionsBare) / 1e6);
+        std::printf(" game/bare: instructions to first frame %.3f (target <= %.2f)\n",
+                    double(instructionsGame) / double(instructionsBare), TargetRatio);
+    }
+    std::printf("\n");
 
     // Both launchers inherit the environment, so a bridge turned on there is
     // on in both, and both start on the same desktop language (the game
@@ -239,8 +307,15 @@ int main(int argc, char* argv[])
     const std::string on =
         " (" + platform + (bridge ? ", accessibility bridge on" : "") + (german ? ", German desktop" : "") + ")";
     summary("start-up to first frame, game/bare" + on,
-            fixed(frameRatio, 3) + " (" + fixed(frameGame, 1) + " / " + fixed(frameBare, 1) + " ms)", "<= 1.10",
+            fixed(frameRatio, 3) + " (" + fixed(frameGame, 1) + " / " + fixed(frameBare, 1) + " ms)", "<= 1.05",
             verdict(frameRatio <= TargetRatio));
+    if (instructionsBare > 0) {
+        const double ratio = double(instructionsGame) / double(instructionsBare);
+        summary("start-up instructions to first frame, game/bare" + on,
+                fixed(ratio, 3) + " (" + fixed(double(instructionsGame) / 1e6, 1) + " / " +
+                    fixed(double(instructionsBare) / 1e6, 1) + " M)",
+                "<= 1.05", verdict(ratio <= TargetRatio));
+    }
     summary("start-up peak RSS, game/bare" + on,
             fixed(peakRatio, 3) + " (" + fixed(peakGame, 1) + " / " + fixed(peakBare, 1) + " MiB)", "<= 1.05",
             verdict(peakRatio <= PeakTargetRatio));

@@ -27,6 +27,10 @@ test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchma
 # locale made from the sources that locales installs.
 test_packages="$test_packages locales qt6-gtk-platformtheme"
 
+# The start-up benchmark counts instructions to the first frame with
+# valgrind's callgrind, which the benchmarks' build reads a header of.
+test_packages="$test_packages valgrind"
+
 # `make test-debian` makes the fresh system with mmdebstrap.
 debian_packages="mmdebstrap"
 

@@ -13,9 +13,34 @@
 #include <utility>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define PEGVAULT_BENCH_CALLGRIND 1
+#endif
+
 namespace pegvault::bench {
 
 namespace {
+
+// Under callgrind, the instructions counted from the start are written out
+// now (the file's first part); elsewhere a few instructions that do nothing.
+void dumpInstructions()
+{
+#ifdef PEGVAULT_BENCH_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT("first frame");
+#endif
+}
+
+// Under valgrind the window takes many times longer to show.
+int firstFrameLimitMs()
+{
+#ifdef PEGVAULT_BENCH_CALLGRIND
+    if (RUNNING_ON_VALGRIND) {
+        return 120'000;
+    }
+#endif
+    return 10'000;
+}
 
 long long monotonicNanoseconds()
 {
@@ -47,6 +72,7 @@ protected:
             m_window.removeEventFilter(this);
             QTimer::singleShot(0, this, [] {
                 const long long now = monotonicNanoseconds();
+                dumpInstructions();
                 for (const auto& [name, at] : marks()) {
                     std::printf("mark_ns %s %lld\n", name, at);
                 }
@@ -74,8 +100,8 @@ void mark(const char* name)
 void exitAfterFirstFrame(QWidget& window)
 {
     new FirstPaintWatch(window);
-    QTimer::singleShot(10'000, qApp, [] {
-        std::fprintf(stderr, "no first frame within 10 s\n");
+    QTimer::singleShot(firstFrameLimitMs(), qApp, [] {
+        std::fprintf(stderr, "no first frame in time\n");
         std::_Exit(3);
     });
 }

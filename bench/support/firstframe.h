@@ -17,7 +17,11 @@
 // on stdout, after any marks taken with mark (one "mark_ns <name> <ns>" line
 // each, kept in memory until then, so marking costs a clock read), and quits
 // the application, which then tears down as usual. If no frame comes within
-// ten seconds the program exits with status 3.
+// ten seconds (two minutes under valgrind) the program exits with status 3.
+//
+// Under valgrind's callgrind the instructions counted from the process's start
+// are written out at that moment, as the first part of its output
+// (--callgrind-out-file=FILE gives FILE.1), read by bench_startup.
 
 class QWidget;
 
