@@ -64,13 +64,15 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
 
-QFont labelFont(bool bold)
+/* pointSize: the design's, drawn at `scale` */
+QFont labelFont(bool bold, double pointSize, const forms::Scale& scale)
 {
     QFont font;
     font.setFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     font.setBold(bold);
     font.setItalic(false);
+    font.setPointSizeF(pointSize * scale.factor());
     return font;
 }
 
@@ -234,8 +236,7 @@ void FormMain::createControls(PegMarks marks)
     m_label2 = new forms::Label(m_surface, m_scale, layout::Label2.Left, layout::Label2.Top, layout::Label2.Width,
                                 layout::Label2.Height);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setFont(labelFont(false));
-    setPointSize(*m_label2, layout::CaptionPointSize, m_scale);
+    m_label2->setFont(labelFont(false, layout::CaptionPointSize, m_scale));
     m_label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label2->onDragDrop([this](ImageControl& Source, float X, float Y) { Label2_DragDrop(Source, X, Y); });
 
@@ -243,8 +244,7 @@ void FormMain::createControls(PegMarks marks)
         const layout::Box box = layout::Label1(i);
         auto* label = new forms::Label(m_surface, m_scale, box.Left, box.Top, box.Width, box.Height);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->setFont(labelFont(true));
-        setPointSize(*label, layout::RowNumberPointSize, m_scale);
+        label->setFont(labelFont(true, layout::RowNumberPointSize, m_scale));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setCaption(QString::number(i + 1));
         const layout::Box room = layout::Label1Room(i);
