@@ -295,7 +295,8 @@ def kwin_windows():
             # KWin 6 calls clientList windowList.
             "var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();\n"
             "for (var i = 0; i < windows.length; i++) {\n"
-            "    var w = windows[i], g = w.clientGeometry;\n"
+            # KWin 5 gives the window's own rectangle as its buffer's.
+            "    var w = windows[i], g = w.clientGeometry || w.bufferGeometry;\n"
             '    print("%s|" + w.caption + "|" + g.x + "|" + g.y + "|" + g.width + "|" + g.height + "|" + w.active);\n'
             "}\n"
             'print("%s|end");\n' % (mark, mark)
@@ -314,7 +315,11 @@ def kwin_windows():
 
     def lines():
         with open(log, errors="replace") as text:
-            return [line.split("%s|" % mark, 1)[1].strip() for line in text if mark + "|" in line]
+            said = text.readlines()
+        for line in said:
+            if mark + ".js" in line and "error" in line:
+                fail("KWin's script failed: " + line.strip())
+        return [line.split("%s|" % mark, 1)[1].strip() for line in said if mark + "|" in line]
 
     found = within(lambda: lines() if any(line == "end" for line in lines()) else None, TRIES) or []
     dbus("/Scripting", "org.kde.kwin.Scripting.unloadScript", "string:" + mark)
