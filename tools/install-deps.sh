@@ -20,7 +20,11 @@ package_packages="$run_packages dpkg-dev file appstream"
 # it only when it finds no dconf at all. Orca 48 on Wayland still reads its
 # keyboard's map from an X display (xkbcomp, in x11-xkb-utils), which the
 # games by ear on mutter give it by an Xwayland (xwayland) of their own.
-test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca dconf-cli speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xwayland x11-xkb-utils mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good gir1.2-gstreamer-1.0 python3-gi wayland-utils kwin-wayland plasma-wayland-protocols libwayland-dev libwayland-bin gdb clang-format clang-tidy shellcheck"
+# KWin's input client is found and linked through pkg-config (pkgconf, which
+# no other package here brings on Debian 13), and KWin 6 draws a window's
+# frame only with a decoration plugin (kwin-style-breeze, as on Plasma); with
+# none it leaves the frame to Qt, which draws one inside the game's surface.
+test_packages="$package_packages devscripts libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils desktop-file-utils lintian man-db weston qt6-wayland qt6ct dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca dconf-cli speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xwayland x11-xkb-utils mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good gir1.2-gstreamer-1.0 python3-gi wayland-utils kwin-wayland kwin-style-breeze plasma-wayland-protocols libwayland-dev libwayland-bin pkgconf gdb clang-format clang-tidy shellcheck"
 
 # The window tests are run once more under each variable a desktop may export
 # (environment.exported_variables): qt6ct's and GTK's themes, and a German

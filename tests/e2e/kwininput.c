@@ -25,9 +25,12 @@ static void global_added(void* data, struct wl_registry* registry, uint32_t name
                          uint32_t version)
 {
     (void)data;
-    /* keyboard_key came with version 4. */
+    /* keyboard_key came with version 4; the newest both sides know is bound,
+     * so that a destroy request (version 5) is sent only where it exists. */
     if (strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 4) {
-        fake_input = wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4);
+        uint32_t known = (uint32_t)org_kde_kwin_fake_input_interface.version;
+        fake_input =
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, version < known ? version : known);
     }
 }
 
@@ -93,7 +96,12 @@ int main(void)
             return 1;
         }
     }
-    org_kde_kwin_fake_input_destroy(fake_input);
+    if (wl_proxy_get_version((struct wl_proxy*)fake_input) >= 5) {
+        org_kde_kwin_fake_input_destroy(fake_input);
+    } else {
+        wl_proxy_destroy((struct wl_proxy*)fake_input);
+    }
+    wl_display_roundtrip(display);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;

@@ -283,7 +283,9 @@ def alive(pid):
 
 def kwin_windows():
     """KWin's windows: (caption, x, y, width, height, active) for each, from a
-    script that KWin runs and that writes them to its log."""
+    script that KWin runs and that writes them to its log. The rectangle is
+    the window's own, inside whatever frame KWin draws round it (Breeze's
+    title bar, or nothing where KWin 5 has no decoration plugin)."""
     work = os.environ["PEGVAULT_E2E_RUN"]
     log = os.path.join(work, "kwin.log")
     mark = "pegvault-windows-%d" % time.monotonic_ns()
@@ -293,7 +295,8 @@ def kwin_windows():
             # KWin 6 calls clientList windowList.
             "var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();\n"
             "for (var i = 0; i < windows.length; i++) {\n"
-            "    var w = windows[i], g = w.frameGeometry;\n"
+            # KWin 5 gives the window's own rectangle as its buffer's.
+            "    var w = windows[i], g = w.clientGeometry || w.bufferGeometry;\n"
             '    print("%s|" + w.caption + "|" + g.x + "|" + g.y + "|" + g.width + "|" + g.height + "|" + w.active);\n'
             "}\n"
             'print("%s|end");\n' % (mark, mark)
@@ -312,7 +315,11 @@ def kwin_windows():
 
     def lines():
         with open(log, errors="replace") as text:
-            return [line.split("%s|" % mark, 1)[1].strip() for line in text if mark + "|" in line]
+            said = text.readlines()
+        for line in said:
+            if mark + ".js" in line and "error" in line:
+                fail("KWin's script failed: " + line.strip())
+        return [line.split("%s|" % mark, 1)[1].strip() for line in said if mark + "|" in line]
 
     found = within(lambda: lines() if any(line == "end" for line in lines()) else None, TRIES) or []
     dbus("/Scripting", "org.kde.kwin.Scripting.unloadScript", "string:" + mark)
@@ -322,7 +329,9 @@ def kwin_windows():
         if line == "end":
             continue
         caption, x, y, w, h, active = line.rsplit("|", 5)
-        windows.append((caption, int(x), int(y), int(w), int(h), active == "true"))
+        # KWin 6 places windows on fractions of a pixel.
+        x, y, w, h = (round(float(v)) for v in (x, y, w, h))
+        windows.append((caption, x, y, w, h, active == "true"))
     return windows
 
 
@@ -473,8 +482,14 @@ def by_mouse(player):
     """A whole game by the mouse: every peg dragged from the palette into its
     hole; in row 1 a peg also dragged between holes and off the board; the
     scores and the new game by clicks, and the winner's box clicked."""
-    wx, wy, _, _ = kwin_window("Pegvault")
+    wx, wy, ww, wh = kwin_window("Pegvault")
     note("the game's window at %d,%d on KWin's screen" % (wx, wy))
+    # Where KWin leaves the frame to the client, Qt draws one inside the
+    # surface, and every place below would be off by its title bar.
+    _, _, fw, fh = extents(main_window())
+    if (fw, fh) != (ww, wh):
+        fail("the game's window is %dx%d in a surface of %dx%d: Qt drew a frame of its own, as where KWin has no "
+             "decoration plugin (kwin-style-breeze)" % (fw, fh, ww, wh))
 
     def middle(node):
         x, y, w, h = extents(node)
