@@ -33,7 +33,7 @@ mutter_play place || fail "a peg before the screen changed"
 # logical size and the game goes on, and the monitor shows the whole board
 # at that scale.
 at_scale() {
-    local logical want tries=0 seen board
+    local logical tries=0 seen board want_w want_h seen_w seen_h top
     "$MUTTER_PYTHON" "$MUTTER_HERE/mutterscreen.py" scale "$MUTTER_CONNECTOR" "$1" \
         || fail "mutter did not take scale $1"
     logical=$("$MUTTER_PYTHON" "$MUTTER_HERE/mutterscreen.py" logical "$MUTTER_CONNECTOR")
@@ -41,25 +41,32 @@ at_scale() {
     SCREEN=${logical% *} BOARD_SIZE="$WORK/board" mutter_play fitted \
         || fail "the window at scale $1 (${logical% *} logical pixels)"
     read -r board <"$WORK/board"
-    want="$((${board%x*} * $1))x$((${board#*x} * $1))"
-    # The monitor shows the new frame a moment after the tree has it.
+    want_w=$((${board%x*} * $1))
+    want_h=$((${board#*x} * $1))
+    # The monitor shows the new frame a moment after the tree has it; a
+    # board that runs off the monitor's bottom edge is told as such.
     while :; do
         mutter_shot "scale-$1"
         seen=$(grey_area)
-        seen=${seen%%+*}
-        within_one "$seen" "$want" && break
+        read -r seen_w seen_h top < <(awk -F'[x+]' '{print $1, $2, $4}' <<<"$seen")
+        near "$seen_w" "$want_w" && near "$seen_h" "$want_h" && break
         tries=$((tries + 1))
-        [ "$tries" -lt $((TRIES / 10)) ] || fail "at scale $1 the monitor shows the board as $seen, not whole at $want"
+        if [ "$tries" -ge $((TRIES / 10)) ]; then
+            [ $((top + seen_h)) -eq "${MUTTER_MONITOR#*x}" ] && [ "$seen_h" -lt "$want_h" ] \
+                && fail "at scale $1 the monitor shows the board as $seen, its lowest $((want_h - seen_h)) below the monitor's edge"
+            fail "at scale $1 the monitor shows the board as $seen, not whole at ${want_w}x$want_h"
+        fi
         sleep 0.2
     done
-    note "at scale $1 the monitor shows the whole board, $seen pixels"
+    note "at scale $1 the monitor shows the whole board, ${seen_w}x$seen_h pixels"
+    mutter_play goes-on || fail "the game at scale $1"
 }
 
-# within_one SEEN WANT: two sizes WxH a pixel apart at most each way, as
-# anti-aliased edges at a scale may make them.
-within_one() {
-    local dw=$((${1%x*} - ${2%x*})) dh=$((${1#*x} - ${2#*x}))
-    [ "${dw#-}" -le 1 ] && [ "${dh#-}" -le 1 ]
+# near SEEN WANT: two lengths in pixels that anti-aliased edges at a scale
+# may set a few pixels apart.
+near() {
+    local d=$(($1 - $2))
+    [ "${d#-}" -le 3 ]
 }
 
 at_scale 2

@@ -13,9 +13,10 @@ Usage: mutterplay.py PART, where PART is
   boxkeys   keys typed the moment a box is answered all arrive
   place     a peg into hole 1, before the screen changes
   fitted    waits until the window fits its screen anew (SCREEN, WIDTHxHEIGHT
-            in logical pixels) and the game goes on: the peg placed before
-            still in its hole, a key places another; writes the board's size
-            in logical pixels, WIDTHxHEIGHT, into the file BOARD_SIZE
+            in logical pixels); writes the board's size in logical pixels,
+            WIDTHxHEIGHT, into the file BOARD_SIZE
+  goes-on   the game goes on after the screen changed: its window active,
+            the peg placed before still in its hole, a key places another
   active    waits until the game's window is active, as mutter makes it once
             it has placed it
   quit      File > Quit by its access keys
@@ -643,14 +644,21 @@ def part_fitted():
         lambda: fits(screen),
     )
     note("on a screen of %dx%d: the window is %dx%d, the board %dx%d" % (screen + frame + client))
+    with open(os.environ["BOARD_SIZE"], "w") as out:
+        out.write("%dx%d\n" % client)
+
+
+def part_goes_on():
+    """After the screen changed: the window active, the peg placed before in
+    its hole, and keys place and take out another."""
+    part_active()
     wait_row(1, {1: "Red"}, "the peg placed before the screen changed")
     keys("2")
     wait_row(1, {1: "Red", 2: "Green"}, "2, after the screen changed")
     keys("BackSpace")
     wait_row(1, {1: "Red"}, "Backspace, after the screen changed")
     alive("the screen changed")
-    with open(os.environ["BOARD_SIZE"], "w") as out:
-        out.write("%dx%d\n" % client)
+    note("Red still in hole 1; 2 placed Green in hole 2 and Backspace took it out")
 
 
 def part_active():
@@ -671,7 +679,7 @@ def part_quit():
     keys("q")
 
 
-PARTS = {"place": part_place, "fitted": part_fitted, "active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
+PARTS = {"place": part_place, "fitted": part_fitted, "goes-on": part_goes_on, "active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
 
 
 def main():
