@@ -19,6 +19,7 @@ Usage: mutterplay.py PART, where PART is
             the peg placed before still in its hole, a key places another
   active    waits until the game's window is active, as mutter makes it once
             it has placed it
+  active-now  exits 0 if the window is active now, 1 if not
   quit      File > Quit by its access keys
 The session bus, the input client (MUTTER_INPUT, MUTTER_INPUT_OUT) and the
 board's place on the monitor (BOARD_X, BOARD_Y, for the mouse) come from
@@ -679,7 +680,13 @@ def part_quit():
     keys("q")
 
 
-PARTS = {"place": part_place, "fitted": part_fitted, "goes-on": part_goes_on, "active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
+def part_active_now():
+    """Whether the window is active now, without waiting."""
+    if not find(game(), lambda n: role(n) == pyatspi.ROLE_FRAME and has_state(n, pyatspi.STATE_ACTIVE)):
+        sys.exit(1)
+
+
+PARTS = {"active-now": part_active_now, "place": part_place, "fitted": part_fitted, "goes-on": part_goes_on, "active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
 
 
 def main():

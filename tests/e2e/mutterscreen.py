@@ -10,6 +10,12 @@ Usage: mutterscreen.py scales CONNECTOR   the scales the monitor's current
        mutterscreen.py scale CONNECTOR S  the monitor's logical monitor set
                                           to scale S; returns once mutter
                                           reports it
+       mutterscreen.py only CONNECTOR     every other monitor switched off, as
+                                          a laptop's panel goes when its lid
+                                          shuts: that monitor alone at the
+                                          top-left, at its scale
+       mutterscreen.py primary            the primary monitor's connector,
+                                          where a new window opens
        mutterscreen.py logical CONNECTOR  "WIDTHxHEIGHT SCALE": the size of
                                           the monitor's logical monitor, in
                                           the logical pixels that windows
@@ -80,12 +86,28 @@ def set_scale(connector, scale):
     raise SystemExit("mutter took the configuration but %s is not at scale %g" % (connector, scale))
 
 
+def only(connector):
+    serial, monitors, logical, _ = state()
+    scale = logical_of(logical, connector)[2]
+    config = [(0, 0, scale, 0, True, [(connector, current_mode(monitors, connector)[0], {})])]
+    call("ApplyMonitorsConfig", GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})", (serial, TEMPORARY, config, {})))
+    for _ in range(100):
+        if len(state()[2]) == 1:
+            return
+        time.sleep(0.1)
+    raise SystemExit("mutter took the configuration but still has %d logical monitors" % len(state()[2]))
+
+
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "scales":
         _, monitors, _, _ = state()
         print("\n".join("%g" % s for s in current_mode(monitors, sys.argv[2])[5]))
     elif len(sys.argv) == 3 and sys.argv[1] == "logical":
         print(logical_size(sys.argv[2]))
+    elif len(sys.argv) == 2 and sys.argv[1] == "primary":
+        print(next(entry[5][0][0] for entry in state()[2] if entry[4]))
+    elif len(sys.argv) == 3 and sys.argv[1] == "only":
+        only(sys.argv[2])
     elif len(sys.argv) == 4 and sys.argv[1] == "scale":
         set_scale(sys.argv[2], float(sys.argv[3]))
     else:
