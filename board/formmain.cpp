@@ -153,6 +153,14 @@ void FormMain::followScreen(QScreen* screen)
     };
 }
 
+// The frame is known once the window is shown (on Wayland the toolkit draws
+// it): the fit is chosen again with it.
+void FormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    QMetaObject::invokeMethod(this, &FormMain::refit, Qt::QueuedConnection);
+}
+
 // The game goes on as it was: only a drag, whose outline and grip were
 // measured at the old scale, ends, and its peg goes back. A window that no
 // longer fits where it stands is moved back onto the screen's free area, or

@@ -2,9 +2,9 @@
 # The game on GNOME's compositor while its screen changes under it, as
 # GNOME's display settings change it, through mutter's own display
 # configuration interface (mutterscreen.py). MODE is
-#   scale  a headless mutter's virtual monitor of 1600 x 960 goes from scale
-#          1 to 2 (800 x 480 logical pixels, too low for the window as
-#          designed) and back
+#   scale  the game opens on a headless mutter's virtual monitor of 1600 x 960
+#          at scale 2 (800 x 480 logical pixels, too low for the window as
+#          designed), and the scale goes to 1, to 2 and back to 1
 #   move   the game opens on a monitor of 1600 x 960 at scale 2, and that
 #          monitor goes, as a laptop's panel goes when its lid shuts: mutter
 #          moves the window to the other, of 1024 x 768 at scale 1
@@ -45,13 +45,16 @@ logical_size() {
     echo "${logical% *}"
 }
 
-# at_scale S: the monitor at scale S; waits until the window fits its
-# logical size and the game goes on, and the monitor shows the whole board
-# at that scale.
-at_scale() {
-    local logical tries=0 seen board want_w want_h seen_w seen_h top
+# set_scale S: the monitor at scale S.
+set_scale() {
     "$MUTTER_PYTHON" "$MUTTER_HERE/mutterscreen.py" scale "$MUTTER_CONNECTOR" "$1" \
         || fail "mutter did not take scale $1"
+}
+
+# shown_whole S: waits until the window fits the logical size of the
+# monitor, at scale S, and the monitor shows the whole board at that scale.
+shown_whole() {
+    local logical tries=0 seen board want_w want_h seen_w seen_h top
     logical=$(logical_size "$MUTTER_CONNECTOR")
     note "the monitor at scale $1: $logical logical pixels"
     SCREEN=$logical BOARD_SIZE="$WORK/board" mutter_play fitted || fail "the window at scale $1 ($logical logical pixels)"
@@ -74,6 +77,13 @@ at_scale() {
         sleep 0.2
     done
     note "at scale $1 the monitor shows the whole board, ${seen_w}x$seen_h pixels"
+}
+
+# at_scale S: the monitor changed to scale S under the game: the window fits
+# anew, shows whole, and the game goes on.
+at_scale() {
+    set_scale "$1"
+    shown_whole "$1"
     mutter_play goes-on || fail "the game at scale $1"
 }
 
@@ -85,14 +95,18 @@ near() {
 }
 
 if [ "$MODE" = scale ]; then
+    # The game opens at scale 2, then the scale goes to 1, to 2 and to 1.
+    set_scale 2
     mutter_input_start
     mutter_launch "$2"
-    mutter_find_board
+    mutter_play active || fail "the game's window did not become active"
+    shown_whole 2
     mutter_play place || fail "a peg before the screen changed"
+    at_scale 1
     at_scale 2
     at_scale 1
     mutter_quit
-    note "the window refitted at scale 2 and back at scale 1 on $MUTTER_VERSION"
+    note "the window opened whole at scale 2 and refitted at scales 1, 2 and 1 on $MUTTER_VERSION"
     exit 0
 fi
 
