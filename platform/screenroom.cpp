@@ -27,8 +27,9 @@ constexpr int AnswerMostMs = 1000;
 // GetCurrentState's layout mode where logical monitors are measured in the
 // pixels of their modes.
 constexpr uint PhysicalLayout = 2;
-// KWin 5.27's title bar over a Wayland window, measured on its virtual
-// screen; it has no border at the sides or the bottom.
+// The title bar that KWin 5.27 draws over a Wayland window with Plasma's own
+// decoration (Breeze), measured on its virtual screen; Breeze draws no
+// border at the sides or the bottom.
 constexpr int KWinTitleBar = 37;
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
