@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A monitor of mutter's changed as the desktop's display settings change
 it, through mutter's own display configuration interface
-(org.gnome.Mutter.DisplayConfig): a new scale for one logical monitor,
-applied for the session only (the method "temporary", which asks nobody to
-confirm it).
+(org.gnome.Mutter.DisplayConfig): a new scale for one logical monitor, or
+every other monitor switched off, applied for the session only (the method
+"temporary", which asks nobody to confirm it).
 
 Usage: mutterscreen.py scales CONNECTOR   the scales the monitor's current
                                           mode supports, one a line
