@@ -16,6 +16,7 @@
 #include "platform/framestate.h"
 #include "platform/lastfocus.h"
 #include "platform/menuswitch.h"
+#include "platform/screenroom.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -136,6 +137,8 @@ FormMain::FormMain(RandomSource& random, forms::MessageBox& messageBox, const Li
             refit();
         },
         Qt::QueuedConnection);
+    connect(new platform::ScreenChanges(this), &platform::ScreenChanges::changed, this, &FormMain::refit,
+            Qt::QueuedConnection);
 }
 
 void FormMain::followScreen(QScreen* screen)
@@ -153,9 +156,18 @@ void FormMain::followScreen(QScreen* screen)
     };
 }
 
+// The frame is known once the window is shown (on Wayland the toolkit draws
+// it): the fit is chosen again with it.
+void FormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    QMetaObject::invokeMethod(this, &FormMain::refit, Qt::QueuedConnection);
+}
+
 // The game goes on as it was: only a drag, whose outline and grip were
 // measured at the old scale, ends, and its peg goes back. A window that no
-// longer fits where it stands is moved back onto the screen's free area.
+// longer fits where it stands is moved back onto the screen's free area, or
+// placed anew by the window system where it cannot move itself.
 void FormMain::refit()
 {
     const double fit = scaleToFit();
@@ -163,6 +175,7 @@ void FormMain::refit()
         m_drag->abandon();
         m_scale.setFactor(fit);
         layout()->activate();
+        platform::placeAnew(*this);
     }
     m_surface->update();
     if (!isVisible() || windowState() != Qt::WindowNoState) {
@@ -179,17 +192,19 @@ void FormMain::refit()
 
 // The board is drawn smaller where the window would not fit the screen's
 // free area as designed. Its frame is not known before it is shown: a title
-// bar as high as the style draws one, and a border each side, are allowed for.
+// bar as high as the style draws one, and a border each side, are allowed for,
+// or the frame the window system gives it where that is larger.
 double FormMain::scaleToFit() const
 {
     const QScreen* screen = this->screen();
     const QStyle* style = this->style();
     const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize frame(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QSize frame = platform::frameAround(
+        windowHandle(), QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border));
     const QSize menu(0, menuBar()->sizeHint().height());
     const QSize board(qRound(layout::ClientWidth / forms::TwipsPerPixel),
                       qRound(layout::ClientHeight / forms::TwipsPerPixel));
-    return forms::scaleToFit(board, frame + menu, screen->availableGeometry().size());
+    return forms::scaleToFit(board, frame + menu, platform::roomOn(*screen));
 }
 
 void FormMain::takeScale()

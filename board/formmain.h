@@ -67,6 +67,9 @@ public:
     const forms::Scale& scale() const { return m_scale; }
     BoardListener& listener() { return *m_listener; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls(PegMarks marks);
     void createMenus();

@@ -153,13 +153,14 @@ else()
     message(STATUS "Packaging: dpkg-shlibdeps or a packaged Qt 6 is missing; "
                    "the Debian package gets a fixed Depends list.")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-    # At least the Qt the game was built with, X11's client library, and the
-    # libraries of the compiler's C++ runtime.
+    # At least the Qt the game was built with (its session-bus library too),
+    # X11's client library, and the libraries of the compiler's C++ runtime.
     set(pegvault_qt_version "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6widgets6 (>= ${pegvault_qt_version}) | libqt6widgets6t64 (>= ${pegvault_qt_version}), \
 libqt6gui6 (>= ${pegvault_qt_version}) | libqt6gui6t64 (>= ${pegvault_qt_version}), \
 libqt6core6 (>= ${pegvault_qt_version}) | libqt6core6t64 (>= ${pegvault_qt_version}), \
+libqt6dbus6 (>= ${pegvault_qt_version}) | libqt6dbus6t64 (>= ${pegvault_qt_version}), \
 libxcb1, libstdc++6, libgcc-s1, libc6")
 endif()
 

@@ -119,3 +119,45 @@ start_kwin_game() {
     done
     note "the game runs on KWin $KWIN_VERSION"
 }
+
+# play MODE: kwinplay.py in that mode; waited for in the background, so that
+# a SIGTERM ends the run at once (cleanup ends the player with the rest).
+play() {
+    PEGVAULT_KWIN_INPUT=$INPUT_PIPE PEGVAULT_APP_PID=$APP_PID "$PYTHON" "$(dirname "${BASH_SOURCE[0]}")/kwinplay.py" "$1" &
+    wait $!
+}
+
+# kwin_quit: the game leaves by File > Quit, with status 0: in a sanitized
+# build the leak check runs as it ends.
+kwin_quit() {
+    local tries=0 stack status=0
+    play quit || fail "File > Quit on KWin $KWIN_VERSION"
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge "$TRIES" ]; then
+            # Where it waits, for whoever reads the failure.
+            stack=""
+            if command -v gdb >/dev/null 2>&1; then
+                stack=$(timeout 120 gdb -q -batch -p "$APP_PID" -ex "thread apply all bt 12" 2>/dev/null \
+                    | grep '^#\|^Thread') || true
+            fi
+            echo "$stack" >&2
+            # Qt 6.4's Wayland client now and then waits for ever, as the
+            # game ends, for its own event thread, which waits for KWin: a
+            # fault of Qt's at exit, after the game has done all it does.
+            # Only that one wait is told and ended; any other fails.
+            if grep -q 'QWaylandDisplay::~QWaylandDisplay' <<<"$stack"; then
+                note "Qt's Wayland client hung as the game ended (QWaylandDisplay::~QWaylandDisplay): the game is ended"
+                kill -9 "$APP_PID" 2>/dev/null || true
+                wait "$APP_PID" 2>/dev/null || true
+                APP_PID=""
+                return 0
+            fi
+            fail "the game still runs after File > Quit"
+        fi
+        sleep 0.1
+    done
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status after File > Quit"
+}

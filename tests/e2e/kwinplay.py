@@ -19,6 +19,11 @@ Modes:
              Alt, Right, Right, Down, each several times
   boxes      every message box answered by every key that answers it
   box-keys   digits typed the moment a box is answered all arrive
+  place      a peg into hole 1, before the screen changes
+  fitted     waits until the window fits its screen anew (PEGVAULT_SCREEN,
+             WIDTHxHEIGHT in logical pixels), by the tree and by KWin's own
+             frame of the window, and the game goes on: the peg placed
+             before still in its hole, a key places another
   quit       File > Quit by its access keys
 """
 
@@ -702,6 +707,55 @@ def box_keys(player):
     note("%d answers, each followed at once by a digit whose peg landed" % answers)
 
 
+# The client area as designed, in logical pixels.
+DESIGN = (500, 535)
+
+
+def place(player):
+    player.press("1")
+    wait_for("1 did not put Red into hole 1", lambda: row_pegs(1) == ["Red", None, None, None])
+    note("Red in hole 1; the board is %s" % (extents(board())[2:],))
+
+
+def fitted(player):
+    """The board drawn whole in its proportions, the window's frame (KWin's
+    measure, with its title bar) within the screen, and the board at its
+    design wherever the screen has room for that."""
+    screen = tuple(int(n) for n in os.environ["PEGVAULT_SCREEN"].split("x"))
+
+    def fits():
+        try:
+            client = extents(board())[2:]
+        except Exception:
+            return None
+        frame = [w for w in kwin_windows() if w[0] == "Pegvault"]
+        if not frame:
+            return None
+        _, x, y, w, h, _ = frame[0]
+        if x < 0 or y < 0 or x + w > screen[0] or y + h > screen[1]:
+            return None
+        if client[0] > DESIGN[0] or abs(client[0] * DESIGN[1] - client[1] * DESIGN[0]) > DESIGN[0]:
+            return None
+        spare = h - client[1]
+        if client != DESIGN and DESIGN[0] + spare <= screen[0] and DESIGN[1] + 2 * spare <= screen[1]:
+            return None
+        return (x, y, w, h), client
+
+    frame, client = wait_for("the window is %s with a board of %s: not fitted to a screen of %dx%d" % (
+        [w for w in kwin_windows() if w[0] == "Pegvault"], extents(board())[2:], screen[0], screen[1]), fits,
+        TRIES // 5)
+    note("on a screen of %dx%d: KWin's frame %dx%d at %d,%d, the board %dx%d" % (
+        screen + frame[2:] + frame[:2] + client))
+    wait_for("the peg placed before the screen changed: row 1 reads %s" % row_pegs(1),
+             lambda: row_pegs(1) == ["Red", None, None, None])
+    player.press("2")
+    wait_for("2 after the screen changed: row 1 reads %s" % row_pegs(1),
+             lambda: row_pegs(1) == ["Red", "Green", None, None])
+    player.press("BackSpace")
+    wait_for("Backspace after the screen changed: row 1 reads %s" % row_pegs(1),
+             lambda: row_pegs(1) == ["Red", None, None, None])
+
+
 def quit_game(player):
     """File > Quit by its access keys, as the player leaves; pressed again,
     by a player who sees the game still there, and said so in the output:
@@ -728,7 +782,7 @@ def main():
     mode = sys.argv[1] if len(sys.argv) > 1 else ""
     if mode == "ready":
         sys.exit(0 if board() is not None else 1)
-    modes = {"keys": by_keys, "mouse": by_mouse, "menu": menu, "boxes": boxes, "box-keys": box_keys,
+    modes = {"place": place, "fitted": fitted, "keys": by_keys, "mouse": by_mouse, "menu": menu, "boxes": boxes, "box-keys": box_keys,
              "quit": quit_game}
     if mode not in modes:
         fail("usage: kwinplay.py ready|" + "|".join(modes))

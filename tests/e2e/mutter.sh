@@ -14,6 +14,9 @@
 MUTTER_PYTHON=/usr/bin/python3
 MUTTER_HERE=$(dirname "${BASH_SOURCE[0]}")
 MUTTER_MONITOR=1024x768
+# Further virtual monitors, WIDTHxHEIGHT each, after the first (Meta-0);
+# mutter names them Meta-1 and on.
+MUTTER_MORE_MONITORS=()
 MUTTER_PID=""
 PIPEWIRE_PID=""
 WIREPLUMBER_PID=""
@@ -52,12 +55,16 @@ mutter_start() {
     "${RUN_AS[@]}" wireplumber >"$WORK/wireplumber.log" 2>&1 &
     WIREPLUMBER_PID=$!
     export WAYLAND_DISPLAY="pegvault-mutter-$$"
-    "${RUN_AS[@]}" mutter --headless --wayland --no-x11 --virtual-monitor "$MUTTER_MONITOR" --wayland-display "$WAYLAND_DISPLAY" \
+    local monitor monitors=(--virtual-monitor "$MUTTER_MONITOR")
+    for monitor in "${MUTTER_MORE_MONITORS[@]}"; do
+        monitors+=(--virtual-monitor "$monitor")
+    done
+    "${RUN_AS[@]}" mutter --headless --wayland --no-x11 "${monitors[@]}" --wayland-display "$WAYLAND_DISPLAY" \
         >"$WORK/mutter.log" 2>&1 &
     MUTTER_PID=$!
     wait_ready "$MUTTER_PID" mutter test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
     MUTTER_VERSION=$(mutter --version | sed -n 1p)
-    note "running on $MUTTER_VERSION, headless, $MUTTER_MONITOR, Wayland socket $WAYLAND_DISPLAY"
+    note "running on $MUTTER_VERSION, headless, $MUTTER_MONITOR${MUTTER_MORE_MONITORS[*]:+ and ${MUTTER_MORE_MONITORS[*]}}, Wayland socket $WAYLAND_DISPLAY"
 }
 
 # The virtual monitor's connector, as mutter names it.

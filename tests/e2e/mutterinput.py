@@ -22,6 +22,8 @@ or with "error N: TEXT":
   up BUTTON        and released
   shot FILE        a picture of the monitor into FILE (PNG), as the stream
                    shows it
+  renew            new sessions in place of those mutter ended: mutter ends
+                   every remote-desktop session when a monitor goes
   quit             ends the sessions and this program
 
 Usage: mutterinput.py MONITOR  (the connector of the monitor to record, as
@@ -58,6 +60,8 @@ KEYSYMS = {
     "Shift_L": 0xFFE1,
     "ctrl": 0xFFE3,
     "alt": 0xFFE9,
+    "super": 0xFFEB,
+    "Super_L": 0xFFEB,
     "Alt_L": 0xFFE9,
 }
 # evdev codes of the buttons.
@@ -215,6 +219,9 @@ def main():
                 device.button(words[1], words[0] == "down")
             elif words[0] == "shot" and len(words) == 2:
                 device.shot(words[1])
+            elif words[0] == "renew" and len(words) == 1:
+                device.stop()
+                device = Input(sys.argv[1])
             else:
                 raise ValueError("no such command")
         except (ValueError, KeyError, RuntimeError, GLib.Error) as error:

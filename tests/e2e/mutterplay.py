@@ -11,8 +11,15 @@ Usage: mutterplay.py PART, where PART is
             off the board, and both buttons clicked
   boxes     every message box answered by each of the keys that answer it
   boxkeys   keys typed the moment a box is answered all arrive
+  place     a peg into hole 1, before the screen changes
+  fitted    waits until the window fits its screen anew (SCREEN, WIDTHxHEIGHT
+            in logical pixels); writes the board's size in logical pixels,
+            WIDTHxHEIGHT, into the file BOARD_SIZE
+  goes-on   the game goes on after the screen changed: its window active,
+            the peg placed before still in its hole, a key places another
   active    waits until the game's window is active, as mutter makes it once
             it has placed it
+  active-now  exits 0 if the window is active now, 1 if not
   quit      File > Quit by its access keys
 The session bus, the input client (MUTTER_INPUT, MUTTER_INPUT_OUT) and the
 board's place on the monitor (BOARD_X, BOARD_Y, for the mouse) come from
@@ -587,6 +594,74 @@ def part_boxkeys():
     note("%d answers, each followed at once by a digit whose peg landed" % answers)
 
 
+# The screen changing under the game -------------------------------------------
+
+# The client area as designed, in logical pixels.
+DESIGN = (500, 535)
+
+
+def size_of(node):
+    try:
+        box = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        return box.width, box.height
+    except Exception:
+        return None
+
+
+def main_frame():
+    return find(game(), lambda n: role(n) == pyatspi.ROLE_FRAME and n.name == "Pegvault")
+
+
+def part_place():
+    wait_game()
+    keys("1")
+    wait_row(1, {1: "Red"}, "1, before the screen changes")
+    note("Red in hole 1; the board is %s, the window %s" % (size_of(board()), size_of(main_frame())))
+
+
+def fits(screen):
+    """The board drawn whole in its proportions, the window within the
+    screen, and at its design wherever the screen has room for that."""
+    frame, client = size_of(main_frame()), size_of(board())
+    if frame is None or client is None:
+        return None
+    if frame[0] > screen[0] or frame[1] > screen[1]:
+        return None
+    if client[0] > DESIGN[0] or abs(client[0] * DESIGN[1] - client[1] * DESIGN[0]) > DESIGN[0]:
+        return None
+    # Room to spare for the design, with the menu bar and a frame as high.
+    spare = frame[1] - client[1]
+    if client != DESIGN and DESIGN[0] <= screen[0] and DESIGN[1] + 3 * spare <= screen[1]:
+        return None
+    return frame, client
+
+
+def part_fitted():
+    screen = tuple(int(n) for n in os.environ["SCREEN"].split("x"))
+    wait_game()
+    frame, client = wait_for(
+        "the window is %s with a board of %s: not fitted to a screen of %dx%d"
+        % (size_of(main_frame()), size_of(board()), screen[0], screen[1]),
+        lambda: fits(screen),
+    )
+    note("on a screen of %dx%d: the window is %dx%d, the board %dx%d" % (screen + frame + client))
+    with open(os.environ["BOARD_SIZE"], "w") as out:
+        out.write("%dx%d\n" % client)
+
+
+def part_goes_on():
+    """After the screen changed: the window active, the peg placed before in
+    its hole, and keys place and take out another."""
+    part_active()
+    wait_row(1, {1: "Red"}, "the peg placed before the screen changed")
+    keys("2")
+    wait_row(1, {1: "Red", 2: "Green"}, "2, after the screen changed")
+    keys("BackSpace")
+    wait_row(1, {1: "Red"}, "Backspace, after the screen changed")
+    alive("the screen changed")
+    note("Red still in hole 1; 2 placed Green in hole 2 and Backspace took it out")
+
+
 def part_active():
     """mutter activates the window once it has placed it."""
     wait_for(
@@ -605,7 +680,13 @@ def part_quit():
     keys("q")
 
 
-PARTS = {"active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
+def part_active_now():
+    """Whether the window is active now, without waiting."""
+    if not find(game(), lambda n: role(n) == pyatspi.ROLE_FRAME and has_state(n, pyatspi.STATE_ACTIVE)):
+        sys.exit(1)
+
+
+PARTS = {"active-now": part_active_now, "place": part_place, "fitted": part_fitted, "goes-on": part_goes_on, "active": part_active, "keys": part_keys, "mouse": part_mouse, "boxes": part_boxes, "boxkeys": part_boxkeys, "quit": part_quit}
 
 
 def main():
