@@ -8,6 +8,9 @@ namespace pegvault::platform {
 enum class BoxPlace {
     // A window of its own over the window that asked, as the platform shows it.
     OwnWindow,
+    // The same, staying up after its answer until the answer has been acted
+    // on: a box that follows takes the keyboard from it, not from the window.
+    OwnWindowUntilActedOn,
     // Drawn inside the window that asked, under a title of its own.
     InsideWindow,
 };
@@ -15,8 +18,16 @@ enum class BoxPlace {
 // Weston fades a closed window out for about a second and gives the keyboard
 // to no window meanwhile, so that the keys typed right after a box is
 // answered are lost: there a box is drawn inside the window that asked.
-// Everywhere else (X11, GNOME's mutter, KDE's KWin) it is a window of its own.
+// GNOME's mutter gives the keyboard back to the window the moment a box
+// goes, and to the box that follows it only as that one maps, 10 to 20 ms
+// later, so that a screen reader hears the window come back between the two
+// boxes and the second box twice: there a box stays up until its answer has
+// been acted on. Everywhere else (X11, KDE's KWin) it is a window of its own.
 BoxPlace boxPlaceHere();
+
+// The same choice for a Qt platform ("xcb", "wayland") and a compositor
+// (as waylandCompositor() names it).
+BoxPlace boxPlaceOn(const QString& platform, const QString& compositor);
 
 // The name of the program at the other end of the Wayland socket that the
 // environment names ("weston", "mutter", "kwin_wayland"), or an empty string

@@ -109,4 +109,30 @@ TEST(WaylandCompositor, IsTheProgramListeningOnTheNamedSocket)
     }
 }
 
+// Weston draws a box inside the window, mutter (bare or as GNOME Shell)
+// keeps a box up until its answer has been acted on, and every other window
+// system shows the platform's own box.
+TEST(BoxPlace, IsChosenByTheWindowSystemAndTheCompositor)
+{
+    struct Case {
+        const char* platform;
+        const char* compositor;
+        BoxPlace place;
+    };
+    const std::array cases{
+        Case{"xcb", "", BoxPlace::OwnWindow},
+        Case{"xcb", "mutter", BoxPlace::OwnWindow},
+        Case{"wayland", "weston", BoxPlace::InsideWindow},
+        Case{"wayland", "mutter", BoxPlace::OwnWindowUntilActedOn},
+        Case{"wayland", "gnome-shell", BoxPlace::OwnWindowUntilActedOn},
+        Case{"wayland-egl", "mutter", BoxPlace::OwnWindowUntilActedOn},
+        Case{"wayland", "kwin_wayland", BoxPlace::OwnWindow},
+        Case{"wayland", "", BoxPlace::OwnWindow},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(boxPlaceOn(QString::fromLatin1(c.platform), QString::fromLatin1(c.compositor)), c.place)
+            << c.platform << " " << c.compositor;
+    }
+}
+
 } // namespace
