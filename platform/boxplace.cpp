@@ -69,10 +69,11 @@ QString waylandCompositor()
 BoxPlace boxPlaceHere()
 {
     const QString platform = QGuiApplication::platformName();
-    return boxPlaceOn(platform, platform.startsWith(QLatin1String("wayland")) ? waylandCompositor() : QString());
+    return boxPlaceOn(platform, platform.startsWith(QLatin1String("wayland")) ? waylandCompositor() : QString(),
+                      QVersionNumber::fromString(QString::fromLatin1(qVersion())));
 }
 
-BoxPlace boxPlaceOn(const QString& platform, const QString& compositor)
+BoxPlace boxPlaceOn(const QString& platform, const QString& compositor, const QVersionNumber& qt)
 {
     if (!platform.startsWith(QLatin1String("wayland"))) {
         return BoxPlace::OwnWindow;
@@ -81,7 +82,8 @@ BoxPlace boxPlaceOn(const QString& platform, const QString& compositor)
         return BoxPlace::InsideWindow;
     }
     // GNOME Shell is mutter too.
-    if (compositor == QLatin1String("mutter") || compositor == QLatin1String("gnome-shell")) {
+    const bool mutter = compositor == QLatin1String("mutter") || compositor == QLatin1String("gnome-shell");
+    if (mutter && qt >= QVersionNumber(6, 8)) {
         return BoxPlace::OwnWindowUntilActedOn;
     }
     return BoxPlace::OwnWindow;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QVersionNumber>
 
 namespace pegvault::platform {
 
@@ -22,12 +23,15 @@ enum class BoxPlace {
 // goes, and to the box that follows it only as that one maps, 10 to 20 ms
 // later, so that a screen reader hears the window come back between the two
 // boxes and the second box twice: there a box stays up until its answer has
-// been acted on. Everywhere else (X11, KDE's KWin) it is a window of its own.
+// been acted on, from Qt 6.8 on (with Qt 6.4 and mutter 43, a box that goes
+// that much later now and then loses a key typed right after its answer,
+// as Qt 6.4's client does with KWin). Everywhere else (X11, KDE's KWin) it
+// is a window of its own.
 BoxPlace boxPlaceHere();
 
-// The same choice for a Qt platform ("xcb", "wayland") and a compositor
-// (as waylandCompositor() names it).
-BoxPlace boxPlaceOn(const QString& platform, const QString& compositor);
+// The same choice for a Qt platform ("xcb", "wayland"), a compositor (as
+// waylandCompositor() names it) and the version of Qt that runs.
+BoxPlace boxPlaceOn(const QString& platform, const QString& compositor, const QVersionNumber& qt);
 
 // The name of the program at the other end of the Wayland socket that the
 // environment names ("weston", "mutter", "kwin_wayland"), or an empty string
