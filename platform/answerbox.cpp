@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,6 +35,25 @@ void AnswerBox::done(int result)
     QMessageBox::done(result);
 }
 
+void AnswerBox::setVisible(bool visible)
+{
+    // Answered, a box that stays up is hidden only once it is let go.
+    if (visible || !m_staysUp) {
+        QMessageBox::setVisible(visible);
+    }
+}
+
+QMessageBox::StandardButton AnswerBox::askStayingUp()
+{
+    m_staysUp = true;
+    setResult(0);
+    QEventLoop answered;
+    connect(this, &QDialog::finished, &answered, &QEventLoop::quit);
+    show();
+    answered.exec(QEventLoop::DialogExec);
+    return QMessageBox::StandardButton(result());
+}
+
 void AnswerBox::hold()
 {
     if (!m_holding) {
@@ -48,7 +68,18 @@ void AnswerBox::hold()
 void AnswerBox::handOverHeldKeys(std::unique_ptr<AnswerBox> box, QWidget* window)
 {
     box->m_window = window;
-    const QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
+    if (box->m_staysUp) {
+        // From the event loop, once the caller has acted on the answer.
+        AnswerBox* up = box.release();
+        QTimer::singleShot(0, up, [up] { up->goOnceTheNextBoxHasTheKeyboard(); });
+        return;
+    }
+    passOnOnceBack(std::move(box));
+}
+
+void AnswerBox::passOnOnceBack(std::unique_ptr<AnswerBox> box)
+{
+    const QWindow* handle = box->m_window != nullptr ? box->m_window->windowHandle() : nullptr;
     if (handle == nullptr || QGuiApplication::focusWindow() == handle) {
         // Queued: the caller acts on the answer before the event loop comes back.
         QTimer::singleShot(0, qApp, [keys = box->stopHolding(), window = box->m_window] { replay(keys, window); });
@@ -60,6 +91,26 @@ void AnswerBox::handOverHeldKeys(std::unique_ptr<AnswerBox> box, QWidget* window
         waiting->passOn();
         waiting->deleteLater();
     });
+}
+
+void AnswerBox::goOnceTheNextBoxHasTheKeyboard()
+{
+    const QWidget* next = QApplication::activeModalWidget();
+    const auto go = [this] {
+        m_staysUp = false;
+        hide();
+        // Deleted from the event loop, not in the middle of its own call.
+        QTimer::singleShot(0, qApp, [gone = QPointer<AnswerBox>(this)] {
+            if (gone != nullptr) {
+                passOnOnceBack(std::unique_ptr<AnswerBox>(gone.data()));
+            }
+        });
+    };
+    if (next == nullptr || next == this || next->windowHandle() == nullptr) {
+        go();
+        return;
+    }
+    onceFocused(*this, next->windowHandle(), go);
 }
 
 AnswerBox::HeldKeys AnswerBox::stopHolding()
@@ -127,6 +178,12 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
 
 bool AnswerBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_staysUp && event->type() == QEvent::Close && watched == windowHandle()) {
+        // Qt closes a box's window as it is answered, and the window goes
+        // with it: a box that stays up goes only once it is let go.
+        event->ignore();
+        return true;
+    }
     if (m_holding && anotherBoxShows(watched, *event)) {
         // What was typed after the answer is for the box that comes next.
         QTimer::singleShot(0, this, [this] { passOn(); });

@@ -29,6 +29,14 @@ public:
     AnswerBox& operator=(const AnswerBox&) = delete;
 
     void done(int result) override;
+    void setVisible(bool visible) override;
+
+    // Shows the box and waits for its answer, as exec() does, but the box
+    // stays up after the answer, holding keys, until handOverHeldKeys() lets
+    // it go: where a window system gives the keyboard back to the window the
+    // moment a box goes, a box that follows at once then takes the keyboard
+    // from this one, and the window never has it in between.
+    QMessageBox::StandardButton askStayingUp();
 
     // Called once the box has been answered, before the answer is acted on.
     // The held keys go, from the event loop, to the widget that then has the
@@ -36,7 +44,9 @@ public:
     // sent to the box are lost if the box is gone when they are read: where
     // `window` does not have the keyboard yet, the box lives on, holding
     // keys, until it has (or, at the most, half a second), then deletes
-    // itself; `window` owns it meanwhile.
+    // itself; `window` owns it meanwhile. A box that stays up (askStayingUp)
+    // goes once the answer has been acted on: when the event loop comes back
+    // with no other box up, or once the box asked meanwhile has the keyboard.
     static void handOverHeldKeys(std::unique_ptr<AnswerBox> box, QWidget* window);
 
 protected:
@@ -51,6 +61,8 @@ private:
     void hold();
     HeldKeys stopHolding();
     void passOn();
+    static void passOnOnceBack(std::unique_ptr<AnswerBox> box);
+    void goOnceTheNextBoxHasTheKeyboard();
     // Each key to the focus of the box that is up, or of `window`.
     static void replay(const HeldKeys& keys, const QPointer<QWidget>& window);
     bool addressedHere(const QObject* watched) const;
@@ -58,6 +70,7 @@ private:
 
     QPointer<QWidget> m_window;
     bool m_holding = false;
+    bool m_staysUp = false;
     HeldKeys m_held;
 };
 

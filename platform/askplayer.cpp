@@ -64,7 +64,8 @@ QMessageBox::StandardButton askPlayer(QWidget* parent, const Question& question,
         sheet.emplace(*parent->window(), *box, question.title);
     }
     showTextOnly(*box);
-    const auto answer = QMessageBox::StandardButton(box->exec());
+    const auto answer =
+        place == BoxPlace::OwnWindowUntilActedOn ? box->askStayingUp() : QMessageBox::StandardButton(box->exec());
     // The focus goes back to where it was in the window before the keys do.
     sheet.reset();
     AnswerBox::handOverHeldKeys(std::move(box), parent != nullptr ? parent->window() : nullptr);

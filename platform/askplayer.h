@@ -29,7 +29,9 @@ struct Question {
 // platform, the box opens with the focus on its default button, a button's
 // underlined letter answers it at once, and the keys typed right after the
 // answer reach `parent`'s window, in the order typed, once the answer has
-// been acted on.
+// been acted on. A box that stays up until its answer is acted on
+// (BoxPlace::OwnWindowUntilActedOn) is still on the screen when this
+// returns; a box asked then takes the keyboard from it.
 QMessageBox::StandardButton askPlayer(QWidget* parent, const Question& question, BoxPlace place = boxPlaceHere());
 
 } // namespace pegvault::platform

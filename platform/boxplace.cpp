@@ -68,8 +68,25 @@ QString waylandCompositor()
 
 BoxPlace boxPlaceHere()
 {
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return wayland && waylandCompositor() == QLatin1String("weston") ? BoxPlace::InsideWindow : BoxPlace::OwnWindow;
+    const QString platform = QGuiApplication::platformName();
+    return boxPlaceOn(platform, platform.startsWith(QLatin1String("wayland")) ? waylandCompositor() : QString(),
+                      QVersionNumber::fromString(QString::fromLatin1(qVersion())));
+}
+
+BoxPlace boxPlaceOn(const QString& platform, const QString& compositor, const QVersionNumber& qt)
+{
+    if (!platform.startsWith(QLatin1String("wayland"))) {
+        return BoxPlace::OwnWindow;
+    }
+    if (compositor == QLatin1String("weston")) {
+        return BoxPlace::InsideWindow;
+    }
+    // GNOME Shell is mutter too.
+    const bool mutter = compositor == QLatin1String("mutter") || compositor == QLatin1String("gnome-shell");
+    if (mutter && qt >= QVersionNumber(6, 8)) {
+        return BoxPlace::OwnWindowUntilActedOn;
+    }
+    return BoxPlace::OwnWindow;
 }
 
 } // namespace pegvault::platform

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QString>
+#include <QVersionNumber>
 
 namespace pegvault::platform {
 
 enum class BoxPlace {
     // A window of its own over the window that asked, as the platform shows it.
     OwnWindow,
+    // The same, staying up after its answer until the answer has been acted
+    // on: a box that follows takes the keyboard from it, not from the window.
+    OwnWindowUntilActedOn,
     // Drawn inside the window that asked, under a title of its own.
     InsideWindow,
 };
@@ -15,8 +19,19 @@ enum class BoxPlace {
 // Weston fades a closed window out for about a second and gives the keyboard
 // to no window meanwhile, so that the keys typed right after a box is
 // answered are lost: there a box is drawn inside the window that asked.
-// Everywhere else (X11, GNOME's mutter, KDE's KWin) it is a window of its own.
+// GNOME's mutter gives the keyboard back to the window the moment a box
+// goes, and to the box that follows it only as that one maps, 10 to 20 ms
+// later, so that a screen reader hears the window come back between the two
+// boxes and the second box twice: there a box stays up until its answer has
+// been acted on, from Qt 6.8 on (with Qt 6.4 and mutter 43, a box that goes
+// that much later now and then loses a key typed right after its answer,
+// as Qt 6.4's client does with KWin). Everywhere else (X11, KDE's KWin) it
+// is a window of its own.
 BoxPlace boxPlaceHere();
+
+// The same choice for a Qt platform ("xcb", "wayland"), a compositor (as
+// waylandCompositor() names it) and the version of Qt that runs.
+BoxPlace boxPlaceOn(const QString& platform, const QString& compositor, const QVersionNumber& qt);
 
 // The name of the program at the other end of the Wayland socket that the
 // environment names ("weston", "mutter", "kwin_wayland"), or an empty string

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <array>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -211,10 +212,12 @@ TEST(QtMessageBox, EveryAnsweringKeyAnswersEveryBoxWhereverItStands)
         Case{MsgBoxButtons::YesNo, Qt::Key_Y, MsgBoxResult::Yes},
         Case{MsgBoxButtons::YesNo, Qt::Key_N, MsgBoxResult::No},
     };
-    for (const BoxPlace place : {BoxPlace::OwnWindow, BoxPlace::InsideWindow}) {
+    const std::array places{std::pair{BoxPlace::OwnWindow, "own window"},
+                            std::pair{BoxPlace::OwnWindowUntilActedOn, "own window, up until acted on"},
+                            std::pair{BoxPlace::InsideWindow, "inside the window"}};
+    for (const auto& [place, where] : places) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << (place == BoxPlace::OwnWindow ? "own window" : "inside the window")
-                                            << ", key " << c.key << ", " << int(c.buttons));
+            SCOPED_TRACE(testing::Message() << where << ", key " << c.key << ", " << int(c.buttons));
             QWidget window;
             window.resize(500, 554);
             window.show();
@@ -232,7 +235,8 @@ TEST(QtMessageBox, EveryAnsweringKeyAnswersEveryBoxWhereverItStands)
                     2000);
                 QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
                 QTest::keyClick(to, c.key);
-                if (box->isVisible()) {
+                // A box that stays up until its answer is acted on is still up.
+                if (box->isVisible() && box->clickedButton() == nullptr) {
                     ADD_FAILURE() << "the key did not answer the box";
                     box->done(0);
                 }

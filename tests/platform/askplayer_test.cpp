@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -27,15 +29,26 @@ namespace {
 const Question YesOrNo{QStringLiteral("PegVault"), QStringLiteral("Restart game?"), QMessageBox::Yes | QMessageBox::No,
                        QMessageBox::Yes, QStringLiteral("Restart game?")};
 
-// The box that is up, whether a window of its own or inside another.
+// The box that is up, whether a window of its own or inside another, and
+// not answered yet (a box may stay up after its answer).
 QMessageBox* shownBox()
 {
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget);
+            box != nullptr && box->isVisible() && box->clickedButton() == nullptr) {
             return box;
         }
     }
     return nullptr;
+}
+
+// Any box on the screen, answered or not.
+bool aBoxIsUp()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget* widget) {
+        return qobject_cast<const QMessageBox*>(widget) != nullptr && widget->isVisible();
+    });
 }
 
 // Waits until the box that is up has the focus on its default button (a box
@@ -67,6 +80,16 @@ struct ClosesTheBox {
         }
     }
 };
+
+const char* where(BoxPlace place)
+{
+    switch (place) {
+    case BoxPlace::OwnWindow: return "own window";
+    case BoxPlace::OwnWindowUntilActedOn: return "own window, up until acted on";
+    case BoxPlace::InsideWindow: return "inside the window";
+    }
+    return "";
+}
 
 // A window with a text field that has the focus, and a shortcut of its own.
 struct Window {
@@ -102,11 +125,14 @@ TEST(AskPlayer, KeysTypedWithTheAnswerWaitUntilItIsActedOn)
         BoxPlace place;
         SentTo sentTo;
     };
-    const std::array cases{
-        Case{BoxPlace::InsideWindow, SentTo::TheBox}, Case{BoxPlace::InsideWindow, SentTo::TheWindowsFocus},
-        Case{BoxPlace::OwnWindow, SentTo::TheBox}, Case{BoxPlace::OwnWindow, SentTo::TheWindowsFocus}};
+    const std::array cases{Case{BoxPlace::InsideWindow, SentTo::TheBox},
+                           Case{BoxPlace::InsideWindow, SentTo::TheWindowsFocus},
+                           Case{BoxPlace::OwnWindow, SentTo::TheBox},
+                           Case{BoxPlace::OwnWindow, SentTo::TheWindowsFocus},
+                           Case{BoxPlace::OwnWindowUntilActedOn, SentTo::TheBox},
+                           Case{BoxPlace::OwnWindowUntilActedOn, SentTo::TheWindowsFocus}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.place == BoxPlace::OwnWindow ? "own window" : "inside the window")
+        SCOPED_TRACE(testing::Message() << where(c.place)
                                         << (c.sentTo == SentTo::TheBox ? ", sent to the box" : ", sent to the field"));
         Window window;
         QTimer::singleShot(0, [&] {
@@ -132,8 +158,18 @@ TEST(AskPlayer, KeysTypedWithTheAnswerWaitUntilItIsActedOn)
 // first box keeps.
 TEST(AskPlayer, ABoxRightAfterABoxGetsTheKeysTypedForIt)
 {
-    for (const bool withTheAnswer : {true, false}) {
-        SCOPED_TRACE(withTheAnswer ? "N typed with the first answer" : "N typed into the second box");
+    struct Case {
+        BoxPlace place;
+        bool withTheAnswer;
+    };
+    const std::array cases{Case{BoxPlace::OwnWindow, true}, Case{BoxPlace::OwnWindow, false},
+                           Case{BoxPlace::OwnWindowUntilActedOn, true}, Case{BoxPlace::OwnWindowUntilActedOn, false}};
+    for (const Case& c : cases) {
+        const BoxPlace place = c.place;
+        const bool withTheAnswer = c.withTheAnswer;
+        SCOPED_TRACE(testing::Message() << where(place)
+                                        << (withTheAnswer ? ", N typed with the first answer"
+                                                          : ", N typed into the second box"));
         Window window;
         QTimer::singleShot(0, [&] {
             const ClosesTheBox closes;
@@ -144,7 +180,7 @@ TEST(AskPlayer, ABoxRightAfterABoxGetsTheKeysTypedForIt)
                 QTest::keyClick(box->defaultButton(), Qt::Key_N);
             }
         });
-        ASSERT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindow), QMessageBox::Yes);
+        ASSERT_EQ(askPlayer(&window.widget, YesOrNo, place), QMessageBox::Yes);
         QTimer::singleShot(0, [&] {
             const ClosesTheBox closes;
             if (!withTheAnswer) {
@@ -154,16 +190,74 @@ TEST(AskPlayer, ABoxRightAfterABoxGetsTheKeysTypedForIt)
                 // event loop had for it.
                 QCoreApplication::processEvents();
                 QTest::keyClick(box->defaultButton(), Qt::Key_N);
-                EXPECT_FALSE(box->isVisible()) << "N typed into the second box did not answer it";
+                EXPECT_NE(box->clickedButton(), nullptr) << "N typed into the second box did not answer it";
             }
             if (!QTest::qWaitFor([] { return shownBox() == nullptr; }, 2000)) {
                 ADD_FAILURE() << "the second box was not answered";
                 shownBox()->done(QMessageBox::Yes);
             }
         });
-        EXPECT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindow), QMessageBox::No);
+        EXPECT_EQ(askPlayer(&window.widget, YesOrNo, place), QMessageBox::No);
         QCoreApplication::processEvents();
         EXPECT_EQ(window.typed->text(), "") << "the window got a key of the second box";
+    }
+}
+
+// A box of its own that stays up until its answer is acted on is still on
+// the screen when the answer comes back, and goes once the event loop does,
+// where no box follows; a box that follows at once shows while the first is
+// still up, the first goes only once the second has the keyboard, and the
+// window that asked never has the keyboard in between.
+TEST(AskPlayer, ABoxStayingUpGoesOnlyOnceTheBoxThatFollowsHasTheKeyboard)
+{
+    for (const bool followed : {false, true}) {
+        SCOPED_TRACE(followed ? "a box follows" : "no box follows");
+        Window window;
+        QPointer<QMessageBox> first;
+        QTimer::singleShot(0, [&] {
+            const ClosesTheBox closes;
+            first = focusedBox();
+            ASSERT_NE(first, nullptr);
+            QTest::keyClick(first->defaultButton(), Qt::Key_Return);
+        });
+        ASSERT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindowUntilActedOn), QMessageBox::Yes);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isVisible()) << "gone before the answer was acted on";
+        int windowFocused = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [&](const QWindow* focus) {
+                windowFocused += int(focus != nullptr && focus == window.widget.windowHandle());
+            });
+        const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
+        if (!followed) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return first == nullptr || !first->isVisible(); }, 2000))
+                << "the box stayed up once its answer was acted on";
+            continue;
+        }
+        bool firstUpAsTheSecondShows = false;
+        bool firstGoneOnceTheSecondHasTheKeyboard = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* second = nullptr;
+            const bool up = QTest::qWaitFor(
+                [&] {
+                    second = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    return second != nullptr && second != first;
+                },
+                2000);
+            ASSERT_TRUE(up) << "the second box did not show";
+            firstUpAsTheSecondShows = first != nullptr && first->isVisible();
+            const bool focused =
+                QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == second->windowHandle(); }, 2000);
+            EXPECT_TRUE(focused) << "the second box never had the keyboard";
+            firstGoneOnceTheSecondHasTheKeyboard =
+                QTest::qWaitFor([&] { return first == nullptr || !first->isVisible(); }, 2000);
+            QTest::keyClick(second->defaultButton(), Qt::Key_N);
+        });
+        EXPECT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindowUntilActedOn), QMessageBox::No);
+        EXPECT_TRUE(firstUpAsTheSecondShows) << "the first box went before the second showed";
+        EXPECT_TRUE(firstGoneOnceTheSecondHasTheKeyboard) << "the first box stayed up";
+        EXPECT_EQ(windowFocused, 0) << "the window had the keyboard between the two boxes";
+        EXPECT_TRUE(QTest::qWaitFor([] { return !aBoxIsUp(); }, 2000)) << "a box stayed up";
     }
 }
 

@@ -109,4 +109,34 @@ TEST(WaylandCompositor, IsTheProgramListeningOnTheNamedSocket)
     }
 }
 
+// Weston draws a box inside the window, mutter (bare or as GNOME Shell)
+// keeps a box up until its answer has been acted on from Qt 6.8 on, and
+// every other window system shows the platform's own box.
+TEST(BoxPlace, IsChosenByTheWindowSystemTheCompositorAndQt)
+{
+    struct Case {
+        const char* platform;
+        const char* compositor;
+        QVersionNumber qt;
+        BoxPlace place;
+    };
+    const QVersionNumber qt68(6, 8, 2);
+    const std::array cases{
+        Case{"xcb", "", qt68, BoxPlace::OwnWindow},
+        Case{"xcb", "mutter", qt68, BoxPlace::OwnWindow},
+        Case{"wayland", "weston", qt68, BoxPlace::InsideWindow},
+        Case{"wayland", "weston", QVersionNumber(6, 4, 2), BoxPlace::InsideWindow},
+        Case{"wayland", "mutter", qt68, BoxPlace::OwnWindowUntilActedOn},
+        Case{"wayland", "gnome-shell", qt68, BoxPlace::OwnWindowUntilActedOn},
+        Case{"wayland-egl", "mutter", QVersionNumber(6, 11), BoxPlace::OwnWindowUntilActedOn},
+        Case{"wayland", "mutter", QVersionNumber(6, 4, 2), BoxPlace::OwnWindow},
+        Case{"wayland", "kwin_wayland", qt68, BoxPlace::OwnWindow},
+        Case{"wayland", "", qt68, BoxPlace::OwnWindow},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(boxPlaceOn(QString::fromLatin1(c.platform), QString::fromLatin1(c.compositor), c.qt), c.place)
+            << c.platform << " " << c.compositor << " Qt " << c.qt.toString().toStdString();
+    }
+}
+
 } // namespace
