@@ -68,8 +68,17 @@ QString waylandCompositor()
 
 BoxPlace boxPlaceHere()
 {
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return wayland && waylandCompositor() == QLatin1String("weston") ? BoxPlace::InsideWindow : BoxPlace::OwnWindow;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return BoxPlace::OwnWindow;
+    }
+    const QString compositor = waylandCompositor();
+    if (compositor == QLatin1String("weston")) {
+        return BoxPlace::InsideWindow;
+    }
+    // A Plasma session's socket is KWin's wrapper's, "kwin_wayland_wrapper"
+    // cut to the 15 letters a process name keeps.
+    return compositor.startsWith(QLatin1String("kwin_wayland")) ? BoxPlace::OwnWindowUntilTheKeyboardIsBack
+                                                                : BoxPlace::OwnWindow;
 }
 
 } // namespace pegvault::platform

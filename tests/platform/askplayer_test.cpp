@@ -167,6 +167,44 @@ TEST(AskPlayer, ABoxRightAfterABoxGetsTheKeysTypedForIt)
     }
 }
 
+// Where the window system sends keys to an answered box's window until it
+// has taken in that it went, the box stays on the screen until the window
+// that asked has the keyboard: keys still reach the box's window, the window
+// that asked is not kept from the keys it gets meanwhile, and all of them
+// reach it, in the order typed, once the answer has been acted on.
+TEST(AskPlayer, AnAnsweredBoxThatStaysUntilTheKeyboardIsBackLosesNoKey)
+{
+    Window window;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = focusedBox();
+        if (box == nullptr) {
+            ADD_FAILURE() << "no box with the focus on its default button";
+            if (QMessageBox* shown = shownBox()) {
+                shown->done(QMessageBox::Cancel);
+            }
+            return;
+        }
+        // The window takes the keyboard back only once the keys are typed,
+        // as a busy compositor gives it; the keys go through the window
+        // system, as the compositor sends them.
+        QWindow* asked = window.widget.windowHandle();
+        asked->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Y);
+        stayed = box->isVisible() && box->windowHandle() != nullptr && box->windowHandle()->isVisible();
+        QTest::keyClick(box->windowHandle(), Qt::Key_2);
+        QTest::keyClick(asked, Qt::Key_3);
+        asked->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        window.widget.activateWindow();
+    });
+    EXPECT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindowUntilTheKeyboardIsBack), QMessageBox::Yes);
+    EXPECT_TRUE(stayed) << "the box's window went with the answer";
+    EXPECT_EQ(window.typed->text(), "") << "passed on before the answer was acted on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.typed->text() == "23"; }, 2000))
+        << window.typed->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownBox() == nullptr; }, 2000)) << "the box stayed";
+}
+
 // A box drawn inside the window stands in its middle, however the box's
 // width and height differ.
 TEST(AskPlayer, ABoxDrawnInsideTheWindowStandsInItsMiddle)
