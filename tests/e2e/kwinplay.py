@@ -692,9 +692,14 @@ def box_keys(player):
         what = "Yes by %s, then %d %d ms later (answer %d)" % (key, digit, gap, answer + 1)
         if not within(lambda: row_pegs(1) == [wanted, None, None, None], TRIES // 3):
             if row_pegs(1) != [None, None, None, None]:
-                fail("%s: hole 1 holds %s, not %s" % (what, row_pegs(1)[0], wanted))
+                shown = box()
+                fail("%s: row 1 holds %s, not %s first (box: %s; focus: %s)" % (
+                    what, row_pegs(1), wanted, shown.text if shown else None, focused_name()))
             lost.append(what)
             note("%s: the digit was lost" % what)
+        # The next Level question is told from this one only once this one
+        # is gone from the tree.
+        wait_for("%s: the box is still shown" % what, lambda: box() is None)
         player.running("after answer %d" % (answer + 1))
     if lost:
         fail("%d of %d digits typed right after the answer were lost: %s" % (len(lost), answers, "; ".join(lost)))
