@@ -684,7 +684,11 @@ def box_keys(player):
         player.press("alt+l")
         wait_for("the Level menu did not open with Alt+L", lambda: menus() == "Level")
         player.press("Return")
-        wait_for("no Level question", box_saying("Restart game?"))
+        # Typed once the box shows that it has the keyboard, as a player
+        # sees it: keys typed before KWin has given it the box go to the
+        # game's window behind it.
+        wait_for("no Level question with the focus on Yes (box: %s)" % (box() and box().focused),
+                 lambda: box_saying("Restart game?")() and box().focused == "Yes")
         player.press(key)
         time.sleep(gap / 1000)
         player.press(str(digit))
