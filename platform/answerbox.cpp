@@ -35,11 +35,25 @@ void AnswerBox::done(int result)
     QMessageBox::done(result);
 }
 
+QWidget* AnswerBox::stayingFor() const
+{
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const bool stays = m_staysUntilTheKeyboardIsBack && m_holding && !m_keyboardBack && owner != nullptr &&
+                       isWindow() && isVisible() && windowHandle() != nullptr && owner->windowHandle() != nullptr;
+    return stays ? owner : nullptr;
+}
+
 void AnswerBox::setVisible(bool visible)
 {
     // Answered, a box that stays up is hidden only once it is let go.
-    if (visible || !m_staysUp) {
+    if (!visible && m_staysUp) {
+        return;
+    }
+    QWidget* owner = visible ? nullptr : stayingFor();
+    if (owner == nullptr) {
         QMessageBox::setVisible(visible);
+    } else {
+        stay(*owner);
     }
 }
 
@@ -52,6 +66,30 @@ QMessageBox::StandardButton AnswerBox::askStayingUp()
     show();
     answered.exec(QEventLoop::DialogExec);
     return QMessageBox::StandardButton(result());
+}
+
+void AnswerBox::stay(QWidget& window)
+{
+    if (!std::exchange(m_leaving, true)) {
+        leaveOnceTheKeyboardIsBack(window);
+    }
+}
+
+void AnswerBox::leaveOnceTheKeyboardIsBack(QWidget& window)
+{
+    QWindow* box = windowHandle();
+    QWindow* handle = window.windowHandle();
+    // Modal to itself alone, the box no longer keeps the window from the
+    // keys the window system now sends it; Qt looks again at what blocks
+    // the window when its transient parent is set.
+    box->setModality(Qt::WindowModal);
+    box->setTransientParent(nullptr);
+    handle->setTransientParent(handle->transientParent());
+    handle->requestActivate();
+    onceFocused(*this, handle, [this] {
+        m_keyboardBack = true;
+        QMessageBox::setVisible(false);
+    });
 }
 
 void AnswerBox::hold()
@@ -178,11 +216,18 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
 
 bool AnswerBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_staysUp && event->type() == QEvent::Close && watched == windowHandle()) {
-        // Qt closes a box's window as it is answered, and the window goes
-        // with it: a box that stays up goes only once it is let go.
-        event->ignore();
-        return true;
+    // Qt closes an answered box's window, and a closed window is let go.
+    if (event->type() == QEvent::Close && watched == windowHandle()) {
+        if (m_staysUp) {
+            // A box that stays up goes only once it is let go.
+            event->ignore();
+            return true;
+        }
+        if (QWidget* owner = stayingFor()) {
+            event->ignore();
+            stay(*owner);
+            return true;
+        }
     }
     if (m_holding && anotherBoxShows(watched, *event)) {
         // What was typed after the answer is for the box that comes next.

@@ -38,6 +38,14 @@ public:
     // from this one, and the window never has it in between.
     QMessageBox::StandardButton askStayingUp();
 
+    // Answered, the box stays on the screen until the window that asked has
+    // the keyboard, rather than letting its window go at once: where the
+    // window system sends keys to the box's window until it has taken in
+    // that it went, and the keys that come for a window let go are lost.
+    // Meanwhile the box no longer keeps that window from its keys (they are
+    // held with the rest), and the window is asked to take the keyboard.
+    void stayUntilTheKeyboardIsBack() { m_staysUntilTheKeyboardIsBack = true; }
+
     // Called once the box has been answered, before the answer is acted on.
     // The held keys go, from the event loop, to the widget that then has the
     // focus in `window` (or anywhere, without one). Keys the window system
@@ -67,10 +75,17 @@ private:
     static void replay(const HeldKeys& keys, const QPointer<QWidget>& window);
     bool addressedHere(const QObject* watched) const;
     bool anotherBoxShows(const QObject* watched, const QEvent& event) const;
+    // The window that asked, where the box has to stay after its answer.
+    QWidget* stayingFor() const;
+    void leaveOnceTheKeyboardIsBack(QWidget& window);
+    void stay(QWidget& window);
 
     QPointer<QWidget> m_window;
     bool m_holding = false;
     bool m_staysUp = false;
+    bool m_staysUntilTheKeyboardIsBack = false;
+    bool m_leaving = false;
+    bool m_keyboardBack = false;
     HeldKeys m_held;
 };
 

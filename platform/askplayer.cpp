@@ -59,6 +59,9 @@ QMessageBox::StandardButton askPlayer(QWidget* parent, const Question& question,
     // texts they find in it; a short text alone is not said at all.
     box->setAccessibleDescription(question.heard);
     heardInText(*box, question.heard);
+    if (place == BoxPlace::OwnWindowUntilTheKeyboardIsBack) {
+        box->stayUntilTheKeyboardIsBack();
+    }
     std::optional<WindowSheet> sheet;
     if (parent != nullptr && place == BoxPlace::InsideWindow) {
         sheet.emplace(*parent->window(), *box, question.title);

@@ -81,6 +81,11 @@ BoxPlace boxPlaceOn(const QString& platform, const QString& compositor, const QV
     if (compositor == QLatin1String("weston")) {
         return BoxPlace::InsideWindow;
     }
+    // A Plasma session's socket is KWin's wrapper's, "kwin_wayland_wrapper"
+    // cut to the 15 letters a process name keeps.
+    if (compositor.startsWith(QLatin1String("kwin_wayland"))) {
+        return BoxPlace::OwnWindowUntilTheKeyboardIsBack;
+    }
     // GNOME Shell is mutter too.
     const bool mutter = compositor == QLatin1String("mutter") || compositor == QLatin1String("gnome-shell");
     if (mutter && qt >= QVersionNumber(6, 8)) {

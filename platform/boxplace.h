@@ -12,6 +12,9 @@ enum class BoxPlace {
     // The same, staying up after its answer until the answer has been acted
     // on: a box that follows takes the keyboard from it, not from the window.
     OwnWindowUntilActedOn,
+    // The same, but answered, it stays on the screen until the window that
+    // asked has the keyboard back.
+    OwnWindowUntilTheKeyboardIsBack,
     // Drawn inside the window that asked, under a title of its own.
     InsideWindow,
 };
@@ -19,14 +22,18 @@ enum class BoxPlace {
 // Weston fades a closed window out for about a second and gives the keyboard
 // to no window meanwhile, so that the keys typed right after a box is
 // answered are lost: there a box is drawn inside the window that asked.
+// KWin sends keys to an answered box's window until it has taken in that the
+// window went, and Qt's Wayland client drops the keys that come for a window
+// it has let go: there the box stays until the window that asked has the
+// keyboard.
 // GNOME's mutter gives the keyboard back to the window the moment a box
 // goes, and to the box that follows it only as that one maps, 10 to 20 ms
 // later, so that a screen reader hears the window come back between the two
 // boxes and the second box twice: there a box stays up until its answer has
 // been acted on, from Qt 6.8 on (with Qt 6.4 and mutter 43, a box that goes
 // that much later now and then loses a key typed right after its answer,
-// as Qt 6.4's client does with KWin). Everywhere else (X11, KDE's KWin) it
-// is a window of its own.
+// as Qt 6.4's client does with KWin). Everywhere else (X11) it is a window
+// of its own.
 BoxPlace boxPlaceHere();
 
 // The same choice for a Qt platform ("xcb", "wayland"), a compositor (as

@@ -212,9 +212,11 @@ TEST(QtMessageBox, EveryAnsweringKeyAnswersEveryBoxWhereverItStands)
         Case{MsgBoxButtons::YesNo, Qt::Key_Y, MsgBoxResult::Yes},
         Case{MsgBoxButtons::YesNo, Qt::Key_N, MsgBoxResult::No},
     };
-    const std::array places{std::pair{BoxPlace::OwnWindow, "own window"},
-                            std::pair{BoxPlace::OwnWindowUntilActedOn, "own window, up until acted on"},
-                            std::pair{BoxPlace::InsideWindow, "inside the window"}};
+    const std::array places{
+        std::pair{BoxPlace::OwnWindow, "own window"},
+        std::pair{BoxPlace::OwnWindowUntilActedOn, "own window, up until acted on"},
+        std::pair{BoxPlace::OwnWindowUntilTheKeyboardIsBack, "own window, up until the keyboard is back"},
+        std::pair{BoxPlace::InsideWindow, "inside the window"}};
     for (const auto& [place, where] : places) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << where << ", key " << c.key << ", " << int(c.buttons));

@@ -49,6 +49,8 @@ KEYS = {
 }
 KEYS.update({str(d): 1 + d for d in range(1, 10)})
 BUTTONS = {"left": 272, "right": 273}
+# How long after a box's answer the digit is typed, answer by answer (ms).
+GAPS = [int(g) for g in os.environ.get("PEGVAULT_KWIN_GAPS", "0,3,4,5,6,7,8,9,10,11,12,13,14,16,20,50").split(",")]
 
 
 def fail(message):
@@ -688,23 +690,44 @@ def boxes(player):
 
 
 def box_keys(player):
-    """The Level question answered Yes (by Return, Y or Space), and in the
-    same burst of input a colour's digit: the peg must land in hole 1 of the
-    new game. Each answer with another colour."""
-    answers = int(os.environ.get("PEGVAULT_KWIN_ANSWERS", "18"))
+    """The Level question answered Yes (by Return, Y or Space), and a colour's
+    digit typed right after it, at once or a few milliseconds later, as a
+    quick player types: the peg must land in hole 1 of the new game. Each
+    answer with another colour and another moment; every digit lost is told
+    with its key and moment, and fails the run at the end."""
+    answers = int(os.environ.get("PEGVAULT_KWIN_ANSWERS", "64"))
+    lost = []
     for answer in range(answers):
         key = ("Return", "y", "space")[answer % 3]
         digit = answer % 6 + 1
+        gap = GAPS[answer % len(GAPS)]
         player.press("alt+l")
         wait_for("the Level menu did not open with Alt+L", lambda: menus() == "Level")
         player.press("Return")
-        wait_for("no Level question", box_saying("Restart game?"))
-        player.press(key, str(digit))
+        # Typed once the box shows that it has the keyboard, as a player
+        # sees it: keys typed before KWin has given it the box go to the
+        # game's window behind it.
+        wait_for("no Level question with the focus on Yes (box: %s)" % (box() and box().focused),
+                 lambda: box_saying("Restart game?")() and box().focused == "Yes")
+        player.press(key)
+        time.sleep(gap / 1000)
+        player.press(str(digit))
         wanted = COLORS[digit - 1]
-        wait_for("Yes by %s, then %d at once (answer %d): hole 1 holds %s, not %s" % (
-            key, digit, answer + 1, row_pegs(1)[0], wanted), lambda: row_pegs(1) == [wanted, None, None, None])
+        what = "Yes by %s, then %d %d ms later (answer %d)" % (key, digit, gap, answer + 1)
+        if not within(lambda: row_pegs(1) == [wanted, None, None, None], TRIES // 3):
+            if row_pegs(1) != [None, None, None, None]:
+                shown = box()
+                fail("%s: row 1 holds %s, not %s first (box: %s; focus: %s)" % (
+                    what, row_pegs(1), wanted, shown.text if shown else None, focused_name()))
+            lost.append(what)
+            note("%s: the digit was lost" % what)
+        # The next Level question is told from this one only once this one
+        # is gone from the tree.
+        wait_for("%s: the box is still shown" % what, lambda: box() is None)
         player.running("after answer %d" % (answer + 1))
-    note("%d answers, each followed at once by a digit whose peg landed" % answers)
+    if lost:
+        fail("%d of %d digits typed right after the answer were lost: %s" % (len(lost), answers, "; ".join(lost)))
+    note("%d answers, each followed at once or within %d ms by a digit whose peg landed" % (answers, max(GAPS)))
 
 
 # The client area as designed, in logical pixels.

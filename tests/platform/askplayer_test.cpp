@@ -86,6 +86,7 @@ const char* where(BoxPlace place)
     switch (place) {
     case BoxPlace::OwnWindow: return "own window";
     case BoxPlace::OwnWindowUntilActedOn: return "own window, up until acted on";
+    case BoxPlace::OwnWindowUntilTheKeyboardIsBack: return "own window, up until the keyboard is back";
     case BoxPlace::InsideWindow: return "inside the window";
     }
     return "";
@@ -130,7 +131,9 @@ TEST(AskPlayer, KeysTypedWithTheAnswerWaitUntilItIsActedOn)
                            Case{BoxPlace::OwnWindow, SentTo::TheBox},
                            Case{BoxPlace::OwnWindow, SentTo::TheWindowsFocus},
                            Case{BoxPlace::OwnWindowUntilActedOn, SentTo::TheBox},
-                           Case{BoxPlace::OwnWindowUntilActedOn, SentTo::TheWindowsFocus}};
+                           Case{BoxPlace::OwnWindowUntilActedOn, SentTo::TheWindowsFocus},
+                           Case{BoxPlace::OwnWindowUntilTheKeyboardIsBack, SentTo::TheBox},
+                           Case{BoxPlace::OwnWindowUntilTheKeyboardIsBack, SentTo::TheWindowsFocus}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << where(c.place)
                                         << (c.sentTo == SentTo::TheBox ? ", sent to the box" : ", sent to the field"));
@@ -162,8 +165,12 @@ TEST(AskPlayer, ABoxRightAfterABoxGetsTheKeysTypedForIt)
         BoxPlace place;
         bool withTheAnswer;
     };
-    const std::array cases{Case{BoxPlace::OwnWindow, true}, Case{BoxPlace::OwnWindow, false},
-                           Case{BoxPlace::OwnWindowUntilActedOn, true}, Case{BoxPlace::OwnWindowUntilActedOn, false}};
+    const std::array cases{Case{BoxPlace::OwnWindow, true},
+                           Case{BoxPlace::OwnWindow, false},
+                           Case{BoxPlace::OwnWindowUntilActedOn, true},
+                           Case{BoxPlace::OwnWindowUntilActedOn, false},
+                           Case{BoxPlace::OwnWindowUntilTheKeyboardIsBack, true},
+                           Case{BoxPlace::OwnWindowUntilTheKeyboardIsBack, false}};
     for (const Case& c : cases) {
         const BoxPlace place = c.place;
         const bool withTheAnswer = c.withTheAnswer;
@@ -259,6 +266,44 @@ TEST(AskPlayer, ABoxStayingUpGoesOnlyOnceTheBoxThatFollowsHasTheKeyboard)
         EXPECT_EQ(windowFocused, 0) << "the window had the keyboard between the two boxes";
         EXPECT_TRUE(QTest::qWaitFor([] { return !aBoxIsUp(); }, 2000)) << "a box stayed up";
     }
+}
+
+// Where the window system sends keys to an answered box's window until it
+// has taken in that it went, the box stays on the screen until the window
+// that asked has the keyboard: keys still reach the box's window, the window
+// that asked is not kept from the keys it gets meanwhile, and all of them
+// reach it, in the order typed, once the answer has been acted on.
+TEST(AskPlayer, AnAnsweredBoxThatStaysUntilTheKeyboardIsBackLosesNoKey)
+{
+    Window window;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = focusedBox();
+        if (box == nullptr) {
+            ADD_FAILURE() << "no box with the focus on its default button";
+            if (QMessageBox* shown = shownBox()) {
+                shown->done(QMessageBox::Cancel);
+            }
+            return;
+        }
+        // The window takes the keyboard back only once the keys are typed,
+        // as a busy compositor gives it; the keys go through the window
+        // system, as the compositor sends them.
+        QWindow* asked = window.widget.windowHandle();
+        asked->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Y);
+        stayed = box->isVisible() && box->windowHandle() != nullptr && box->windowHandle()->isVisible();
+        QTest::keyClick(box->windowHandle(), Qt::Key_2);
+        QTest::keyClick(asked, Qt::Key_3);
+        asked->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        window.widget.activateWindow();
+    });
+    EXPECT_EQ(askPlayer(&window.widget, YesOrNo, BoxPlace::OwnWindowUntilTheKeyboardIsBack), QMessageBox::Yes);
+    EXPECT_TRUE(stayed) << "the box's window went with the answer";
+    EXPECT_EQ(window.typed->text(), "") << "passed on before the answer was acted on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.typed->text() == "23"; }, 2000))
+        << window.typed->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownBox() == nullptr; }, 2000)) << "the box stayed";
 }
 
 // A box drawn inside the window stands in its middle, however the box's

@@ -130,7 +130,10 @@ TEST(BoxPlace, IsChosenByTheWindowSystemTheCompositorAndQt)
         Case{"wayland", "gnome-shell", qt68, BoxPlace::OwnWindowUntilActedOn},
         Case{"wayland-egl", "mutter", QVersionNumber(6, 11), BoxPlace::OwnWindowUntilActedOn},
         Case{"wayland", "mutter", QVersionNumber(6, 4, 2), BoxPlace::OwnWindow},
-        Case{"wayland", "kwin_wayland", qt68, BoxPlace::OwnWindow},
+        Case{"wayland", "kwin_wayland", qt68, BoxPlace::OwnWindowUntilTheKeyboardIsBack},
+        Case{"wayland", "kwin_wayland_wr", qt68, BoxPlace::OwnWindowUntilTheKeyboardIsBack},
+        Case{"wayland", "kwin_wayland", QVersionNumber(6, 4, 2), BoxPlace::OwnWindowUntilTheKeyboardIsBack},
+        Case{"xcb", "kwin_wayland", qt68, BoxPlace::OwnWindow},
         Case{"wayland", "", qt68, BoxPlace::OwnWindow},
     };
     for (const Case& c : cases) {
