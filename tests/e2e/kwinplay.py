@@ -283,7 +283,9 @@ def alive(pid):
 
 def kwin_windows():
     """KWin's windows: (caption, x, y, width, height, active) for each, from a
-    script that KWin runs and that writes them to its log."""
+    script that KWin runs and that writes them to its log. The place is the
+    client area's, where the window's own coordinates start: a decoration
+    that KWin draws around it (Breeze's title bar) lies outside it."""
     work = os.environ["PEGVAULT_E2E_RUN"]
     log = os.path.join(work, "kwin.log")
     mark = "pegvault-windows-%d" % time.monotonic_ns()
@@ -293,7 +295,8 @@ def kwin_windows():
             # KWin 6 calls clientList windowList.
             "var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();\n"
             "for (var i = 0; i < windows.length; i++) {\n"
-            "    var w = windows[i], g = w.frameGeometry;\n"
+            # KWin 5 tells the client area as the buffer's place.
+            "    var w = windows[i], g = w.clientGeometry || w.bufferGeometry;\n"
             '    print("%s|" + w.caption + "|" + g.x + "|" + g.y + "|" + g.width + "|" + g.height + "|" + w.active);\n'
             "}\n"
             'print("%s|end");\n' % (mark, mark)
