@@ -54,14 +54,14 @@ test-normal: build
 test-sanitize: build-sanitize
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure --no-tests=error -j $(JOBS) -LE 'debian|known-fault'
 
-# `make test`, then `make package` alone, each inside a fresh minimal Debian
-# system of its own (DIST=bookworm, trixie or sid); the two packages are
-# then installed there with apt, verified and purged. First a run that fails
-# half-way, which must leave nothing behind.
+# `make package` alone inside a fresh minimal Debian system (DIST=bookworm,
+# trixie or sid), its two packages installed there with apt, verified and
+# purged; then `make test` in the same system, from the checkout as cloned.
+# First a run that fails half-way, which must leave nothing behind.
 test-debian:
 	tools/install-deps.sh debian
 	tests/tools/test_debian_fails.sh $(DIST)
-	JOBS=$(JOBS) tools/test-debian.sh $(DIST) test package
+	JOBS=$(JOBS) tools/test-debian.sh $(DIST) package test
 
 # A million random events on the real window, checking the board after each.
 soak:

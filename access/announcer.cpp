@@ -5,6 +5,7 @@
 #include "boardnames.h"
 #include "holespot.h"
 #include "platform/newscarrier.h"
+#include "platform/screenreadercatchup.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -15,7 +16,8 @@ Announcer::Announcer(QWidget& window, QWidget& surface, const forms::Scale& scal
                      BoardNames& names)
     : m_state(state),
       m_names(names),
-      m_carrier(platform::NewsCarrier::make(window))
+      m_carrier(platform::NewsCarrier::make(window)),
+      m_catchUp(std::make_unique<platform::ScreenReaderCatchUp>(window))
 {
     for (std::int16_t p = 1; p <= PositionCount; ++p) {
         m_spots.at(p - 1) = new HoleSpot(&surface, scale, p);

@@ -18,6 +18,7 @@ class Scale;
 }
 
 namespace platform {
+class ScreenReaderCatchUp;
 class NewsCarrier;
 } // namespace platform
 
@@ -110,6 +111,7 @@ private:
     std::size_t m_toldCount = 0;
     std::array<HoleSpot*, PositionCount> m_spots{};
     std::unique_ptr<platform::NewsCarrier> m_carrier;
+    std::unique_ptr<platform::ScreenReaderCatchUp> m_catchUp;
 };
 
 } // namespace pegvault

@@ -1,13 +1,15 @@
 #!/bin/sh
 # Usage: tools/test-debian.sh DIST [TARGET...]
-# For each TARGET in turn (`test` when none is given), makes a fresh minimal
-# Debian system (DIST: bookworm, trixie or sid) from the mirror this
-# machine's apt uses, clones the checkout's HEAD into it, and runs
-# `make TARGET` there alone, as root, so that each target installs what it
-# needs itself. After `make package`, the two packages it made are installed
-# with apt, verified and purged there (tests/packaging/installs.sh). Each
-# system is unmounted and removed however the run ends. Needs root, and
-# mmdebstrap or debootstrap.
+# Makes a fresh minimal Debian system (DIST: bookworm, trixie or sid) from
+# the mirror this machine's apt uses, clones the checkout's HEAD into it, and
+# runs `make TARGET` there for each TARGET in turn (`test` when none is
+# given), as root: the first target finds nothing installed and installs
+# what it needs itself, and each one after it installs what it needs beyond
+# that. After `make package`, the two packages it made are installed with
+# apt, verified and purged there (tests/packaging/installs.sh). After each
+# target the clone is cleaned back to the commit, so that the next one
+# starts from the checkout as cloned. The system is unmounted and removed
+# however the run ends. Needs root, and mmdebstrap or debootstrap.
 # PEGVAULT_TEST_DEBIAN_PLANT=1 is for the test of this script: the run fails
 # inside the new system instead of running make, and leaves a process
 # running there.
@@ -169,15 +171,14 @@ inside() {
     ' test-debian "$root" "${PEGVAULT_TEST_DEBIAN_PLANT:-}" "$@"
 }
 
+fresh_system
 for target in "$@"; do
-    fresh_system
     echo "test-debian: make $target in Debian $dist"
     inside make JOBS="$jobs" "$target" || fail "make $target failed in Debian $dist"
     if [ "$target" = package ]; then
         inside sh tests/packaging/installs.sh build/package \
             || fail "the packages of make package do not install, verify and purge cleanly in Debian $dist"
     fi
+    inside git clean -xdfq || fail "git cannot clean the clone in Debian $dist after make $target"
     echo "test-debian: make $target passed in Debian $dist"
-    unmount_all
-    rm -rf --one-file-system "$root"
 done

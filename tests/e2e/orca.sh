@@ -45,6 +45,9 @@ GAME=""
 # Options the game is started with, none unless a test sets them.
 GAME_OPTIONS=()
 ORCA_DESKTOP=${ORCA_DESKTOP:-x11}
+# Set, on X11: the game's accessibility bridge reaches the screen reader
+# only once its window is active, as on a busy desktop.
+ORCA_LATE_BRIDGE=""
 XWAYLAND_PID=""
 # Orca hears the keys on Wayland from Orca 48 and mutter 48 on: Orca asks
 # the compositor for them through the accessibility bus's keyboard monitor,
@@ -283,6 +286,11 @@ orca_start_game() {
         mutter_find_board
         return
     fi
+    # A late bridge: the launcher of the accessibility bus, which tells the
+    # game's bridge where the bus is, is held until the window is active.
+    if [ -n "$ORCA_LATE_BRIDGE" ]; then
+        kill -STOP "$A11Y_LAUNCHER_PID" || fail "cannot hold the accessibility bus's launcher"
+    fi
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$GAME" "${GAME_OPTIONS[@]}"
     local tries=0
     until [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; do
@@ -290,6 +298,10 @@ orca_start_game() {
         [ "$tries" -lt "$TRIES" ] || fail "the game's window $WIN never became the active one"
         sleep 0.1
     done
+    if [ -n "$ORCA_LATE_BRIDGE" ]; then
+        kill -CONT "$A11Y_LAUNCHER_PID" || fail "cannot let the accessibility bus's launcher go on"
+        note "the game's bridge reaches the screen reader only now, its window active"
+    fi
 }
 
 # orca_cleanup: ends Orca (which ignores SIGTERM) first, so that it says
@@ -313,6 +325,8 @@ orca_cleanup() {
             wait "$server" 2>/dev/null
         fi
     done
+    # A launcher still held would never take its signal to end.
+    [ -z "$ORCA_LATE_BRIDGE" ] || [ -z "${A11Y_LAUNCHER_PID:-}" ] || kill -CONT "$A11Y_LAUNCHER_PID" 2>/dev/null
     # On mutter, mutter_stop ends the compositor and then the buses.
     [ "$ORCA_DESKTOP" = mutter ] || a11y_bus_stop
     if [ -s "$ORCA_LOG" ]; then

@@ -3,19 +3,27 @@
 # xdotool on X11, or through mutter's remote-desktop interface on GNOME's
 # compositor under Wayland, and only what Orca spoke is judged (orcaplay.py
 # names the games).
-# Usage: orcaplay.sh [--mutter] SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]
+# Usage: orcaplay.sh [--mutter | --late-bridge] SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]
 #   --mutter: on mutter, Wayland; skipped (77) where Orca or mutter is older
 #   than 48. On X11 when not given.
+#   --late-bridge: on X11, the game's accessibility bridge reaches Orca only
+#   once the game's window is active, as on a busy desktop.
 #   LANGUAGE: the game's, "de" for German; English when not given.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/orca.sh"
 
-usage="usage: $0 [--mutter] SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]"
-if [ "${1:-}" = --mutter ]; then
-    ORCA_DESKTOP=mutter
-    shift
-fi
+usage="usage: $0 [--mutter | --late-bridge] SCENARIO PATH_TO_PEGVAULT [LANGUAGE] [GAME_OPTION...]"
+case ${1:-} in
+    --mutter)
+        ORCA_DESKTOP=mutter
+        shift
+        ;;
+    --late-bridge)
+        ORCA_LATE_BRIDGE=1
+        shift
+        ;;
+esac
 [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
 scenario=$1
 game=$2

@@ -19,8 +19,10 @@ SLOT_LEFT=(4320 4800 4320 4800)
 SLOT_TOP=($((5 * 1200 + 1320)) $((5 * 1200 + 1320)) $((5 * 1200 + 840)) $((5 * 1200 + 840)))
 REVEAL_TOP=120
 
-# The guess, for holes 1..4, and its fills.
-GUESS_NAMES=(Red Green Blue Yellow)
+# The guess, for holes 1..4, and its fills. It holds a colour twice, which
+# a code of this level never does: row 1 never wins, and the game goes on
+# to row 2 whatever the code.
+GUESS_NAMES=(Red Green Blue Red)
 GUESS=()
 for name in "${GUESS_NAMES[@]}"; do GUESS+=("${FILL[$name]}"); done
 
