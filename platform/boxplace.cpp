@@ -66,6 +66,11 @@ QString waylandCompositor()
     return QString::fromLocal8Bit(comm.readAll()).trimmed();
 }
 
+bool isMutter(const QString& compositor)
+{
+    return compositor == QLatin1String("mutter") || compositor == QLatin1String("gnome-shell");
+}
+
 BoxPlace boxPlaceHere()
 {
     const QString platform = QGuiApplication::platformName();
@@ -86,9 +91,7 @@ BoxPlace boxPlaceOn(const QString& platform, const QString& compositor, const QV
     if (compositor.startsWith(QLatin1String("kwin_wayland"))) {
         return BoxPlace::OwnWindowUntilTheKeyboardIsBack;
     }
-    // GNOME Shell is mutter too.
-    const bool mutter = compositor == QLatin1String("mutter") || compositor == QLatin1String("gnome-shell");
-    if (mutter && qt >= QVersionNumber(6, 8)) {
+    if (isMutter(compositor) && qt >= QVersionNumber(6, 8)) {
         return BoxPlace::OwnWindowUntilActedOn;
     }
     return BoxPlace::OwnWindow;

@@ -46,4 +46,7 @@ BoxPlace boxPlaceOn(const QString& platform, const QString& compositor, const QV
 // namespace's, a socket handed over rather than named).
 QString waylandCompositor();
 
+// Whether that program is GNOME's compositor, bare or as GNOME Shell.
+bool isMutter(const QString& compositor);
+
 } // namespace pegvault::platform

@@ -40,7 +40,7 @@ const QString& compositor()
     return name;
 }
 
-bool onMutter() { return compositor() == QLatin1String("mutter") || compositor() == QLatin1String("gnome-shell"); }
+bool onMutter() { return isMutter(compositor()); }
 
 struct Monitor {
     QSize mode;
